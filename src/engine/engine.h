@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/event.h"
+#include "engine/core/per_run.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+
+namespace polvera {
+
+struct EngineSettings {
+    std::uint64_t seed = 1;
+};
+
+/// One run of the engine: owns its systems and puts a frame in order. Destroying it resets all global state.
+/// Whoever owns it supplies the time, so the same frame serves a window, a script and a test.
+class Engine : public Service<Engine> {
+public:
+    explicit Engine(const EngineSettings& settings = {});
+    ~Engine();
+
+    /// Raised first in every frame: the place to deliver answers from outside.
+    Event<> onFrameStart;
+
+    /// Runs one frame, `realSeconds` after the last. Throws FatalError when the game cannot go on.
+    void Frame(double realSeconds);
+
+    /// The application has gone to the background, or is back.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return isPaused; }
+
+    /// Ends the application: OnAppQuit is sent at the end of this frame.
+    static void Quit() { Get().isQuitRequested = true; }
+    bool HasQuit() const { return hasQuit; }
+
+private:
+    Stage stage;
+    Scenes scenes;
+    bool isPaused = false;
+    bool isQuitRequested = false;
+    bool hasQuit = false;
+};
+
+}  // namespace polvera
