@@ -1,0 +1,87 @@
+#include "platform/platform.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace polvera {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kWriteCheckTicks = 5 * kTicksPerSecond;
+constexpr std::string_view kClockKey = "TrustedClock";
+
+fs::path UserDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return data;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share";
+    const passwd* user = getpwuid(getuid());
+    return fs::path(user ? user->pw_dir : ".") / ".local/share";
+}
+
+}  // namespace
+
+Platform::Platform(const PlatformOptions& options)
+    : settings(options.configFile.empty() ? Settings() : Settings::Load(options.configFile)),
+      dataDir(options.dataDir.empty() ? UserDataFolder() / "polvera" : options.dataDir),
+      installKey(dataDir / "install.key"),
+      deviceStore(dataDir / "device.db"),
+      obscuredStore(dataDir / "obscured.db", &installKey),
+      virtualTime(options.virtualClock ? std::make_unique<VirtualTime>(*options.virtualClock) : nullptr),
+      clocks(GetTimeSource(), virtualTime ? "" : deviceStore.GetText(kClockKey)),
+      device{.id = installKey.Fingerprint(),
+             .systemLanguage = virtualTime ? "English" : ReadSystemLanguage(),
+             .graphicsTier = settings.graphicsTier},
+      links(options.opensLinks),
+      lastWriteCheck(GetTimeSource().SinceBoot()) {
+    Flush();  // a new key, the clock's start and salvaged values must survive a crash
+}
+
+void Platform::Update() {
+    links.ReapLaunchers();
+
+    const TimeSpan now = GetTimeSource().SinceBoot();
+    if (now.ticks - lastWriteCheck.ticks < kWriteCheckTicks) return;
+    lastWriteCheck = now;
+    if (deviceStore.IsDirty()) FlushDeviceStore();
+    if (obscuredStore.HasFlushFailed()) obscuredStore.Flush();
+}
+
+void Platform::Flush() {
+    obscuredStore.Flush();
+    FlushDeviceStore();
+}
+
+void Platform::PassTime(double seconds) {
+    if (virtualTime) virtualTime->Pass(seconds);
+}
+
+TimeSource& Platform::GetTimeSource() {
+    if (virtualTime) return *virtualTime;
+    return systemTime;
+}
+
+void Platform::FlushDeviceStore() {
+    // A made-up date must not hold back the real clock of a later run.
+    if (!virtualTime) deviceStore.SetText(kClockKey, clocks.Memory());
+    deviceStore.Flush();
+}
+
+const Settings& Settings::Get() {
+    return Platform::Get().settings;
+}
+
+const Device& Device::Get() {
+    return Platform::Get().device;
+}
+
+KeyValueStore& DeviceStore() {
+    return Platform::Get().deviceStore;
+}
+
+KeyValueStore& ObscuredStore() {
+    return Platform::Get().obscuredStore;
+}
+
+}  // namespace polvera

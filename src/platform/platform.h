@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/core/per_run.h"
+#include "platform/clocks.h"
+#include "platform/date_time.h"
+#include "platform/device.h"
+#include "platform/links.h"
+#include "platform/settings.h"
+#include "platform/storage/install_key.h"
+#include "platform/stores.h"
+#include "platform/time_source.h"
+
+namespace polvera {
+
+struct PlatformOptions {
+    /// Empty: "polvera" in the user's data folder.
+    std::filesystem::path dataDir;
+    /// Empty: every setting has its default.
+    std::filesystem::path configFile;
+    /// For runs that must repeat on any machine. Both clocks start here and advance only with the engine's real time
+    /// and PassTime; the zone is UTC and the system language English.
+    std::optional<DateTime> virtualClock;
+    /// False: links are only recorded.
+    bool opensLinks = true;
+};
+
+/// Owns what the game has of the device: Settings, the stores, Clocks, Device and Links, each reached through its own
+/// header. Make it before the Engine and destroy it after, since components write the stores as they go.
+class Platform : public Service<Platform> {
+public:
+    /// Throws FatalError for an unreadable or invalid settings file. Trouble with the data folder is only logged.
+    explicit Platform(const PlatformOptions& options);
+    ~Platform() { Flush(); }
+
+    /// Once a frame. Now and then it writes a changed device store out and retries a flush that failed.
+    void Update();
+    /// Writes both stores: for pause and quit.
+    void Flush();
+    /// Lets time go by in the background. Only a virtual clock needs telling.
+    void PassTime(double seconds);
+
+private:
+    friend struct Settings;
+    friend struct Device;
+    friend KeyValueStore& DeviceStore();
+    friend KeyValueStore& ObscuredStore();
+
+    TimeSource& GetTimeSource();
+    void FlushDeviceStore();
+
+    Settings settings;
+    std::filesystem::path dataDir;
+    InstallKey installKey;
+    KeyValueStore deviceStore;
+    KeyValueStore obscuredStore;
+    SystemTime systemTime;
+    std::unique_ptr<VirtualTime> virtualTime;
+    Clocks clocks;
+    Device device;
+    Links links;
+    TimeSpan lastWriteCheck;  // since boot
+};
+
+}  // namespace polvera

@@ -1,0 +1,29 @@
+#include "platform/settings.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/data_node.h"
+#include "platform/links.h"
+
+namespace polvera {
+namespace {
+
+void ReadLink(const DataNode& data, std::string_view member, std::string& link) {
+    data.Read(member, link);
+    if (!Links::IsValid(link)) data[member].Fail("expected a link such as \"https://example.com/page\"");
+}
+
+}  // namespace
+
+Settings Settings::Load(const std::filesystem::path& file) {
+    const DataNode data = DataNode::Parse(ReadFile(file), file.string());
+    data.AllowOnly({"supportPage", "termsPage", "privacyPage", "graphicsTier"});
+
+    Settings settings;
+    ReadLink(data, "supportPage", settings.supportPage);
+    ReadLink(data, "termsPage", settings.termsPage);
+    ReadLink(data, "privacyPage", settings.privacyPage);
+    data.Read("graphicsTier", settings.graphicsTier);
+    return settings;
+}
+
+}  // namespace polvera
