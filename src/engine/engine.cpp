@@ -17,6 +17,7 @@ Engine::~Engine() {
 
 void Engine::Frame(double realSeconds) {
     Time::BeginFrame(realSeconds);
+    input.BeginFrame();
     Stage::Guarded([this] { onFrameStart.Raise(); });
     scenes.Advance();
     stage.RunFirstFrames();
@@ -32,13 +33,18 @@ void Engine::Frame(double realSeconds) {
     stage.RunLateFrame();
     stage.RunRoutines(Scheduler::Moment::EndOfFrame);
 
-    if (isQuitRequested && !std::exchange(hasQuit, true)) stage.Broadcast(&Component::OnAppQuit);
+    if (isQuitRequested) QuitNow();
     stage.EndFrame();
 }
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
+    if (paused) input.ReleaseAll();
     stage.Broadcast([paused](Component& component) { component.OnAppPause(paused); });
+}
+
+void Engine::QuitNow() {
+    if (!std::exchange(hasQuit, true)) stage.Broadcast(&Component::OnAppQuit);
 }
 
 }  // namespace polvera

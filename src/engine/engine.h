@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/per_run.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 
@@ -32,11 +33,14 @@ public:
 
     /// Ends the application: OnAppQuit is sent at the end of this frame.
     static void Quit() { Get().isQuitRequested = true; }
+    /// For the host, between frames: sends OnAppQuit at once, unless it has been sent.
+    void QuitNow();
     bool HasQuit() const { return hasQuit; }
 
 private:
     Stage stage;
     Scenes scenes;
+    Input input;
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasQuit = false;

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Tests of the programs as a shell sees them, from a working folder that holds nothing of theirs.
+#   tests/programs.sh BUILD_FOLDER CASE
+set -euo pipefail
+polvera=$1/polvera
+playtest=$1/playtest
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# refuses TEXT COMMAND...: the command exits 1 and prints nothing but one line with the text on standard error.
+refuses() {
+    local text=$1 status=0
+    shift
+    "$@" >out 2>err </dev/null || status=$?
+    [[ $status == 1 && ! -s out && $(wc -l <err) == 1 ]] && grep -qF -- "$text" err ||
+        fail "$*: expected one line with '$text', got exit $status and: $(cat out err)"
+}
+
+bad_input() {
+    echo '{ broken' >broken.json
+    refuses --bogus "$polvera" --bogus
+    refuses --bogus "$playtest" --bogus
+    refuses 12x0 "$polvera" --size 12x0
+    refuses absent.json "$polvera" --data-dir data --config absent.json
+    refuses broken.json "$playtest" --config broken.json -
+    refuses --fps "$playtest" --fps 0 -
+    refuses yesterday "$playtest" --clock yesterday -
+    refuses absent.play "$playtest" absent.play
+    refuses "no display" env SDL_VIDEODRIVER=x11 "$polvera" --data-dir data
+}
+
+failed_script() {
+    printf '# comment\n\nuntil 0.1 scene Nowhere\n' >late.play
+    refuses "late.play, line 3: waited 0.1 s in vain for scene Nowhere" "$playtest" late.play
+    printf 'print stats\nfly\n' >unknown.play
+    refuses 'line 2: unknown command "fly"' "$playtest" unknown.play
+}
+
+fresh_and_kept_data() {
+    mkdir temporary
+    printf 'set Marker 1\nwait 0.5\nprint stats\n' >script.play
+    TMPDIR=$scratch/temporary "$playtest" --fps 30 - <script.play >out
+    grep -q '^{"frames":15,' out || fail "unexpected output: $(cat out)"
+    [[ -z $(ls temporary) ]] || fail "the temporary data folder was left behind"
+    "$playtest" --data-dir kept script.play
+    [[ -n $(ls kept) ]] || fail "nothing was saved in the chosen folder"
+}
+
+window_closes_on_signal() {
+    SDL_VIDEODRIVER=dummy "$polvera" --data-dir data &
+    local game=$!
+    # Until SDL has put its handler in place (bit 14 of the caught signals), the signal would simply kill.
+    until [[ -d data ]] && ((0x$(awk '/^SigCgt/ { print $2 }' "/proc/$game/status") >> 14 & 1)); do
+        kill -0 "$game"
+        sleep 0.05
+    done
+    kill -TERM "$game"
+    wait "$game"
+}
+
+"$2"

@@ -1,0 +1,32 @@
+#include "engine/scene/scenes.h"
+#include "playtest/vocabulary.h"
+
+namespace polvera::playtest {
+namespace {
+
+Step Wait(Arguments& arguments) {
+    const double seconds = arguments.Seconds();
+    return [=](Session& session) { session.RunFor(seconds); };
+}
+
+Step Until(Arguments& arguments) {
+    const double limit = arguments.Seconds();
+    const std::string wanted = arguments.Rest();
+    const Predicate holds = Condition::Read(arguments, "condition")(arguments);
+    return [=](Session& session) {
+        if (session.RunUntil(limit, [&] { return holds(session); })) return;
+        throw Failure("waited {} s in vain for {} (the active scene is \"{}\")", limit, wanted, Scenes::ActiveName());
+    };
+}
+
+Step Background(Arguments& arguments) {
+    const double seconds = arguments.Seconds();
+    return [=](Session& session) { session.SpendInBackground(seconds); };
+}
+
+const Command kWait("wait", Wait);
+const Command kUntil("until", Until);
+const Command kBackground("background", Background);
+
+}  // namespace
+}  // namespace polvera::playtest

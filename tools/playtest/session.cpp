@@ -1,0 +1,68 @@
+#include "playtest/session.h"
+
+#include <cmath>
+#include <thread>
+
+#include "engine/core/screen.h"
+
+namespace polvera::playtest {
+namespace {
+
+ApplicationOptions ToApplicationOptions(const SessionOptions& options, const DataFolder& dataFolder) {
+    ApplicationOptions result{options.platform, {.seed = options.seed}};
+    result.platform.dataDir = dataFolder.Path();
+    return result;
+}
+
+}  // namespace
+
+Session::Session(const SessionOptions& options, std::ostream& output)
+    : options(options),
+      output(output),
+      dataFolder(options.platform.dataDir),
+      application(std::in_place, ToApplicationOptions(options, dataFolder)) {
+    Screen::Resize(options.size.width, options.size.height);
+}
+
+void Session::RunFrame() {
+    if (options.isRealtime) pacer.Wait(options.framesPerSecond);
+    hasStarted = true;
+    const bool hadQuit = application->HasQuit();
+    timer.Measure([this] { application->Frame(1.0 / options.framesPerSecond); });
+    // Random play finds the exit button sooner or later, and that is no fault.
+    if (application->HasQuit() && !hadQuit) Log::Warning("the game has asked to quit; the script goes on");
+    Check();
+}
+
+void Session::RunFor(double seconds) {
+    RunUntil(seconds, [] { return false; });
+}
+
+bool Session::RunUntil(double limitSeconds, const std::function<bool()>& isDone) {
+    constexpr double kRoundingSlack = 1e-6;
+    for (double left = std::ceil(limitSeconds * options.framesPerSecond - kRoundingSlack); !isDone(); --left) {
+        if (left <= 0) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+void Session::SpendInBackground(double seconds) {
+    application->SetPaused(true);
+    if (options.isRealtime) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    Platform::Get().PassTime(seconds);
+    application->SetPaused(false);
+}
+
+void Session::Check() {
+    watchdog.Check();
+    CheckTransforms();
+}
+
+void Session::Finish() {
+    application->Quit();
+    application.reset();
+    watchdog.Check();
+}
+
+}  // namespace polvera::playtest
