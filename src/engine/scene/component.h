@@ -22,6 +22,9 @@ struct PointerEvent;
 /// passes the call up the tree until it finds one.
 enum class Hook { PhysicsStep, Frame, LateFrame, PointerDown, PointerUp, Click, BeginDrag, Drag, EndDrag, Scroll };
 
+/// What a change of parent leaves as it was.
+enum class Keep { WorldPose, LocalPose };
+
 /// Behaviour attached to a scene object, made by SceneObject::Add. docs/architecture.md gives the order of the calls.
 class Component : public Tracked {
 public:
@@ -73,6 +76,8 @@ public:
     virtual void OnDisable() {}
     /// Only if OnCreate has run.
     virtual void OnDestroy() {}
+    /// For the engine's own components: reaches them in any state, and must not change the tree.
+    virtual void OnParentChanged(Keep) {}
 
     // These reach every component of an active object, disabled ones too.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

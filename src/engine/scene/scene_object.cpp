@@ -89,6 +89,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
         const Vec3 scaleAbove = above.transform.Scale();
         if (scaleAbove.x * scaleAbove.y * scaleAbove.z != 0) transform.SetLocalScale(scale / scaleAbove);
     }
+    for (const auto& component : components) component->OnParentChanged(keep);
     Stage::Get().RefreshActivity({this});
 }
 

@@ -18,8 +18,6 @@ struct ObjectTemplate {
     std::function<void(SceneObject&)> build;
 };
 
-/// What a change of parent leaves as it was.
-enum class Keep { WorldPose, LocalPose };
 enum class Inactive { Skip, Include };
 
 /// A node of the scene tree. Its parent owns it; everyone else holds a Ref.

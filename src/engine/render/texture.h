@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu.h"
+
+namespace polvera {
+
+/// Something a shader can sample. Texture coordinates run from the bottom left.
+class Texture {
+public:
+    virtual ~Texture() = default;
+
+    virtual Vec2 Size() const = 0;
+    /// For the renderer: brings the device's copy up to date and binds it to the active unit.
+    virtual void Bind() = 0;
+};
+
+struct TextureOptions {
+    bool repeats = true;
+    /// Textures with mip maps are also the ones that the quality's texture limit shrinks.
+    bool hasMipMaps = true;
+};
+
+class BitmapTexture : public Texture {
+public:
+    explicit BitmapTexture(Bitmap bitmap, TextureOptions options = {}) : bitmap(std::move(bitmap)), options(options) {}
+
+    const Bitmap& Pixels() const { return bitmap; }
+    /// Overwrites a region, counted from the top left.
+    void Paste(const Bitmap& patch, int x, int y);
+
+    Vec2 Size() const override { return {bitmap.width, bitmap.height}; }
+    void Bind() override;
+
+private:
+    void Upload();
+
+    Bitmap bitmap;
+    TextureOptions options;
+    GpuHandle handle;
+    int firstChangedRow = 0;
+    int endOfChangedRows = 0;
+};
+
+}  // namespace polvera
