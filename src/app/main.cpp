@@ -10,6 +10,7 @@ namespace polvera {
 namespace {
 
 void Play(Application& application, Window& window) {
+    Engine::Get().drawsEveryFrame = true;
     FramePacer pacer;
     while (!window.IsClosed() && !application.HasQuit()) {
         const double seconds = pacer.Wait();
@@ -32,7 +33,7 @@ void Main(int argc, char** argv) {
     AddGameOptions(commandLine, options.platform, size);
     if (!ParseCommandLine(commandLine, argc, argv)) return;
 
-    // The window opens only once the settings have been accepted, and outlasts everything that draws to it.
+    // The window opens only once the settings have been accepted.
     std::optional<Window> window;
     Application application(options);
     window.emplace(

@@ -31,10 +31,16 @@ void Engine::Frame(double realSeconds) {
     stage.RunFrame();
     stage.RunRoutines(Scheduler::Moment::AfterFrameCalls);
     stage.RunLateFrame();
+    interface.Arrange();
+    if (drawsEveryFrame) Draw();
     stage.RunRoutines(Scheduler::Moment::EndOfFrame);
 
     if (isQuitRequested) QuitNow();
     stage.EndFrame();
+}
+
+void Engine::Draw() {
+    graphics.Draw(interface.Paint());
 }
 
 void Engine::SetPaused(bool paused) {

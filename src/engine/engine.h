@@ -5,8 +5,10 @@
 #include "engine/core/event.h"
 #include "engine/core/per_run.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/interface.h"
 
 namespace polvera {
 
@@ -27,6 +29,11 @@ public:
     /// Runs one frame, `realSeconds` after the last. Throws FatalError when the game cannot go on.
     void Frame(double realSeconds);
 
+    /// Whether Frame draws. Drawing needs a Gpu, and changes nothing that the game can see.
+    bool drawsEveryFrame = false;
+    /// Draws the present state: for a host that wants only some frames.
+    void Draw();
+
     /// The application has gone to the background, or is back.
     void SetPaused(bool paused);
     bool IsPaused() const { return isPaused; }
@@ -41,6 +48,8 @@ private:
     Stage stage;
     Scenes scenes;
     Input input;
+    Graphics graphics;
+    Interface interface;
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasQuit = false;

@@ -29,6 +29,7 @@ void Session::RunFrame() {
     hasStarted = true;
     const bool hadQuit = application->HasQuit();
     timer.Measure([this] { application->Frame(1.0 / options.framesPerSecond); });
+    if (options.rendersEveryFrame) Draw();
     // Random play finds the exit button sooner or later, and that is no fault.
     if (application->HasQuit() && !hadQuit) Log::Warning("the game has asked to quit; the script goes on");
     Check();
@@ -52,6 +53,14 @@ void Session::SpendInBackground(double seconds) {
     if (options.isRealtime) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     Platform::Get().PassTime(seconds);
     application->SetPaused(false);
+}
+
+void Session::Draw() {
+    if (!display) display.emplace();
+    timer.MeasureDrawing([this] {
+        Engine::Get().Draw();
+        display->Finish();
+    });
 }
 
 void Session::Check() {

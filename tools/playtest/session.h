@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/program.h"
 #include "engine/window/frame_pacer.h"
+#include "engine/window/offscreen_display.h"
 #include "playtest/data_folder.h"
 #include "playtest/frame_timer.h"
 #include "playtest/watchdog.h"
@@ -40,6 +41,8 @@ public:
     /// Asks before the first frame and after each. False when the limit comes first.
     bool RunUntil(double limitSeconds, const std::function<bool()>& isDone);
     void SpendInBackground(double seconds);
+    /// Draws the present state.
+    void Draw();
 
     /// Fails for an unexpected error in the log or a transform that is not finite.
     void Check();
@@ -52,6 +55,7 @@ public:
 private:
     LogWatchdog watchdog;
     DataFolder dataFolder;
+    std::optional<OffscreenDisplay> display;  // opened for the first picture
     std::optional<Application> application;
     FrameTimer timer;
     FramePacer pacer;

@@ -14,6 +14,10 @@ namespace {
 
 PerRun<std::filesystem::path> chosenFolder;
 
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
 }  // namespace
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -30,12 +34,16 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 std::filesystem::path Assets::Folder() {
-    if (chosenFolder->empty()) *chosenFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    if (chosenFolder->empty()) *chosenFolder = ProgramFolder() / "assets";
     return *chosenFolder;
 }
 
 void Assets::SetFolder(std::filesystem::path folder) {
     *chosenFolder = std::move(folder);
+}
+
+std::filesystem::path Assets::Font(std::string_view name) {
+    return ProgramFolder() / "fonts" / fmt::format("{}.ttf", name);
 }
 
 bool Assets::Exists(std::string_view path) {

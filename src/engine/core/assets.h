@@ -18,6 +18,9 @@ public:
     static std::filesystem::path Folder();
     static void SetFolder(std::filesystem::path folder);
 
+    /// A font file by its name, without the ending.
+    static std::filesystem::path Font(std::string_view name);
+
     static bool Exists(std::string_view path);
     static std::string ReadText(std::string_view path);
     static DataNode ReadData(std::string_view path);

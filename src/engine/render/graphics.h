@@ -7,6 +7,8 @@
 
 namespace polvera {
 
+class Renderer;
+
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -23,8 +25,11 @@ public:
     const DrawStats& LastFrame() const { return stats; }
 
 private:
+    friend class Renderer;
+
     void DrawFlat(const FlatLayer& layer, const Mat4& toClip);
 
+    std::vector<Renderer*> renderers;  // the running ones
     GpuHandle flatProgram;
     DrawStats stats;
 };

@@ -85,7 +85,8 @@ void Image::PaintClock(Painter& painter, Rect area) const {
     };
     // One triangle for each eighth of a turn, as each lies along a single edge.
     for (float turns = 0; turns < Clamp01(fillAmount); turns += 0.125f) {
-        const Painter::Corner wedge[] = {corner(Vec2(0.5f)), onEdge(turns), onEdge(std::min(turns + 0.125f, fillAmount))};
+        const Painter::Corner wedge[] = {corner(Vec2(0.5f)), onEdge(turns),
+                                         onEdge(std::min(turns + 0.125f, fillAmount))};
         painter.Polygon(region, wedge);
     }
 }

@@ -68,9 +68,10 @@ void Painter::Polygon(const AtlasRegion& region, std::span<const Corner> corners
     const auto first = std::uint32_t(layer.mesh.vertices.size());
     for (const Corner& corner : std::span(outline.corners).first(outline.count)) {
         const float alpha = Clamp01(corner.color.a * space.alpha);
-        layer.mesh.vertices.push_back({.position = {corner.position, 0},
-                                       .uv = region.uv.min + region.uv.Size() * corner.uv,
-                                       .color = Pixel::From(corner.color.WithAlpha(1) * Color{alpha, alpha, alpha, alpha})});
+        layer.mesh.vertices.push_back(
+            {.position = {corner.position, 0},
+             .uv = region.uv.min + region.uv.Size() * corner.uv,
+             .color = Pixel::From(corner.color.WithAlpha(1) * Color{alpha, alpha, alpha, alpha})});
     }
     auto& indices = layer.mesh.parts.back();
     for (std::uint32_t i = 2; i < outline.count; ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});

@@ -56,7 +56,7 @@ private:
     Vec2 anchorMin, anchorMax, pivot, sizeDelta;
     Vec2 size;
     Rect frameOfChildren;  // the local rectangle when the children were last refreshed
-    Vec2 anchorPoint;  // in the parent's space: where the pivot is at an anchored position of zero
+    Vec2 anchorPoint;      // in the parent's space: where the pivot is at an anchored position of zero
 };
 
 }  // namespace polvera

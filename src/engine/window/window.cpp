@@ -5,6 +5,7 @@
 #include "engine/core/fatal_error.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/gpu.h"
 #include "engine/window/input_translator.h"
 
 namespace polvera {
@@ -30,6 +31,16 @@ struct VideoSystem {
     ~VideoSystem() { SDL_Quit(); }
 };
 
+void AskForGles() {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
 /// SDL_Quit closes it.
 void OpenAccelerometer() {
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
@@ -52,6 +63,8 @@ struct Window::Impl {
 
     VideoSystem video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, &SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, &SDL_GL_DeleteContext};
+    std::optional<Gpu> gpu;
     InputTranslator translator;
     std::function<void(bool)> setPaused;
     bool isClosed = false;
@@ -87,10 +100,14 @@ void Window::Impl::UpdateScreenSize() {
 
 Window::Window(WindowSettings settings) : impl(std::make_unique<Impl>()) {
     impl->setPaused = std::move(settings.setPaused);
+    AskForGles();
     impl->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         settings.width, settings.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!impl->window) throw FatalError("cannot open a window: {}", SDL_GetError());
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (impl->window) impl->context.reset(SDL_GL_CreateContext(impl->window.get()));
+    if (!impl->context) throw FatalError("no usable OpenGL ES 3.0 graphics: {}", SDL_GetError());
+    impl->gpu.emplace();
+    SDL_GL_SetSwapInterval(0);  // the frame pacer keeps the time
     impl->UpdateScreenSize();
     SDL_DisableScreenSaver();
     OpenAccelerometer();
@@ -113,10 +130,7 @@ bool Window::IsClosed() const {
 }
 
 void Window::Present() {
-    SDL_Surface* surface = SDL_GetWindowSurface(impl->window.get());
-    if (!surface) return;
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 14, 16, 22));
-    SDL_UpdateWindowSurface(impl->window.get());
+    SDL_GL_SwapWindow(impl->window.get());
 }
 
 }  // namespace polvera

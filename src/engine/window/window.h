@@ -18,7 +18,7 @@ struct WindowSettings {
 /// The game's window, and the devices that come with it. Keeps the screen awake.
 class Window {
 public:
-    /// Throws FatalError when there is no display.
+    /// Throws FatalError when there is no display or no usable graphics.
     explicit Window(WindowSettings settings);
     ~Window();
 

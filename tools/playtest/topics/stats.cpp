@@ -42,6 +42,9 @@ Report Stats(Session& session) {
     return {
         {"frames", simMs.size()},
         {"simMs", Spread(simMs)},
+        {"renderMs", Spread(session.Timer().TakeRenderMs())},
+        {"drawCalls", Graphics::Get().LastFrame().drawCalls},
+        {"triangles", Graphics::Get().LastFrame().triangles},
         {"objects", CountObjects()},
         {"loadMs", Rounded(session.Timer().LoadMs())},
         {"rssMb", Rounded(ResidentMegabytes())},
