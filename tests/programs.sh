@@ -54,7 +54,7 @@ fresh_and_kept_data() {
 }
 
 window_closes_on_signal() {
-    SDL_VIDEODRIVER=dummy "$polvera" --data-dir data &
+    SDL_VIDEODRIVER=offscreen "$polvera" --data-dir data &
     local game=$!
     # Until SDL has put its handler in place (bit 14 of the caught signals), the signal would simply kill.
     until [[ -d data ]] && ((0x$(awk '/^SigCgt/ { print $2 }' "/proc/$game/status") >> 14 & 1)); do

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 class WindowTest : public EngineTest {
 protected:
     WindowTest() {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", true);
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", true);
         window.emplace(WindowSettings{
             .width = 800, .height = 400, .setPaused = [this](bool paused) { pauses.push_back(paused); }});
         Deliver({});
