@@ -32,6 +32,11 @@ float Painter::PixelsPerUnit() const {
     return std::max(Length(Vec2(space.matrix[0])), Length(Vec2(space.matrix[1])));
 }
 
+bool Painter::IsUpright() const {
+    const Vec2 x(space.matrix[0]), y(space.matrix[1]);
+    return !layer.placement && x.y == 0 && x.x > 0 && std::abs(x.x - y.y) < 1e-4f * x.x;
+}
+
 Vec2 Painter::SnapToPixel(Vec2 point) const {
     const Vec2 scale(space.matrix[0].x, space.matrix[1].y), offset(space.matrix[3]);
     if (layer.placement || space.matrix[0].y != 0 || scale.x * scale.y == 0) return point;

@@ -34,6 +34,8 @@ public:
     void SetSpace(const Space& newSpace) { space = newSpace; }
     /// How many pixels one unit covers. A world canvas counts each of its own units as one.
     float PixelsPerUnit() const;
+    /// Whether the space is the screen's, only moved and evenly scaled, so that a picture can match it pixel for pixel.
+    bool IsUpright() const;
     /// The nearest point that lies on a corner of the pixel grid; the point itself when the space is turned.
     Vec2 SnapToPixel(Vec2 point) const;
 
