@@ -8,7 +8,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/fatal_error.h"
 #include "engine/core/resources.h"
-#include "engine/core/utf8.h"
+#include "engine/ui/text/unicode.h"
 
 namespace polvera::art {
 namespace {

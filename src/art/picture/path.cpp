@@ -109,7 +109,7 @@ Path Path::FittedInto(Rect area) const {
 Rect Path::Extent() const {
     Rect extent{Pen(), Pen()};
     for (const Step& step : steps) {
-        for (const Vec2 point : {step.to, step.first, step.second}) {
+        for (const Vec2& point : {step.to, step.first, step.second}) {
             extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
         }
     }

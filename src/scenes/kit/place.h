@@ -6,6 +6,12 @@
 // an axis that names no edge it counts right or up. The pivot is always the centre, so things grow and turn in place.
 namespace polvera::kit {
 
+enum class Edge { Left, Top, Right, Bottom };
+
+inline Vec2 Outwards(Edge edge) {
+    return {int(edge == Edge::Right) - int(edge == Edge::Left), int(edge == Edge::Top) - int(edge == Edge::Bottom)};
+}
+
 struct Margins {
     float left = 0, top = 0, right = 0, bottom = 0;
 };

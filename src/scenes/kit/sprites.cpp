@@ -62,8 +62,7 @@ SpritePtr StripesSprite() {
 }
 
 SpritePtr FadeSprite(Edge solidEdge) {
-    static constexpr Vec2 kEdgeMiddles[] = {{0, 64}, {64, 0}, {128, 64}, {64, 128}};
-    const Vec2 from = kEdgeMiddles[int(solidEdge)];
+    const Vec2 from = kMiddle + Outwards(solidEdge) * Vec2(64, -64);
     return Ornament(fmt::format("Fade {}", int(solidEdge)), kSquare,
                     [from](Picture& picture) { picture.Fill(Brush::Linear(from, kSquare - from, SoftFade())); });
 }

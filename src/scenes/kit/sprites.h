@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/sprite.h"
+#include "scenes/kit/place.h"
 
 // The theme's small ornaments. All are white, for an image to tint.
 namespace polvera::kit {
@@ -15,7 +16,6 @@ SpritePtr GlowSprite();
 /// Three slanted bars that fade to the right: the mark beside a title.
 SpritePtr StripesSprite();
 
-enum class Edge { Left, Top, Right, Bottom };
 /// Solid at one edge and clear at the opposite one.
 SpritePtr FadeSprite(Edge solidEdge);
 
