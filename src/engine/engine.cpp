@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 
@@ -30,6 +31,7 @@ void Engine::Frame(double realSeconds) {
 
     stage.RunFrame();
     stage.RunRoutines(Scheduler::Moment::AfterFrameCalls);
+    Animator::RunAll();
     stage.RunLateFrame();
     interface.Arrange();
     if (drawsEveryFrame) Draw();
