@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/pointers.h"
 
 namespace polvera {
 
@@ -50,6 +51,7 @@ private:
     Input input;
     Graphics graphics;
     Interface interface;
+    Pointers pointers;
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasQuit = false;
