@@ -20,6 +20,7 @@ void Engine::Frame(double realSeconds) {
     Time::BeginFrame(realSeconds);
     input.BeginFrame();
     Stage::Guarded([this] { onFrameStart.Raise(); });
+    pointers.Route();
     scenes.Advance();
     stage.RunFirstFrames();
 
