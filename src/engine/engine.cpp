@@ -18,6 +18,7 @@ Engine::~Engine() {
 void Engine::Frame(double realSeconds) {
     Time::BeginFrame(realSeconds);
     input.BeginFrame();
+    devOverlay.BeginFrame();
     Stage::Guarded([this] { onFrameStart.Raise(); });
     scenes.Advance();
     stage.RunFirstFrames();

@@ -8,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/dev_overlay.h"
 #include "engine/ui/interface.h"
 
 namespace polvera {
@@ -50,6 +51,7 @@ private:
     Input input;
     Graphics graphics;
     Interface interface;
+    DevOverlay devOverlay;
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasQuit = false;

@@ -1,5 +1,6 @@
 #include "engine/ui/interface.h"
 
+#include "engine/ui/dev_overlay.h"
 #include "engine/ui/painter.h"
 
 namespace polvera {
@@ -84,6 +85,7 @@ std::span<const FlatLayer> Interface::Paint() {
         painter->SetSpace({ToLayer(each.graphic->transform, *each.root), each.alpha, each.clip});
         each.graphic->Paint(*painter);
     }
+    if (!DevOverlay::Get().IsEmpty()) DevOverlay::Get().Paint(painter.emplace(atlas, NextLayer()));
     return std::span(layers).first(layersInUse);
 }
 
