@@ -20,6 +20,7 @@ void Engine::Frame(double realSeconds) {
     input.BeginFrame();
     devOverlay.BeginFrame();
     Stage::Guarded([this] { onFrameStart.Raise(); });
+    pointers.Route();
     scenes.Advance();
     stage.RunFirstFrames();
 

@@ -10,6 +10,7 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/dev_overlay.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/pointers.h"
 
 namespace polvera {
 
@@ -52,6 +53,7 @@ private:
     Graphics graphics;
     Interface interface;
     DevOverlay devOverlay;
+    Pointers pointers;
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasQuit = false;

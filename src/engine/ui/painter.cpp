@@ -26,6 +26,15 @@ void Cut(Outline& outline, int axis, float limit, float sign) {
     outline = kept;
 }
 
+void Apply(const Painter::Effect& effect, Painter::Corner& corner) {
+    corner.position += (effect.center - corner.position) * effect.squash;
+    Color& color = corner.color;
+    const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    for (float* channel : {&color.r, &color.g, &color.b}) {
+        *channel = Lerp(*channel, grey, 1 - effect.saturation) * effect.brightness;
+    }
+}
+
 }  // namespace
 
 float Painter::PixelsPerUnit() const {
@@ -58,6 +67,7 @@ void Painter::Polygon(const AtlasRegion& region, std::span<const Corner> corners
     Outline outline;
     for (Corner corner : corners) {
         corner.position = space.matrix * Vec4(corner.position, 0, 1);
+        Apply(space.effect, corner);
         outline.corners.at(outline.count++) = corner;
     }
     for (int axis = 0; axis < 2 && space.clip; ++axis) {

@@ -12,6 +12,16 @@ namespace polvera {
 /// Turns a graphic's shapes into clipped triangles of a flat layer, starting a draw call only when the texture changes.
 class Painter {
 public:
+    /// A last touch to finished shapes. Graphics do not see it, so nothing is rasterised anew for it.
+    struct Effect {
+        /// In the layer's space.
+        Vec2 center;
+        /// The share of the way by which everything moves towards the centre.
+        float squash = 0;
+        /// These two work on the tint, not on a sprite's own colours.
+        float brightness = 1;
+        float saturation = 1;
+    };
     /// The space in which the next shapes are given.
     struct Space {
         /// To the layer's space.
@@ -19,6 +29,7 @@ public:
         float alpha = 1;
         /// In the layer's space.
         std::optional<Rect> clip;
+        Effect effect;
     };
     struct Corner {
         Vec2 position;
