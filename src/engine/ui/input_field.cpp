@@ -21,7 +21,7 @@ PerRun<Ref<InputField>> focused;
 
 InputField::InputField(std::string placeholderText, TextStyle style, Color color) {
     style = {.size = style.size, .bold = style.bold, .italic = style.italic, .wraps = false};
-    RectTransform::Of(object);
+    pressSquash = 0;
     SceneObject& window = object.AddChild("Text Area");
     window.Add<RectTransform>(Placement::Fill()).SetSizeDelta({-2 * kSideMargin * style.size, 0});
     window.Add<Mask>();
@@ -57,13 +57,17 @@ void InputField::Unfocus() {
     *focused = nullptr;
     Input::SetWantsText(false);
     if (caret) caret->SetEnabled(false);
-    onEndEdit.Raise(text);
+    onEndEdit.Invoke(text);
+}
+
+void InputField::OnClick(const PointerEvent&) {
+    if (IsInteractable()) Focus();
 }
 
 void InputField::OnFrame() {
     if (!IsFocused()) return;
     if (!Input::TypedText().empty()) Type(DecodeUtf8(text), Input::TypedText());
-    if (Input::WentDown(Key::Enter) || IsTouchedElsewhere()) Unfocus();
+    if (Input::WentDown(Key::Enter) || IsTouchedElsewhere() || !IsInteractable()) Unfocus();
 }
 
 void InputField::OnLateFrame() {
@@ -84,12 +88,12 @@ void InputField::Type(std::u32string codes, std::string_view strokes) {
     label->text = Label::Literal(text);
     placeholder->SetEnabled(text.empty());
     blinkStart = Time::PreciseRealNow();
-    onValueChanged.Raise(text);
+    onValueChanged.Invoke(text);
 }
 
 bool InputField::IsTouchedElsewhere() const {
     return std::ranges::any_of(Input::TouchEvents(), [&](const Touch& touch) {
-        return touch.phase == TouchPhase::Began && !RectTransform::Of(object).Contains(touch.position);
+        return touch.phase == TouchPhase::Began && !rect.Contains(touch.position);
     });
 }
 

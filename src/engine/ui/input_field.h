@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "engine/core/event.h"
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget_event.h"
 
 namespace polvera {
 
 /// One line of text to type in. It makes its own labels and caret; its object supplies the background that is tapped.
 /// Typing goes to the end of the text, and a text that is too long for the field scrolls to keep that in view.
-class InputField : public Component {
+class InputField : public Control {
 public:
     /// Of the style, the face and size count; the line is always set from the left.
     explicit InputField(std::string placeholderText = {}, TextStyle style = {}, Color color = kWhite);
@@ -20,9 +21,9 @@ public:
     /// In characters; 0 for none.
     int characterLimit = 0;
 
-    Event<const std::string&> onValueChanged;
+    WidgetEvent<const std::string&> onValueChanged;
     /// The focus is lost: by Enter, a touch elsewhere, or disabling.
-    Event<const std::string&> onEndEdit;
+    WidgetEvent<const std::string&> onEndEdit;
 
     const std::string& Text() const { return text; }
     /// Drops control characters and what is over the limit.
@@ -34,7 +35,7 @@ public:
     void Unfocus();
 
 private:
-    void OnClick(const PointerEvent&) override { Focus(); }
+    void OnClick(const PointerEvent&) override;
     void OnFrame() override;
     void OnLateFrame() override;
     void OnDisable() override { Unfocus(); }

@@ -113,6 +113,7 @@ TEST_F(TextOnScreen, AZoomingTextIsRasterisedAtFewSizes) {
 class Typing : public TextOnScreen {
 protected:
     Typing() {
+        canvas.object.Add<EventSystem>();
         field.onValueChanged.Add(&listener, [this](const std::string& text) { events.push_back("changed " + text); });
         field.onEndEdit.Add(&listener, [this](const std::string& text) { events.push_back("ended " + text); });
     }
@@ -146,11 +147,13 @@ TEST_F(Typing, EachWayOfLeavingEndsTheEditOnceAndFreesTheKeyboard) {
             Tap({10, 10});
         },
         [&] { Input::Get().PushKey(Key::Enter, true); },
+        [&] { field.interactable = false; },
         [&] { field.object.SetActive(false); },
         [&] { field.object.Destroy(); },
     };
     for (const auto& leave : ways) {
         field.object.SetActive(true);
+        field.interactable = true;
         Tap({200, 100});
         Tap({210, 100});
         EXPECT_TRUE(Input::WantsText());
