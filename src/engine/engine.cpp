@@ -19,6 +19,7 @@ Engine::~Engine() {
 void Engine::Frame(double realSeconds) {
     Time::BeginFrame(realSeconds);
     input.BeginFrame();
+    devOverlay.BeginFrame();
     Stage::Guarded([this] { onFrameStart.Raise(); });
     pointers.Route();
     scenes.Advance();

@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/dev_overlay.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/pointers.h"
 
@@ -53,6 +54,7 @@ private:
     Input input;
     Graphics graphics;
     Interface interface;
+    DevOverlay devOverlay;
     Pointers pointers;
     bool isPaused = false;
     bool isQuitRequested = false;

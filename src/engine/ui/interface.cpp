@@ -1,6 +1,7 @@
 #include "engine/ui/interface.h"
 
 #include "engine/ui/control.h"
+#include "engine/ui/dev_overlay.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/painter.h"
 
@@ -105,9 +106,11 @@ std::span<const FlatLayer> Interface::Paint() {
             if (world) layer.placement = {world->transform.Matrix(), world->object.Layer()};
             painter.emplace(atlas, layer);
         }
-        painter->SetSpace({ToLayer(each.graphic->transform, *each.root), each.alpha, each.clip, EffectOf(each.control, *each.root)});
+        painter->SetSpace(
+            {ToLayer(each.graphic->transform, *each.root), each.alpha, each.clip, EffectOf(each.control, *each.root)});
         each.graphic->Paint(*painter);
     }
+    if (!DevOverlay::Get().IsEmpty()) DevOverlay::Get().Paint(painter.emplace(atlas, NextLayer()));
     return std::span(layers).first(layersInUse);
 }
 

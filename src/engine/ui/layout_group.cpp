@@ -90,7 +90,7 @@ void LayoutGroup::ArrangeGrid(std::span<Child> items) {
     const Vec2 needed = glm::max(cells * pitch - style.spacing, Vec2(0));
     FitTo(style.fit, needed + style.padding.Total());
 
-    for (int index = 0; Child& item : items) {
+    for (int index = 0; Child & item : items) {
         item.size = style.cellSize;
         Put(item, Aligned(needed) + pitch * Vec2(index % columns, index / columns));
         ++index;

@@ -2,6 +2,8 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
+#include <freetype/tttables.h>
+#include <freetype/tttags.h>
 
 #include <array>
 
@@ -19,6 +21,14 @@ PerRun<std::array<std::unique_ptr<Font>, kFaceNames.size()>> fonts;
 /// FreeType counts in 64ths of a pixel.
 FT_Pos Fixed(float pixels) {
     return std::lround(pixels * 64);
+}
+
+std::vector<std::uint8_t> ReadTable(FT_Face face, FT_ULong tag) {
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0) return {};
+    std::vector<std::uint8_t> table(length);
+    FT_Load_Sfnt_Table(face, tag, 0, table.data(), &length);
+    return table;
 }
 
 }  // namespace
@@ -42,6 +52,7 @@ Font::Font(std::string_view name) : file(ReadFile(Assets::Font(name))) {
         0) {
         throw FatalError("{}: is not a font", Assets::Font(name).string());
     }
+    kerning = KerningTable(ReadTable(face, TTAG_GPOS));
 }
 
 const Glyph& Font::GlyphOf(char32_t code) {
@@ -59,10 +70,8 @@ const Glyph& Font::GlyphOf(char32_t code) {
     return glyph;
 }
 
-float Font::Kerning(const Glyph& left, const Glyph& right) {
-    FT_Vector kerning{};
-    FT_Get_Kerning(face, left.index, right.index, FT_KERNING_UNSCALED, &kerning);
-    return float(kerning.x) / face->units_per_EM;
+float Font::Kerning(const Glyph& left, const Glyph& right) const {
+    return float(kerning.Between(left.index, right.index)) / face->units_per_EM;
 }
 
 Rect Font::PixelBox(const Glyph& glyph, float pixelSize) {

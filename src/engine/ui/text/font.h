@@ -7,6 +7,7 @@
 
 #include "engine/core/bounds.h"
 #include "engine/render/bitmap.h"
+#include "engine/ui/text/kerning.h"
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -30,7 +31,7 @@ public:
     /// A character that the face lacks gets its empty box.
     const Glyph& GlyphOf(char32_t code);
     /// What to add to the advance between two glyphs.
-    float Kerning(const Glyph& left, const Glyph& right);
+    float Kerning(const Glyph& left, const Glyph& right) const;
     float CapHeight() { return GlyphOf(U'H').ink.max.y; }
 
     /// The whole pixels, counted from the pen, that `Rasterize` covers.
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<FT_LibraryRec_, Closer> library;
     FT_FaceRec_* face = nullptr;  // belongs to the library
     std::unordered_map<char32_t, Glyph> glyphs;
+    KerningTable kerning;
 };
 
 }  // namespace polvera

@@ -5,8 +5,10 @@
 namespace polvera {
 namespace {
 
-/// As a share of the size.
+// As shares of the size.
 constexpr float kLineHeight = 1.17f;
+constexpr float kFixedPitch = 0.6f;
+
 /// Keeps rounding from wrapping a text in a rectangle of its own preferred size.
 constexpr float kTolerance = 0.01f;
 constexpr int kShrinkSteps = 8;
@@ -30,11 +32,11 @@ Typesetter::Typesetter(const RichText& text, const TextStyle& style, bool turkis
 void Typesetter::Append(char32_t code, const Look& look) {
     Font& font = Font::Get(look.bold, look.italic);
     const Glyph& glyph = font.GlyphOf(IsControl(code) ? U' ' : code);
-    float gap = style.letterSpacing;
-    if (!letters.empty() && letters.back().look.bold == look.bold && letters.back().look.italic == look.italic) {
-        gap += font.Kerning(letters.back().glyph, glyph);
-    }
-    letters.push_back({code, glyph, look, glyph.advance * look.size, gap * look.size});
+    const bool isKerned = !style.fixedPitch && !letters.empty() && letters.back().look.bold == look.bold &&
+                          letters.back().look.italic == look.italic;
+    const float gap = style.letterSpacing + (isKerned ? font.Kerning(letters.back().glyph, glyph) : 0);
+    const float advance = style.fixedPitch ? kFixedPitch : glyph.advance;
+    letters.push_back({code, glyph, look, advance * look.size, gap * look.size});
 }
 
 std::size_t Typesetter::AddLine(Block& block, std::size_t begin, float width) const {
@@ -123,8 +125,9 @@ TextLayout Typesetter::Fit(Rect frame) const {
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Letter& letter = letters[i];
             const float next = pen.x + (letter.advance + (i + 1 < line.end ? letters[i + 1].gap : 0)) * scale;
+            const Vec2 inset((letter.advance - letter.glyph.advance * letter.look.size) * scale / 2, 0);
             layout.letters.push_back(
-                {letter.code, letter.glyph, letter.look, pen, {{pen.x, bottom}, {next, bottom + height}}});
+                {letter.code, letter.glyph, letter.look, pen + inset, {{pen.x, bottom}, {next, bottom + height}}});
             layout.letters.back().look.size *= scale;
             pen.x = next;
         }

@@ -60,7 +60,7 @@ private:
     }
 
     void Underline(const TextLayout::Letter& letter, Vec2 pen, Color color) const {
-        const Vec2 left = Snapped(pen) - Vec2(0, Thickness(kUnderlineDrop * letter.look.size));
+        const Vec2 left = Snapped({letter.cell.min.x, pen.y}) - Vec2(0, Thickness(kUnderlineDrop * letter.look.size));
         const float right = Snapped({letter.cell.max.x, pen.y}).x;
         const float thickness = Thickness(kUnderlineThickness * letter.look.size);
         painter.Quad(painter.atlas.Solid(), {{left.x, left.y - thickness}, {right, left.y}}, color);

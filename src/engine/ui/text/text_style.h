@@ -23,6 +23,8 @@ struct TextStyle {
     float lineSpacing = 1;
     /// A dark copy just below the text, which keeps it readable over a bright scene.
     Color shadow = kClear;
+    /// Gives every character the same width, so that columns line up.
+    bool fixedPitch = false;
 
     bool operator==(const TextStyle&) const = default;
 };
