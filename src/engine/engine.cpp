@@ -17,6 +17,7 @@ Engine::~Engine() {
 }
 
 void Engine::Frame(double realSeconds) {
+    audio.BeginFrame(realSeconds);
     Time::BeginFrame(realSeconds);
     input.BeginFrame();
     Stage::Guarded([this] { onFrameStart.Raise(); });
@@ -34,6 +35,7 @@ void Engine::Frame(double realSeconds) {
     Animator::RunAll();
     stage.RunLateFrame();
     interface.Arrange();
+    audio.UpdateVoices();
     if (drawsEveryFrame) Draw();
     stage.RunRoutines(Scheduler::Moment::EndOfFrame);
 
@@ -48,6 +50,7 @@ void Engine::Draw() {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     if (paused) input.ReleaseAll();
+    audio.SetPaused(paused);
     stage.Broadcast([paused](Component& component) { component.OnAppPause(paused); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/audio/audio.h"
 #include "engine/core/event.h"
 #include "engine/core/per_run.h"
 #include "engine/input/input.h"
@@ -48,6 +49,7 @@ private:
     Stage stage;
     Scenes scenes;
     Input input;
+    Audio audio;
     Graphics graphics;
     Interface interface;
     bool isPaused = false;
