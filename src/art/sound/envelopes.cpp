@@ -3,8 +3,17 @@
 namespace polvera::art {
 
 Signal Envelope(const Keys<float>& keys) {
-    Signal curve(keys.empty() ? 0 : SampleCount(keys.back().time));
-    for (std::size_t i = 0; i < curve.size(); ++i) curve[i] = ValueAt(keys, float(i) / kSampleRate);
+    Signal curve;
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        const auto& [time, to, ease] = keys[key];
+        const float from = keys[key > 0 ? key - 1 : 0].value;
+        const std::size_t start = curve.size();
+        curve.resize(std::max(start, SampleCount(time)), to);
+        if (from == to) continue;
+        const float step = 1 / float(std::max<std::size_t>(curve.size() - start, 1));
+        for (std::size_t i = start; i < curve.size(); ++i)
+            curve[i] = from + (to - from) * Eased(ease, float(i - start) * step);
+    }
     return curve;
 }
 
@@ -17,8 +26,8 @@ Signal Decay(float seconds, float attack) {
 
 Signal Envelope(const Adsr& shape, float held) {
     const Keys<float> pressed{{0, 0}, {shape.attack, 1}, {shape.attack + shape.decay, shape.sustain, Ease::OutCubic}};
-    Signal curve(SampleCount(held));
-    for (std::size_t i = 0; i < curve.size(); ++i) curve[i] = ValueAt(pressed, float(i) / kSampleRate);
+    Signal curve = Envelope(pressed);
+    curve.resize(SampleCount(held), shape.sustain);
     Mix(curve, Decay(shape.release, 0), held, ValueAt(pressed, held));
     return curve;
 }
