@@ -17,6 +17,7 @@ Engine::~Engine() {
 }
 
 void Engine::Frame(double realSeconds) {
+    audio.BeginFrame(realSeconds);
     Time::BeginFrame(realSeconds);
     input.BeginFrame();
     devOverlay.BeginFrame();
@@ -39,6 +40,7 @@ void Engine::Frame(double realSeconds) {
     Animator::RunAll();
     stage.RunLateFrame();
     interface.Arrange();
+    audio.UpdateVoices();
     if (drawsEveryFrame) Draw();
     stage.RunRoutines(Scheduler::Moment::EndOfFrame);
 
@@ -53,6 +55,7 @@ void Engine::Draw() {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     if (paused) input.ReleaseAll();
+    audio.SetPaused(paused);
     stage.Broadcast([paused](Component& component) { component.OnAppPause(paused); });
 }
 
