@@ -12,6 +12,8 @@ struct ButtonOptions {
     std::string icon;
     /// Primary, Secondary or Gold; Glass over the scene.
     Look look = Look::Secondary;
+    /// Sizes the icon too. Title suits a screen's one large button.
+    Type type = Type::Button;
 };
 
 /// Children: "Icon" if it has one, and "Text" unless it has only an icon.
@@ -27,8 +29,5 @@ struct TileOptions {
 
 /// A large button that leads to a part of the game, 180 or more high. Children: "Glow", "Icon", "Text", "Caption".
 Button& AddTile(SceneObject& parent, std::string name, const Placement& place, const TileOptions& options);
-
-/// Makes any object that stops touches into a button that answers a press as the others do.
-Button& MakePressable(SceneObject& object);
 
 }  // namespace polvera::kit

@@ -25,7 +25,7 @@ struct Tabs {
 /// Segments of equal width, of which the first is on.
 Tabs AddTabs(SceneObject& parent, std::string name, const Placement& place, const std::vector<Tab>& tabs);
 
-/// From 0 to 1. Children: "Track", "Fill", "Handle Area/Handle".
+/// From 0 to 1. Children: "Track/Fill", "Track/Handle".
 Slider& AddSlider(SceneObject& parent, std::string name, const Placement& place, float value = 0);
 
 InputField& AddInputField(SceneObject& parent, std::string name, const Placement& place, std::string placeholder);

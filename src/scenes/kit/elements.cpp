@@ -29,6 +29,10 @@ SceneObject& AddPanel(SceneObject& parent, std::string name, const Placement& pl
     return AddBox(parent, std::move(name), place).Add<Plate>(look).object;
 }
 
+SceneObject& AddTouchArea(SceneObject& parent, std::string name, const Placement& place) {
+    return AddBox(parent, std::move(name), place).Add<Image>(nullptr, kClear).object;
+}
+
 Plate& AddPlate(SceneObject& parent, std::string name, const Placement& place, Look look, Color tint) {
     return AddOrnament<Plate>(parent, std::move(name), place, look, tint);
 }

@@ -4,13 +4,15 @@
 #include "scenes/kit/place.h"
 #include "scenes/kit/plate.h"
 
-// What only shows something. Each function adds one object, and none but a panel stops a touch.
+// What only shows something. Each function adds one object, and only panels and touch areas stop a touch.
 namespace polvera::kit {
 
 /// An empty rectangle, to group things.
 SceneObject& AddBox(SceneObject& parent, std::string name, const Placement& place = Fill());
 /// A surface that holds other things and stops touches.
 SceneObject& AddPanel(SceneObject& parent, std::string name, const Placement& place, Look look = Look::Panel);
+/// Shows nothing, but takes the touches of its place for a control on it or above it.
+SceneObject& AddTouchArea(SceneObject& parent, std::string name, const Placement& place);
 /// A surface as an ornament.
 Plate& AddPlate(SceneObject& parent, std::string name, const Placement& place, Look look, Color tint = kWhite);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/layout.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "scenes/kit/elements.h"
 

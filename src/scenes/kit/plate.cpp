@@ -140,6 +140,7 @@ SpritePtr MakeSprite(Look look, float height) {
 }  // namespace
 
 void Plate::Paint(Painter& painter) {
+    if (rect.LocalRect().IsEmpty()) return;
     const int steps = std::max(1, int(std::lround((rect.Size().y - 2 * verticalInset) / kHeightStep)));
     const std::pair wanted(look, IsSlanted(look) ? steps * kHeightStep : 0);
     if (!sprite || wanted != spriteIsFor) {

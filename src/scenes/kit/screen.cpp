@@ -1,7 +1,7 @@
 #include "scenes/kit/screen.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/pointers.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/sprites.h"
 #include "scenes/kit/theme.h"
