@@ -20,7 +20,9 @@ void Engine::Frame(double realSeconds) {
     audio.BeginFrame(realSeconds);
     Time::BeginFrame(realSeconds);
     input.BeginFrame();
+    devOverlay.BeginFrame();
     Stage::Guarded([this] { onFrameStart.Raise(); });
+    pointers.Route();
     scenes.Advance();
     stage.RunFirstFrames();
 

@@ -10,7 +10,9 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/dev_overlay.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/pointers.h"
 
 namespace polvera {
 
@@ -54,6 +56,8 @@ private:
     Audio audio;
     Graphics graphics;
     Interface interface;
+    DevOverlay devOverlay;
+    Pointers pointers;
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasQuit = false;
