@@ -32,7 +32,7 @@ void Engine::Frame(double realSeconds) {
     stage.RunRoutines(Scheduler::Moment::AfterFrameCalls);
     stage.RunLateFrame();
     interface.Arrange();
-    if (drawsEveryFrame) Draw();
+    drawsEveryFrame ? Draw() : graphics.Skip();
     stage.RunRoutines(Scheduler::Moment::EndOfFrame);
 
     if (isQuitRequested) QuitNow();
