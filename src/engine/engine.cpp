@@ -23,10 +23,13 @@ void Engine::Frame(double realSeconds) {
     stage.RunFirstFrames();
 
     while (Time::BeginStep()) {
+        physics.BeginStep();
         stage.RunPhysicsStep();
+        physics.Step();
         stage.RunRoutines(Scheduler::Moment::AfterPhysicsStep);
         Time::EndStep();
     }
+    physics.Interpolate();
 
     stage.RunFrame();
     stage.RunRoutines(Scheduler::Moment::AfterFrameCalls);
