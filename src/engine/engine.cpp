@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 
@@ -16,6 +17,7 @@ Engine::~Engine() {
 }
 
 void Engine::Frame(double realSeconds) {
+    audio.BeginFrame(realSeconds);
     Time::BeginFrame(realSeconds);
     input.BeginFrame();
     devOverlay.BeginFrame();
@@ -35,9 +37,11 @@ void Engine::Frame(double realSeconds) {
 
     stage.RunFrame();
     stage.RunRoutines(Scheduler::Moment::AfterFrameCalls);
+    Animator::RunAll();
     stage.RunLateFrame();
     interface.Arrange();
-    if (drawsEveryFrame) Draw();
+    audio.UpdateVoices();
+    drawsEveryFrame ? Draw() : graphics.Skip();
     stage.RunRoutines(Scheduler::Moment::EndOfFrame);
 
     if (isQuitRequested) QuitNow();
@@ -51,6 +55,7 @@ void Engine::Draw() {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     if (paused) input.ReleaseAll();
+    audio.SetPaused(paused);
     stage.Broadcast([paused](Component& component) { component.OnAppPause(paused); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/audio/audio.h"
 #include "engine/core/event.h"
 #include "engine/core/per_run.h"
 #include "engine/input/input.h"
@@ -52,6 +53,7 @@ private:
     Scenes scenes;
     Physics physics;
     Input input;
+    Audio audio;
     Graphics graphics;
     Interface interface;
     DevOverlay devOverlay;
