@@ -41,7 +41,7 @@ void Engine::Frame(double realSeconds) {
     stage.RunLateFrame();
     interface.Arrange();
     audio.UpdateVoices();
-    if (drawsEveryFrame) Draw();
+    drawsEveryFrame ? Draw() : graphics.Skip();
     stage.RunRoutines(Scheduler::Moment::EndOfFrame);
 
     if (isQuitRequested) QuitNow();

@@ -35,11 +35,13 @@ public:
     void Bind() override;
 
 private:
+    int Halvings() const;
     void Upload();
 
     Bitmap bitmap;
     TextureOptions options;
     GpuHandle handle;
+    int uploadedHalvings = 0;
     int firstChangedRow = 0;
     int endOfChangedRows = 0;
 };
