@@ -63,8 +63,9 @@ TEST_F(VectorPicture, ColoursComeOutStraightAndGradientsFollowTheUnits) {
 }
 
 TEST_F(VectorPicture, AGlowReachesEquallyFarAtAnyResolution) {
-    const SpritePtr sprite = VectorSprite(
-        {40, 40}, [](Picture& picture) { picture.Glow(Path::Rectangle({{-50, -50}, {20, 90}}), kRed, 12); });
+    const SpritePtr sprite = VectorSprite({40, 40}, [](Picture& picture) {
+        picture.Glow(Path::Rectangle({{-50, -50}, {20, 90}}), kRed, 12);
+    });
     for (const int scale : {1, 4}) {
         const Bitmap bitmap = sprite->source(40 * scale, 40 * scale);
         EXPECT_EQ(bitmap.At(0, 0), Pixel::From(kRed)) << "it does not fade at the picture's edge";

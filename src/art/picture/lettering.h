@@ -16,7 +16,8 @@ struct Lettering {
     float letterSpacing = 0;
 };
 
-/// The outline of one line of UTF-8, which starts at the origin and stands on y = 0. Path::FittedInto puts it on a sign.
+/// The outline of one line of UTF-8, which starts at the origin and stands on y = 0. Path::FittedInto puts it on a
+/// sign.
 Path TextPath(std::string_view text, const Lettering& lettering = {});
 
 /// The outline of a glyph of the icon font, such as "flag-checkered", with the font's own margin inside a square.

@@ -19,9 +19,11 @@ Path Path::Rectangle(Rect area, float cornerRadius) {
 }
 
 Path Path::Slanted(Rect area, float lean, float cornerRadius) {
-    return Polygon(
-        {{area.min.x + lean, area.min.y}, {area.max.x, area.min.y}, {area.max.x - lean, area.max.y}, {area.min.x, area.max.y}},
-        cornerRadius);
+    return Polygon({{area.min.x + lean, area.min.y},
+                    {area.max.x, area.min.y},
+                    {area.max.x - lean, area.max.y},
+                    {area.min.x, area.max.y}},
+                   cornerRadius);
 }
 
 Path Path::Polygon(const std::vector<Vec2>& corners, float cornerRadius) {

@@ -42,7 +42,10 @@ struct Picture::Surface {
     static constexpr int kBlurPasses = 3;
 
     Surface(cairo_format_t format, int width, int height)
-        : image(cairo_image_surface_create(format, width, height)), pen(cairo_create(image)), width(width), height(height) {
+        : image(cairo_image_surface_create(format, width, height)),
+          pen(cairo_create(image)),
+          width(width),
+          height(height) {
         if (cairo_status(pen) == CAIRO_STATUS_SUCCESS) return;
         Release();
         throw std::invalid_argument(fmt::format("a picture cannot be {} by {} pixels", width, height));
@@ -206,7 +209,9 @@ Bitmap Picture::ToBitmap() const {
             std::uint32_t argb;
             std::memcpy(&argb, row + 4 * x, sizeof argb);
             const std::uint32_t alpha = argb >> 24;
-            const auto straight = [&](int shift) { return std::uint8_t(((argb >> shift & 0xFF) * 255 + alpha / 2) / alpha); };
+            const auto straight = [&](int shift) {
+                return std::uint8_t(((argb >> shift & 0xFF) * 255 + alpha / 2) / alpha);
+            };
             if (alpha > 0) bitmap.At(x, y) = {straight(16), straight(8), straight(0), std::uint8_t(alpha)};
         }
     }

@@ -42,7 +42,8 @@ Button& AddButton(SceneObject& parent, std::string name, const Placement& place,
     }
     const float iconSize = 1.25f * textSize;
     const Margins margins{kSideMargin + (options.icon.empty() ? 0 : iconSize + kIconGap), 8, kSideMargin, 8};
-    Label& label = AddLabel(button, "Text", Fill(margins), options.type, options.text, {.align = Align::Center, .color = ink});
+    Label& label =
+        AddLabel(button, "Text", Fill(margins), options.type, options.text, {.align = Align::Center, .color = ink});
     if (!options.icon.empty()) {
         AddIcon(button, "Icon", Center(Vec2(iconSize)), options.icon, ink).object.Add<IconBeforeText>(label);
     }
@@ -53,12 +54,14 @@ Button& AddTile(SceneObject& parent, std::string name, const Placement& place, c
     constexpr float kMargin = 24, kTextsHeight = 96;
     const Color color = options.color.value_or(Colors().accent);
     SceneObject& tile = AddPanel(parent, std::move(name), place, Look::Card);
-    AddPicture(tile, "Glow", Fill({4, 4, 4, kTextsHeight - 20}), GlowSprite(), color.WithAlpha(0.4f)).preserveAspect = false;
+    AddPicture(tile, "Glow", Fill({4, 4, 4, kTextsHeight - 20}), GlowSprite(), color.WithAlpha(0.4f)).preserveAspect =
+        false;
     if (!options.icon.empty()) {
-        AddIcon(tile, "Icon", Fill({kMargin, kMargin - 4, kMargin, kTextsHeight}), options.icon, Lerp(color, kWhite, 0.25f));
+        AddIcon(tile, "Icon", Fill({kMargin, kMargin - 4, kMargin, kTextsHeight}), options.icon,
+                Lerp(color, kWhite, 0.25f));
     }
-    AddLabel(tile, "Text", BottomBand(48, {.left = kMargin, .right = kMargin, .bottom = 46}), Type::Button, options.text,
-             {.align = Align::Center});
+    AddLabel(tile, "Text", BottomBand(48, {.left = kMargin, .right = kMargin, .bottom = 46}), Type::Button,
+             options.text, {.align = Align::Center});
     AddLabel(tile, "Caption", BottomBand(32, {.left = kMargin, .right = kMargin, .bottom = 16}), Type::Caption,
              options.caption, {.align = Align::Center});
     return tile.Add<Button>();

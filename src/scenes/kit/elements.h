@@ -43,7 +43,8 @@ Label& TextOf(const Component& widget);
 /// Keeps the sprite's proportions.
 Image& AddPicture(SceneObject& parent, std::string name, const Placement& place, SpritePtr sprite, Color tint = kWhite);
 /// By its name in the icon font.
-Image& AddIcon(SceneObject& parent, std::string name, const Placement& place, std::string_view icon, Color tint = kWhite);
+Image& AddIcon(SceneObject& parent, std::string name, const Placement& place, std::string_view icon,
+               Color tint = kWhite);
 /// A line that fills its place: make that 2 units thick.
 Image& AddDivider(SceneObject& parent, std::string name, const Placement& place);
 /// Darkens the scene towards an edge, so that what stands there can be read.

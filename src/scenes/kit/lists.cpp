@@ -29,7 +29,8 @@ ScrollList AddScrolling(SceneObject& parent, std::string name, const Placement& 
     SceneObject& list = AddTouchArea(parent, std::move(name), place);
     SceneObject& viewport = AddBox(list, "Viewport", Fill(-room.x, -room.y)).Add<Mask>().object;
     const Vec2 rest = style.alignment;
-    const Placement contentPlace = isRow ? Placement{{rest.x, 0}, {rest.x, 1}, rest} : Placement{{0, rest.y}, {1, rest.y}, rest};
+    const Placement contentPlace =
+        isRow ? Placement{{rest.x, 0}, {rest.x, 1}, rest} : Placement{{0, rest.y}, {1, rest.y}, rest};
     SceneObject& content = AddGroup(viewport, "Content", contentPlace, style);
 
     ScrollView& view = list.Add<ScrollView>();

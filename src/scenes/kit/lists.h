@@ -29,7 +29,8 @@ struct ScrollList {
 };
 
 ScrollList AddScrollRow(SceneObject& parent, std::string name, const Placement& place, const ListOptions& options = {});
-ScrollList AddScrollColumn(SceneObject& parent, std::string name, const Placement& place, const ListOptions& options = {});
+ScrollList AddScrollColumn(SceneObject& parent, std::string name, const Placement& place,
+                           const ListOptions& options = {});
 /// Scrolls up and down.
 ScrollList AddScrollGrid(SceneObject& parent, std::string name, const Placement& place, Vec2 cellSize,
                          const ListOptions& options = {});

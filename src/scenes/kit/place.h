@@ -19,7 +19,10 @@ struct Margins {
 /// `anchor` is a point of the parent, as fractions from its bottom left.
 inline Placement Anchored(Vec2 anchor, Vec2 size, Vec2 inset = {}) {
     const Vec2 inwards(anchor.x == 1 ? -1 : 1, anchor.y == 1 ? -1 : 1);
-    return {.anchorMin = anchor, .anchorMax = anchor, .position = inset * inwards + (0.5f - anchor) * size, .sizeDelta = size};
+    return {.anchorMin = anchor,
+            .anchorMax = anchor,
+            .position = inset * inwards + (0.5f - anchor) * size,
+            .sizeDelta = size};
 }
 
 // clang-format off

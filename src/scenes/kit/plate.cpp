@@ -41,8 +41,13 @@ Color Darker(Color color, float amount) {
 
 Path CutCorners(Rect area, float cut) {
     const Vec2 low = area.min, high = area.max;
-    return Path::Polygon({{low.x + cut, low.y}, {high.x, low.y}, {high.x, high.y - cut}, {high.x - cut, high.y},
-                          {low.x, high.y}, {low.x, low.y + cut}}, kCornerRadius / 2);
+    return Path::Polygon({{low.x + cut, low.y},
+                          {high.x, low.y},
+                          {high.x, high.y - cut},
+                          {high.x - cut, high.y},
+                          {low.x, high.y},
+                          {low.x, low.y + cut}},
+                         kCornerRadius / 2);
 }
 
 /// The outline of a plate, and the ways to paint it.
@@ -89,9 +94,9 @@ void Draw(Picture& picture, Look look) {
     const float overhang = OverhangOf(look);
     const Rect area = picture.Area(overhang);
     const float radius = std::min(kCornerRadius, area.Height() / 8);
-    const Shape shape{picture, area,
-                      IsSlanted(look) ? Path::Slanted(area, area.Height() * Metrics().slant, radius)
-                                      : CutCorners(area, CutOf(look))};
+    const Shape shape{
+        picture, area,
+        IsSlanted(look) ? Path::Slanted(area, area.Height() * Metrics().slant, radius) : CutCorners(area, CutOf(look))};
     switch (look) {
         case Look::Panel:
             shape.Glass(colors.panel);
@@ -113,7 +118,9 @@ void Draw(Picture& picture, Look look) {
             shape.Rim(Lighter(colors.accent, 0.2f), colors.accent, 2 * kHairline);
             break;
         case Look::Primary: shape.Lacquer(Lighter(colors.accent, 0.14f), Darker(colors.accent, 0.16f), overhang); break;
-        case Look::Gold: shape.Lacquer(Lighter(colors.gold, 0.3f), Lerp(colors.gold, colors.warning, 0.45f), overhang); break;
+        case Look::Gold:
+            shape.Lacquer(Lighter(colors.gold, 0.3f), Lerp(colors.gold, colors.warning, 0.45f), overhang);
+            break;
         case Look::Glass: shape.Glass(colors.panel); break;
         case Look::Well:
             shape.Fill(colors.well, colors.well);

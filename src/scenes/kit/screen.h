@@ -11,7 +11,8 @@ SceneObject& AddEventSystem(SceneBuilder& scene);
 SceneObject& AddScreen(SceneBuilder& scene, std::string name, int sortingOrder = 0);
 
 /// A screen's or a panel's title, behind the theme's stripes. Child: "Stripes".
-Label& AddTitle(SceneObject& parent, std::string name, const Placement& place, std::string text, Type type = Type::Title);
+Label& AddTitle(SceneObject& parent, std::string name, const Placement& place, std::string text,
+                Type type = Type::Title);
 
 struct Dialog {
     /// From the top of the window: what lies below is the builder's.

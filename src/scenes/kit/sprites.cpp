@@ -15,7 +15,8 @@ constexpr Vec2 kSquare{128, 128};
 constexpr Vec2 kMiddle{64, 64};
 
 SpritePtr Ornament(std::string_view name, Vec2 size, std::function<void(Picture&)> draw) {
-    return Resources::Shared<const Sprite>(fmt::format("Theme/{}", name), [&] { return art::VectorSprite(size, draw); });
+    return Resources::Shared<const Sprite>(fmt::format("Theme/{}", name),
+                                           [&] { return art::VectorSprite(size, draw); });
 }
 
 /// From white to clear, eased so that no edge shows where it ends.

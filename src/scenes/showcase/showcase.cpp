@@ -42,7 +42,8 @@ void AddTopBar(SceneObject& screen) {
 
 void FillTunePage(SceneObject& page) {
     Slider& meter = AddRadialMeter(page, "Meter", TopLeft({210, 210}), 0.72f);
-    Label& percent = AddLabel(meter.object, "Text", Center({130, 60}, {0, 12}), Type::Number, "72%", {.align = Align::Center});
+    Label& percent =
+        AddLabel(meter.object, "Text", Center({130, 60}, {0, 12}), Type::Number, "72%", {.align = Align::Center});
     AddLabel(meter.object, "Caption", Center({130, 30}, {0, -32}), Type::Caption, "Boost", {.align = Align::Center});
 
     SceneObject& specs = AddColumn(page, "Specs", TopRight({220, 210}), {.gap = 12, .align = 0.5f});
@@ -52,20 +53,24 @@ void FillTunePage(SceneObject& page) {
         AddProgressBar(spec, "Bar", BottomBand(16), value, kCyan);
     }
 
-    AddSlider(page, "Boost", BottomBand(96, {.bottom = 108}), meter.Value()).onValueChanged.Bind(&meter, [&](float value) {
-        meter.SetValue(value);
-        percent.text = fmt::format("{:.0f}%", 100 * value);
-    });
+    AddSlider(page, "Boost", BottomBand(96, {.bottom = 108}), meter.Value())
+        .onValueChanged.Bind(&meter, [&](float value) {
+            meter.SetValue(value);
+            percent.text = fmt::format("{:.0f}%", 100 * value);
+        });
     AddDivider(page, "Divider", BottomBand(2, {.bottom = 100}));
     Slider& grip = specs.Child("Grip/Bar").Get<Slider>();
-    AddSwitch(page, "Tyres", BottomBand(96), "Drift tyres", true).onValueChanged.Bind(&grip, [&](bool isOn) { grip.SetValue(isOn ? 0.45f : 0.85f); });
+    AddSwitch(page, "Tyres", BottomBand(96), "Drift tyres", true).onValueChanged.Bind(&grip, [&](bool isOn) {
+        grip.SetValue(isOn ? 0.45f : 0.85f);
+    });
 }
 
 void FillStylePage(SceneObject& page, Label& driver) {
     AddLabel(page, "Name Caption", TopBand(32), Type::Caption, "Driver");
     InputField& name = AddInputField(page, "Name", TopBand(96, {.top = 32}), "Your name");
     name.characterLimit = 16;
-    name.onValueChanged.Add(&driver, [&](const std::string& text) { driver.text = "Driven by " + Label::Literal(text); });
+    name.onValueChanged.Add(&driver,
+                            [&](const std::string& text) { driver.text = "Driven by " + Label::Literal(text); });
 
     AddLabel(page, "Paint Caption", TopBand(32, {.top = 148}), Type::Caption, "Paint");
     SceneObject& grid = AddGrid(page, "Paints", Fill({.top = 192}), {102, 96});
@@ -96,12 +101,10 @@ void AddEventsPanel(SceneObject& screen) {
         const char *name, *kind, *icon;
         int stars;
     };
-    constexpr Entry kEntries[] = {{"Neon Mile", "Classic · 2 laps", "city", 3},
-                                  {"Dockside", "Slalom · 1 lap", "ferry", 2},
-                                  {"Runway 27", "Cones · 3 laps", "airplane", 2},
-                                  {"Maple Pass", "Classic · 1 lap", "image-filter-hdr", 1},
-                                  {"Old Square", "Flags · 90 s", "castle", 0},
-                                  {"Grand Ring", "Classic · 3 laps", "flag-checkered", 0}};
+    constexpr Entry kEntries[] = {
+        {"Neon Mile", "Classic · 2 laps", "city", 3},   {"Dockside", "Slalom · 1 lap", "ferry", 2},
+        {"Runway 27", "Cones · 3 laps", "airplane", 2}, {"Maple Pass", "Classic · 1 lap", "image-filter-hdr", 1},
+        {"Old Square", "Flags · 90 s", "castle", 0},    {"Grand Ring", "Classic · 3 laps", "flag-checkered", 0}};
 
     SceneObject& panel = AddPanel(screen, "Events", Right({kSidePanelWidth, 600}, {40, 62}));
     AddTitle(panel, "Title", TopBand(64, {32, 28, 140}), "Events", Type::Heading);
@@ -127,9 +130,11 @@ void AddEventsPanel(SceneObject& screen) {
 /// Answers with the line that names the driver.
 Label& AddNamePlate(SceneObject& screen) {
     SceneObject& plate = AddBox(screen, "Name Plate", Top({700, 130}, {0, 150}));
-    AddLabel(plate, "Text", TopBand(84), Type::Title, "Polvera <color=#FFC533>GT</color>", {.align = Align::Center, .hasShadow = true});
+    AddLabel(plate, "Text", TopBand(84), Type::Title, "Polvera <color=#FFC533>GT</color>",
+             {.align = Align::Center, .hasShadow = true});
     Animate(plate, PopIn(plate, 0.15f));
-    return AddLabel(plate, "Driver", BottomBand(44), Type::Body, "Driven by nobody yet", {.align = Align::Center, .hasShadow = true});
+    return AddLabel(plate, "Driver", BottomBand(44), Type::Body, "Driven by nobody yet",
+                    {.align = Align::Center, .hasShadow = true});
 }
 
 void AddBottomBar(SceneObject& screen, SceneObject& raceDialog, SceneObject& prizeDialog) {
@@ -144,7 +149,8 @@ void AddBottomBar(SceneObject& screen, SceneObject& raceDialog, SceneObject& pri
     const auto open = [](SceneObject& dialog) { return [&dialog] { dialog.SetActive(true); }; };
     AddButton(bar, "Prize", BottomRight({350, 96}, {436, 0}), {"Daily prize", "gift", Look::Gold})
         .onClick.Bind(&prizeDialog, open(prizeDialog));
-    Button& race = AddButton(bar, "Race", BottomRight({440, 140}), {"Race", "flag-checkered", Look::Primary, Type::Title});
+    Button& race =
+        AddButton(bar, "Race", BottomRight({440, 140}), {"Race", "flag-checkered", Look::Primary, Type::Title});
     race.onClick.Bind(&raceDialog, open(raceDialog));
     Animate(bar, SlideIn(bar, Edge::Bottom, 0.1f));
 }
@@ -175,10 +181,18 @@ SceneObject& AddPrizeDialog(SceneObject& screen) {
     return dialog.root;
 }
 
+void AddBackdrop(SceneBuilder& scene) {
+    const SpritePtr dusk = art::VectorSprite({64, 64}, [](art::Picture& picture) {
+        picture.Fill(art::Brush::Linear(
+            {0, 0}, {0, 64}, {{0, Color::Hex(0x3B66B0)}, {0.5f, Color::Hex(0xD9A583)}, {1, Color::Hex(0x44444C)}}));
+    });
+    AddScreen(scene, "Backdrop", -1).Add<Image>(dusk);
+}
+
 }  // namespace
 
 void BuildShowcase(SceneBuilder& scene) {
-    AddScreen(scene, "Backdrop", -1).AddChild("B").Add<Image>(art::VectorSprite({64, 64}, [](art::Picture& p) { p.Fill(art::Brush::Linear({0,0},{0,64},{{0,Color::Hex(0x3B66B0)},{0.45f,Color::Hex(0xF0C8A0)},{0.46f,Color::Hex(0x77747A)},{1,Color::Hex(0x44444C)}})); })); // TEMP
+    AddBackdrop(scene);
     AddEventSystem(scene);
     SceneObject& screen = AddScreen(scene, "Canvas");
     SceneObject& dialogs = AddScreen(scene, "Dialogs", 1);
@@ -190,7 +204,8 @@ void BuildShowcase(SceneBuilder& scene) {
 
     AudioSource& click = screen.Add<AudioSource>(art::ClickSound());
     for (SceneObject* canvas : {&screen, &dialogs}) {
-        for (Button* button : canvas->FindAllInChildren<Button>(Inactive::Include)) button->onClick.Bind(&click, &AudioSource::Play);
+        for (Button* button : canvas->FindAllInChildren<Button>(Inactive::Include))
+            button->onClick.Bind(&click, &AudioSource::Play);
     }
 }
 
