@@ -18,14 +18,14 @@ Color Smoke(Vec2 uv) {
     if (radius >= 1) return kWhite.WithAlpha(0);
 
     const float lumps = Billows(point * 2.4f + frame * 17.3f, 31);
-    const float density = SmoothStep(0, 0.8f, 1 - radius + (lumps - 0.6f) * 0.9f) * SmoothStep(1, 0.8f, radius);
+    const float density = SmoothStep(0, 0.8f, 1 - radius + (lumps - 0.6f) * 0.9f) * SmoothStep(0.92f, 0.72f, radius);
     const float shade = Lerp(0.8f, 1, SmoothStep(0.25f, 0.7f, lumps));
     return {shade, shade, shade, density};
 }
 
 Color Glow(Vec2 uv) {
     const float radius = Length(uv * 2.0f - 1.0f);
-    const float core = std::exp(-Square(radius / 0.16f)), halo = 0.55f * Square(Clamp01(1 - radius / 0.97f));
+    const float core = std::exp(-Square(radius / 0.16f)), halo = 0.55f * Square(Clamp01(1 - radius / 0.92f));
     return kWhite.WithAlpha(core + halo * (1 - core));
 }
 
