@@ -32,14 +32,14 @@ Rect PixelsShowing(std::span<const Vec3> points, const View& view) {
     constexpr float kNearest = 0.01f;
     constexpr float kSoftEdge = 12;  // pixels
     std::vector<Vec4> ahead, behind;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const Vec4 clip = view.toClip * Vec4(point, 1);
         (clip.w > kNearest ? ahead : behind).push_back(clip);
     }
     Bounds seen;
-    for (const Vec4 a : ahead) {
+    for (const Vec4& a : ahead) {
         seen.Include(Vec3(a) / a.w);
-        for (const Vec4 b : behind) seen.Include(Vec3(Lerp(a, b, InverseLerp(a.w, b.w, kNearest))) / kNearest);
+        for (const Vec4& b : behind) seen.Include(Vec3(Lerp(a, b, InverseLerp(a.w, b.w, kNearest))) / kNearest);
     }
     if (seen.IsEmpty()) return {};
     const Vec2 size = view.size;
@@ -52,7 +52,7 @@ Shadows Fit(std::span<const Vec3> outline, const View& view) {
     constexpr float kBorder = 8;  // texels left clear, since whatever lies beyond the map reads its edge
     const Mat4 toSunSpace = Compose({}, Inverse(view.sun->transform.Rotation()));
     Bounds box, reach;
-    for (const Vec3 point : outline) {
+    for (const Vec3& point : outline) {
         box.Include(Vec3(toSunSpace * Vec4(point, 1)));
         reach.Include(point);
     }
