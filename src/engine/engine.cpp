@@ -23,16 +23,19 @@ void Engine::Frame(double realSeconds) {
     stage.RunFirstFrames();
 
     while (Time::BeginStep()) {
+        physics.BeginStep();
         stage.RunPhysicsStep();
+        physics.Step();
         stage.RunRoutines(Scheduler::Moment::AfterPhysicsStep);
         Time::EndStep();
     }
+    physics.Interpolate();
 
     stage.RunFrame();
     stage.RunRoutines(Scheduler::Moment::AfterFrameCalls);
     stage.RunLateFrame();
     interface.Arrange();
-    if (drawsEveryFrame) Draw();
+    drawsEveryFrame ? Draw() : graphics.Skip();
     stage.RunRoutines(Scheduler::Moment::EndOfFrame);
 
     if (isQuitRequested) QuitNow();

@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/per_run.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -47,6 +48,7 @@ public:
 private:
     Stage stage;
     Scenes scenes;
+    Physics physics;
     Input input;
     Graphics graphics;
     Interface interface;

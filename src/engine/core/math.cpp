@@ -110,4 +110,15 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
 }
 
+bool Mirrors(const Mat4& matrix) {
+    return glm::determinant(glm::mat3(matrix)) < 0;
+}
+
+glm::mat3 NormalMatrix(const Mat4& matrix) {
+    const Vec3 x = matrix[0], y = matrix[1], z = matrix[2];
+    const glm::mat3 cofactors(Cross(y, z), Cross(z, x), Cross(x, y));
+    const float size = std::max({Length(cofactors[0]), Length(cofactors[1]), Length(cofactors[2]), 1e-20f});
+    return cofactors * ((Mirrors(matrix) ? -1 : 1) / size);
+}
+
 }  // namespace polvera

@@ -150,5 +150,9 @@ Quat RotateTowards(Quat current, Quat target, float maxAngle);
 
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale = Vec3(1));
+/// Whether the matrix turns things inside out.
+bool Mirrors(const Mat4& matrix);
+/// Turns normals as the matrix turns surfaces, even one that it flattens. It does not keep their length.
+glm::mat3 NormalMatrix(const Mat4& matrix);
 
 }  // namespace polvera

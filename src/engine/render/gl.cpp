@@ -17,6 +17,11 @@ bool IsSoftwareRenderer() {
                                [&](const char* each) { return renderer.find(each) != std::string_view::npos; });
 }
 
+bool HasExtension(std::string_view name) {
+    const auto* names = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return names && std::string_view(names).find(name) != std::string_view::npos;
+}
+
 template <auto Generate, auto Delete>
 GpuHandle NewObject() {
     GLuint id = 0;
@@ -48,7 +53,7 @@ void Check(std::string_view name, GLuint id, GLenum status, decltype(glGetShader
 
 }  // namespace
 
-Gpu::Gpu() : isSoftware(IsSoftwareRenderer()) {}
+Gpu::Gpu() : isSoftware(IsSoftwareRenderer()), hasAnisotropy(!isSoftware && HasExtension("GL_EXT_texture_filter_anisotropic")) {}
 
 GpuHandle gl::NewBuffer() {
     return NewObject<glGenBuffers, glDeleteBuffers>();
@@ -60,6 +65,16 @@ GpuHandle gl::NewVertexArray() {
 
 GpuHandle gl::NewTexture() {
     return NewObject<glGenTextures, glDeleteTextures>();
+}
+
+GpuHandle gl::NewClampedTexture(GLenum kind) {
+    GpuHandle texture = NewTexture();
+    glBindTexture(kind, texture.Id());
+    glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) {
+        glTexParameteri(kind, axis, GL_CLAMP_TO_EDGE);
+    }
+    return texture;
 }
 
 GpuHandle gl::NewFramebuffer() {

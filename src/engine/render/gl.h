@@ -15,6 +15,8 @@ namespace polvera::gl {
 GpuHandle NewBuffer();
 GpuHandle NewVertexArray();
 GpuHandle NewTexture();
+/// Bound to the active unit, smoothly filtered, not repeating.
+GpuHandle NewClampedTexture(GLenum kind);
 GpuHandle NewFramebuffer();
 GpuHandle NewRenderbuffer();
 

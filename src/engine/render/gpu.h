@@ -16,6 +16,8 @@ public:
 
     /// Whether the processor does the drawing, which changes what is cheap.
     const bool isSoftware;
+    /// Whether it can afford to keep textures sharp at a slant.
+    const bool hasAnisotropy;
 };
 
 /// Owns one object on the graphics device. It reads as empty once the device that made it is gone.

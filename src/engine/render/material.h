@@ -11,16 +11,39 @@
 namespace polvera {
 
 /// How a surface takes the light. Each multiplies "_MainTex", "_Color" and the vertex colour.
+///
+/// Every shader reads these numbers:
+///   "_Cutoff"     0  texels whose alpha is below it are holes: foliage, fences, crowds
+///   "_TwoSided"   0  1 shows the back too, lit like the front. Blended, Additive and Smoke start at 1
+///   "_DepthBias"  0  1, 2, ... wins over the surface that it lies on, and over lower biases: road paint, skid marks
+///   "_DepthTest"  1  0 shows a see-through thing over whatever is in front of it
+///   "_Fog"        1  0 keeps it clear of the fog
+/// Glossy, CarPaint and Glass read these too:
+///   "_Smoothness"    0 is dull and 1 a mirror. Glossy starts at 0.7, the others at 1
+///   "_Metallic"      1 tints the reflection and leaves no matt colour. CarPaint starts at 0.3, the others at 0
 enum class Shader {
-    Lit,       ///< sun, sky and shadows: scenery and everything else that is matt
-    Glossy,    ///< Lit with a highlight and reflections: metal, plastic, a polished floor
-    CarPaint,  ///< Glossy under a clear coat, with "_DecalLeft", "_DecalRight" and "_DecalFront"
-    Glass,     ///< see-through by the colour's alpha, with reflections
-    Emissive,  ///< Lit, and glowing with its own colour times "_Intensity"
-    Unlit,     ///< takes no light, only fog
-    Blended,   ///< Unlit and see-through: skid marks, lines, soft shadows
-    Additive,  ///< adds to what lies behind: flames and flares
-    Smoke,     ///< Blended and softly lit by sun and sky
+    /// Sun, sky and shadows, worked out at the vertices: scenery and everything else that is matt.
+    Lit,
+    /// Lit with a highlight and reflections: metal, plastic, a polished floor. For water, "_Ripple" (0, up to about 1)
+    /// lets the texture's brightness tilt the surface.
+    Glossy,
+    /// Glossy under a clear coat. Three textures are projected onto it, each spanning the mesh's bounds before its
+    /// slot's scale and offset, and not repeating: "_DecalLeft" and "_DecalRight" as seen from those sides (-x, +x),
+    /// and "_DecalFront" as seen from above, with the nose (+z) at the bottom.
+    CarPaint,
+    /// See-through by the colour's alpha, with reflections.
+    Glass,
+    /// Lit, and glowing with its own colour times "_Intensity" (1) times the vertex alpha. With "_GlowThreshold" (0),
+    /// only texels brighter than that glow. So walls, windows and lamps can share one material and one batch.
+    Emissive,
+    /// Takes no light, only fog: its colours reach the screen as they are.
+    Unlit,
+    /// Unlit and see-through: skid marks, lines, soft shadows.
+    Blended,
+    /// Adds to what lies behind: flames and flares.
+    Additive,
+    /// Blended and softly lit by sun and sky. It thins out close to the camera.
+    Smoke,
 };
 
 /// A texture as a material uses it: sampled at uv * scale + offset.

@@ -1,7 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include "engine/render/graphics.h"
-
 namespace polvera {
 
 const std::vector<MaterialPtr>& Renderer::OwnMaterials() {
@@ -12,14 +10,6 @@ const std::vector<MaterialPtr>& Renderer::OwnMaterials() {
     }
     ownCopies = materials;
     return materials;
-}
-
-void Renderer::OnEnable() {
-    Graphics::Get().renderers.push_back(this);
-}
-
-void Renderer::OnDisable() {
-    std::erase(Graphics::Get().renderers, this);
 }
 
 }  // namespace polvera

@@ -5,25 +5,27 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/scene/scene_object.h"
+#include "engine/render/roster.h"
+#include "engine/render/viewpoint.h"
 
 namespace polvera {
 
-/// Where a picture is being taken from.
-struct Viewpoint {
-    Vec3 position;
-    Quat rotation;
-    /// Vertical, in degrees.
-    float fieldOfView = 60;
-    float aspect = 1;
-};
+class LodGroup;
+class ReflectionProbe;
 
 /// Base of everything that cameras draw. It is drawn while it is running.
-class Renderer : public Component {
+class Renderer : public Rostered<Renderer> {
 public:
     /// One for each part of the mesh. They may be shared with other renderers: see OwnMaterials.
     std::vector<MaterialPtr> materials;
+    /// For the few things near the camera that move. The shadow reaches about a metre below them.
     bool castsShadow = false;
+    /// Casts a shadow and is not seen itself.
+    bool isShadowOnly = false;
+    /// Without one it mirrors the sky.
+    Ref<ReflectionProbe> probeAnchor;
+    /// Set by the group.
+    Ref<LodGroup> lodGroup;
 
     /// Swaps each shared material for this renderer's own copy, named with " (Instance)" behind, to change freely.
     const std::vector<MaterialPtr>& OwnMaterials();
@@ -33,10 +35,6 @@ public:
     virtual const Mesh* MeshFor(const Viewpoint& viewpoint) = 0;
     /// Whether those triangles are in world space rather than the object's.
     virtual bool IsInWorldSpace() const { return false; }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     std::vector<MaterialPtr> ownCopies;

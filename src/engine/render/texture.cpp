@@ -1,8 +1,22 @@
 #include "engine/render/texture.h"
 
 #include "engine/render/gl.h"
+#include "engine/render/quality.h"
 
 namespace polvera {
+namespace {
+
+constexpr GLenum kMaxAnisotropy = 0x84FE;  // from EXT_texture_filter_anisotropic
+
+void UseMipMaps() {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    const Gpu& gpu = Gpu::Get();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    gpu.isSoftware ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    if (gpu.hasAnisotropy) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, 4);
+}
+
+}  // namespace
 
 BitmapTexture::BitmapTexture(int width, int height, std::function<Bitmap()> paint, TextureOptions options)
     : paint(std::move(paint)), options(options) {
@@ -31,7 +45,7 @@ void BitmapTexture::Paste(const Bitmap& patch, int x, int y) {
 
 void BitmapTexture::Bind() {
     EnsurePainted();
-    if (handle) {
+    if (handle && uploadedHalvings == Halvings()) {
         glBindTexture(GL_TEXTURE_2D, handle.Id());
         for (int row = firstChangedRow; row < endOfChangedRows; ++row) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bitmap.height - 1 - row, bitmap.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -43,16 +57,21 @@ void BitmapTexture::Bind() {
     firstChangedRow = endOfChangedRows = 0;
 }
 
+int BitmapTexture::Halvings() const {
+    return options.hasMipMaps ? Quality::Current().textureLimit : 0;
+}
+
 void BitmapTexture::Upload() {
-    handle = gl::NewTexture();
-    glBindTexture(GL_TEXTURE_2D, handle.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.FlippedVertically().pixels.data());
-    if (options.hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.hasMipMaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    }
+    uploadedHalvings = Halvings();
+    Bitmap image = bitmap.FlippedVertically();
+    for (int i = 0; i < uploadedHalvings; ++i) image = image.Halved();
+
+    handle = gl::NewClampedTexture(GL_TEXTURE_2D);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    if (options.hasMipMaps) UseMipMaps();
+    if (!options.repeats) return;
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
 }
 
 }  // namespace polvera

@@ -39,12 +39,14 @@ public:
 
 private:
     void EnsurePainted();
+    int Halvings() const;
     void Upload();
 
     Bitmap bitmap;
     std::function<Bitmap()> paint;
     TextureOptions options;
     GpuHandle handle;
+    int uploadedHalvings = 0;
     int firstChangedRow = 0;
     int endOfChangedRows = 0;
 };

@@ -60,6 +60,7 @@ void Transform::Recompute() const {
 
 void Transform::Invalidate() {
     if (std::exchange(isStale, true)) return;
+    onMoved.Raise();
     for (int i = 0; i < object.ChildCount(); ++i) object.Child(i).transform.Invalidate();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/event.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
 
@@ -17,6 +18,9 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     SceneObject& object;
+    /// Raised by the first move since the world pose was last read, for caches too many to poll Version. It comes in
+    /// the middle of the change: a listener only takes note.
+    Event<> onMoved;
 
     Vec3 LocalPosition() const { return localPosition; }
     Quat LocalRotation() const { return localRotation; }

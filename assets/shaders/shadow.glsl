@@ -1,0 +1,12 @@
+// Depth only, as the sun sees it.
+
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uToClip;
+
+void main() {
+    gl_Position = uToClip * vec4(aPosition, 1.0);
+}
+#else
+void main() {}
+#endif
