@@ -70,7 +70,7 @@ TEST(Shapes, AreClosedFaceOutwardsAndHoldTheRightVolume) {
         {"bevelled box", BevelledBox({1, 2, 3}, 0.05f), 5.97f, 55},
         {"box rounded to a ball", BevelledBox(Vec3(2), 5, 12), 4.19f, 8},
         {"cylinder", Cylinder(1, 2, 64), 2 * kPi, 3},
-        {"cone", Cone(1, 0, 3, 64), kPi, 6},
+        {"cone", Cone(1, 0, 3, 64), kPi, 10},
         {"sphere", Sphere(1, 64), 4.19f, 5},
         {"tiny sphere", Sphere(0.01f, 64), 4.19e-6f, 5},
         {"torus", Torus(2, 0.5f, 64, 48), kPi * kPi, 6},

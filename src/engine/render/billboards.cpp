@@ -13,10 +13,7 @@ constexpr float kMostThickening = 2.5f;
 }  // namespace
 
 Billboards::Billboards(const Viewpoint& viewpoint, float nearFade)
-    : viewpoint(viewpoint),
-      nearFade(nearFade),
-      halfView(Vec2(viewpoint.aspect, 1) * std::tan(Radians(viewpoint.fieldOfView / 2))),
-      forward(viewpoint.rotation * kForward) {
+    : viewpoint(viewpoint), nearFade(nearFade), forward(viewpoint.rotation * kForward) {
     // Level whatever the camera's roll, so that the ground always cuts straight across the bottom.
     right = Normalized(Cross(kUp, forward));
     if (right == Vec3(0)) right = viewpoint.rotation * kRight;
@@ -26,7 +23,8 @@ Billboards::Billboards(const Viewpoint& viewpoint, float nearFade)
 void Billboards::Add(const Billboard& billboard) {
     const Vec3 inView = Inverse(viewpoint.rotation) * (billboard.center - viewpoint.position);
     if (inView.z <= nearFade || billboard.clearance <= -billboard.radius * up.y) return;
-    const Rect view{-halfView * inView.z, halfView * inView.z};
+    const Vec2 halfView = Vec2(viewpoint.aspect, 1) * (viewpoint.HeightAt(inView.z) / 2);
+    const Rect view{-halfView, halfView};
     const Rect shown = view.Intersection({Vec2(inView) - billboard.radius, Vec2(inView) + billboard.radius});
     if (shown.IsEmpty()) return;
 

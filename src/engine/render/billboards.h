@@ -43,7 +43,6 @@ private:
 
     Viewpoint viewpoint;
     float nearFade;
-    Vec2 halfView;  // in metres, one metre ahead
     Vec3 right, up, forward;
     std::vector<Seen> seen;
 };
