@@ -18,7 +18,23 @@ void UseMipMaps() {
 
 }  // namespace
 
+BitmapTexture::BitmapTexture(int width, int height, std::function<Bitmap()> paint, TextureOptions options)
+    : paint(std::move(paint)), options(options) {
+    bitmap.width = width;
+    bitmap.height = height;
+}
+
+const Bitmap& BitmapTexture::Pixels() {
+    EnsurePainted();
+    return bitmap;
+}
+
+void BitmapTexture::EnsurePainted() {
+    if (paint) bitmap = std::exchange(paint, nullptr)();
+}
+
 void BitmapTexture::Paste(const Bitmap& patch, int x, int y) {
+    EnsurePainted();
     for (int row = 0; row < patch.height; ++row) {
         std::copy_n(patch.pixels.begin() + row * patch.width, patch.width, &bitmap.At(x, y + row));
     }
@@ -28,6 +44,7 @@ void BitmapTexture::Paste(const Bitmap& patch, int x, int y) {
 }
 
 void BitmapTexture::Bind() {
+    EnsurePainted();
     if (handle && uploadedHalvings == Halvings()) {
         glBindTexture(GL_TEXTURE_2D, handle.Id());
         for (int row = firstChangedRow; row < endOfChangedRows; ++row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -26,8 +27,10 @@ struct TextureOptions {
 class BitmapTexture : public Texture {
 public:
     explicit BitmapTexture(Bitmap bitmap, TextureOptions options = {}) : bitmap(std::move(bitmap)), options(options) {}
+    /// `paint` makes a bitmap of this size when the pixels are first needed, so a run that never draws never pays.
+    BitmapTexture(int width, int height, std::function<Bitmap()> paint, TextureOptions options = {});
 
-    const Bitmap& Pixels() const { return bitmap; }
+    const Bitmap& Pixels();
     /// Overwrites a region, counted from the top left.
     void Paste(const Bitmap& patch, int x, int y);
 
@@ -36,9 +39,11 @@ public:
 
 private:
     int Halvings() const;
+    void EnsurePainted();
     void Upload();
 
     Bitmap bitmap;
+    std::function<Bitmap()> paint;
     TextureOptions options;
     GpuHandle handle;
     int uploadedHalvings = 0;
