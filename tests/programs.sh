@@ -53,6 +53,14 @@ fresh_and_kept_data() {
     [[ -n $(ls kept) ]] || fail "nothing was saved in the chosen folder"
 }
 
+recorded_sound() {
+    printf 'wait 0.1\nrecord mix.wav 0.25\n' | "$playtest" - 2>err
+    [[ ! -s err ]] || fail "unexpected output: $(cat err)"
+    [[ $(head -c 4 mix.wav) == RIFF && $(wc -c <mix.wav) == $((44 + 44100)) ]] || fail "not a quarter second of stereo"
+    echo 'record absent/mix.wav 0.1' >unwritable.play
+    refuses "absent/mix.wav: cannot be written" "$playtest" unwritable.play
+}
+
 window_closes_on_signal() {
     SDL_VIDEODRIVER=offscreen "$polvera" --data-dir data &
     local game=$!

@@ -11,6 +11,7 @@ namespace {
 
 void Play(Application& application, Window& window) {
     Engine::Get().drawsEveryFrame = true;
+    Audio::Get().SetOutput(AudioOutput::Speakers);  // without any, the game runs silent
     FramePacer pacer;
     while (!window.IsClosed() && !application.HasQuit()) {
         const double seconds = pacer.Wait();

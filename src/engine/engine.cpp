@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 
@@ -16,9 +17,12 @@ Engine::~Engine() {
 }
 
 void Engine::Frame(double realSeconds) {
+    audio.BeginFrame(realSeconds);
     Time::BeginFrame(realSeconds);
     input.BeginFrame();
+    devOverlay.BeginFrame();
     Stage::Guarded([this] { onFrameStart.Raise(); });
+    pointers.Route();
     scenes.Advance();
     stage.RunFirstFrames();
 
@@ -33,8 +37,10 @@ void Engine::Frame(double realSeconds) {
 
     stage.RunFrame();
     stage.RunRoutines(Scheduler::Moment::AfterFrameCalls);
+    Animator::RunAll();
     stage.RunLateFrame();
     interface.Arrange();
+    audio.UpdateVoices();
     drawsEveryFrame ? Draw() : graphics.Skip();
     stage.RunRoutines(Scheduler::Moment::EndOfFrame);
 
@@ -49,6 +55,7 @@ void Engine::Draw() {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     if (paused) input.ReleaseAll();
+    audio.SetPaused(paused);
     stage.Broadcast([paused](Component& component) { component.OnAppPause(paused); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/audio/audio.h"
 #include "engine/core/event.h"
 #include "engine/core/per_run.h"
 #include "engine/input/input.h"
@@ -9,7 +10,9 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/dev_overlay.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/pointers.h"
 
 namespace polvera {
 
@@ -50,8 +53,11 @@ private:
     Scenes scenes;
     Physics physics;
     Input input;
+    Audio audio;
     Graphics graphics;
     Interface interface;
+    DevOverlay devOverlay;
+    Pointers pointers;
     bool isPaused = false;
     bool isQuitRequested = false;
     bool hasQuit = false;

@@ -34,7 +34,8 @@ Mat4 Camera::ViewProjection() const {
 Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec4 clip = ViewProjection() * Vec4(point, 1);
     const float depth = Sign(clip.w) * std::max(std::abs(clip.w), 1e-6f);
-    return {(Vec2(clip) / depth + 1.0f) * 0.5f * Screen::Size(), Dot(point - transform.Position(), transform.Forward())};
+    return {(Vec2(clip) / depth + 1.0f) * 0.5f * Screen::Size(),
+            Dot(point - transform.Position(), transform.Forward())};
 }
 
 }  // namespace polvera

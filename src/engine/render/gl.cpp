@@ -53,7 +53,9 @@ void Check(std::string_view name, GLuint id, GLenum status, decltype(glGetShader
 
 }  // namespace
 
-Gpu::Gpu() : isSoftware(IsSoftwareRenderer()), hasAnisotropy(!isSoftware && HasExtension("GL_EXT_texture_filter_anisotropic")) {}
+Gpu::Gpu()
+    : isSoftware(IsSoftwareRenderer()),
+      hasAnisotropy(!isSoftware && HasExtension("GL_EXT_texture_filter_anisotropic")) {}
 
 GpuHandle gl::NewBuffer() {
     return NewObject<glGenBuffers, glDeleteBuffers>();

@@ -27,7 +27,8 @@ public:
 
     /// Needs a Gpu.
     void Draw(std::span<const FlatLayer> interface);
-    /// In place of Draw. The cameras that would have drawn into targets owe those draws to the next frame that is drawn.
+    /// In place of Draw. The cameras that would have drawn into targets owe those draws to the next frame that is
+    /// drawn.
     void Skip();
     /// What Draw left on the screen.
     static Bitmap ReadScreen();

@@ -44,7 +44,8 @@ int LodGroup::LevelFor(const Viewpoint& viewpoint, int maximumLevel) const {
 
     const Vec3 size = glm::abs(bounds.Size() * transform.Scale());
     const float seenSize = std::max({size.x, size.y, size.z}) * Quality::Current().lodBias;
-    const float pictureHeight = viewpoint.HeightAt(Distance(viewpoint.position, transform.PointToWorld(bounds.Center())));
+    const float pictureHeight =
+        viewpoint.HeightAt(Distance(viewpoint.position, transform.PointToWorld(bounds.Center())));
     int level = std::clamp(maximumLevel, 0, std::max(count - 1, 0));
     while (level < count && seenSize < levels[std::size_t(level)].screenHeight * pictureHeight) ++level;
     return level;

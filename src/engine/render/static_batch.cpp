@@ -1,7 +1,7 @@
 #include "engine/render/static_batch.h"
 
-#include <map>
 #include <array>
+#include <map>
 
 #include "engine/render/lod_group.h"
 

@@ -175,6 +175,7 @@ void SceneObject::RefreshActiveFlags(std::vector<SceneObject*>& changed) {
     if (std::exchange(isActive, active) == active) return;
     changed.push_back(this);
     if (!active) {
+        ++deactivations;
         for (const auto& component : components) component->StopAllRoutines();
     }
     for (const auto& child : children) child->RefreshActiveFlags(changed);

@@ -41,6 +41,8 @@ public:
     bool IsActive() const { return isActive; }
     bool IsActiveSelf() const { return isActiveSelf; }
     void SetActive(bool active);
+    /// How often the object has gone from active to inactive.
+    std::uint32_t Deactivations() const { return deactivations; }
 
     /// Lets this object's whole tree survive scene loads.
     void KeepAcrossScenes() { Root().isKept = true; }
@@ -179,6 +181,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
     int layer = kDefaultLayer;
+    std::uint32_t deactivations = 0;
     bool isActiveSelf = true;
     bool isActive = false;
     bool isBeingBuilt = false;

@@ -1,5 +1,8 @@
 #include "engine/ui/interface.h"
 
+#include "engine/ui/control.h"
+#include "engine/ui/dev_overlay.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/painter.h"
 
 namespace polvera {
@@ -40,6 +43,7 @@ void Collect(SceneObject& object, ShownGraphic state, std::vector<ShownGraphic>&
         state.alpha *= Clamp01(group->alpha);
         state.groupsBlockPointer &= group->blocksPointer;
     }
+    if (const auto* control = object.Find<Control>(); control && control->IsRunning()) state.control = control;
     state.graphic = object.Find<Graphic>();
     if (state.graphic && state.graphic->IsRunning()) shown.push_back(state);
 
@@ -52,10 +56,21 @@ void Collect(SceneObject& object, ShownGraphic state, std::vector<ShownGraphic>&
     for (int i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), state, shown);
 }
 
+Painter::Effect EffectOf(const Control* control, const Canvas& root) {
+    if (!control) return {};
+    if (!control->interactable && control->greysOut) return {.brightness = 0.6f, .saturation = 0.1f};
+    const float depth = control->PressDepth();
+    if (depth == 0) return {};
+    return {.center = ToLayer(control->transform, root) * Vec4(control->rect.LocalRect().Center(), 0, 1),
+            .squash = depth * control->pressSquash,
+            .brightness = 1 - depth * control->pressShade};
+}
+
 }  // namespace
 
 void Interface::Arrange() {
     for (Canvas* canvas : canvases) canvas->FitScreen();
+    Layout::Settle(layouts);
 }
 
 std::vector<ShownGraphic> Interface::ShownGraphics() const {
@@ -66,6 +81,16 @@ std::vector<ShownGraphic> Interface::ShownGraphics() const {
     std::ranges::stable_sort(shown, {},
                              [](const ShownGraphic& each) { return std::pair(Tier(*each.root), each.sortingOrder); });
     return shown;
+}
+
+Graphic* Interface::GraphicAt(Vec2 point) const {
+    const std::vector<ShownGraphic> shown = ShownGraphics();
+    const auto hit = std::find_if(shown.rbegin(), shown.rend(), [&](const ShownGraphic& each) {
+        return each.root->mode != CanvasMode::World && each.groupsBlockPointer && each.graphic->blocksPointer &&
+               (!each.clip || each.clip->Contains(point)) && each.graphic->rect.WorldRect().Contains(point) &&
+               each.graphic->rect.Contains(point);
+    });
+    return hit == shown.rend() ? nullptr : hit->graphic;
 }
 
 std::span<const FlatLayer> Interface::Paint() {
@@ -81,9 +106,11 @@ std::span<const FlatLayer> Interface::Paint() {
             if (world) layer.placement = {world->transform.Matrix(), world->object.Layer()};
             painter.emplace(atlas, layer);
         }
-        painter->SetSpace({ToLayer(each.graphic->transform, *each.root), each.alpha, each.clip});
+        painter->SetSpace(
+            {ToLayer(each.graphic->transform, *each.root), each.alpha, each.clip, EffectOf(each.control, *each.root)});
         each.graphic->Paint(*painter);
     }
+    if (!DevOverlay::Get().IsEmpty()) DevOverlay::Get().Paint(painter.emplace(atlas, NextLayer()));
     return std::span(layers).first(layersInUse);
 }
 

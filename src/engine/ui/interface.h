@@ -12,6 +12,9 @@
 
 namespace polvera {
 
+class Control;
+class Layout;
+
 /// A graphic together with what the objects above it do to it.
 struct ShownGraphic {
     Graphic* graphic = nullptr;
@@ -22,6 +25,8 @@ struct ShownGraphic {
     bool groupsBlockPointer = true;
     /// Of its masks: in screen pixels, or on a world canvas in that canvas's own space.
     std::optional<Rect> clip;
+    /// The nearest one at or above it.
+    const Control* control = nullptr;
 };
 
 /// All the canvases of a run: what they show, in which order, and the triangles for it.
@@ -31,15 +36,19 @@ public:
     void Arrange();
     /// Every running graphic on a visible canvas, back to front.
     std::vector<ShownGraphic> ShownGraphics() const;
+    /// The one that a finger at this point of the screen lands on, however transparent it is.
+    Graphic* GraphicAt(Vec2 point) const;
     /// Valid until the next call.
     std::span<const FlatLayer> Paint();
 
 private:
     friend class Canvas;
+    friend class Layout;
 
     FlatLayer& NextLayer();
 
     std::vector<Canvas*> canvases;  // the running ones
+    std::vector<Layout*> layouts;   // likewise
     Atlas atlas;
     std::vector<FlatLayer> layers;  // kept from frame to frame for their buffers
     std::size_t layersInUse = 0;

@@ -1,47 +1,32 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/text/text_style.h"
 
 namespace polvera {
 
-enum class Align { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
+struct TextLayout;
 
-/// Lengths are in the canvas's units.
-struct TextStyle {
-    float size = 36;
-    bool bold = false;
-    bool italic = false;
-    bool uppercase = false;
-    Align align = Align::Left;
-    VerticalAlign verticalAlign = VerticalAlign::Middle;
-    bool wraps = true;
-    /// A text that does not fit its rectangle shrinks, down to this share of its size.
-    float smallestScale = 0.6f;
-    /// Added between letters, as a share of the size.
-    float letterSpacing = 0;
-    float lineSpacing = 1;
-    /// A dark copy just below the text, which keeps it readable over a bright scene.
-    Color shadow = kClear;
-
-    bool operator==(const TextStyle&) const = default;
-};
-
-/// Rich text: <b>, <i>, <color=#RRGGBB>, <size=N> or <size=N%>, <link=ID> and <br>.
-/// Markup that makes no sense is shown as it stands.
+/// Rich text: <b>, <i>, <color=#RRGGBB>, with alpha or by name, <size=N> or <size=N%>, <link=ID>, <br>, and <lt> for
+/// "<". Values may be quoted. Markup that makes no sense is shown as it stands. A colour tag takes the place of the
+/// label's colour, but fades with it.
 class Label : public Graphic {
 public:
     explicit Label(std::string text = {}, const TextStyle& style = {}, Color tint = kWhite);
+    ~Label() override;
 
     std::string text;
     TextStyle style;
 
     /// Markup that shows the text exactly as it is: for names that come from other players.
     static std::string Literal(std::string_view text);
+    /// Whether uppercase turns i into İ, for every label of this run.
+    static void SetTurkishCasing(bool turkish);
 
     /// The text without its markup.
     std::string PlainText() const;
@@ -53,6 +38,17 @@ public:
     std::optional<std::string> LinkAt(Vec2 worldPoint) const;
 
     void Paint(Painter& painter) override;
+
+private:
+    struct Cache;
+
+    /// The cache, emptied if the text or the style has changed.
+    Cache& Current() const;
+    const TextLayout& Fitted() const;
+
+    std::unique_ptr<Cache> cache;
+    float paintedPixelSize = 0;
+    std::int64_t paintedFrame = 0;
 };
 
 }  // namespace polvera

@@ -26,10 +26,24 @@ void Cut(Outline& outline, int axis, float limit, float sign) {
     outline = kept;
 }
 
+void Apply(const Painter::Effect& effect, Painter::Corner& corner) {
+    corner.position += (effect.center - corner.position) * effect.squash;
+    Color& color = corner.color;
+    const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    for (float* channel : {&color.r, &color.g, &color.b}) {
+        *channel = Lerp(*channel, grey, 1 - effect.saturation) * effect.brightness;
+    }
+}
+
 }  // namespace
 
 float Painter::PixelsPerUnit() const {
     return std::max(Length(Vec2(space.matrix[0])), Length(Vec2(space.matrix[1])));
+}
+
+bool Painter::IsUpright() const {
+    const Vec2 x(space.matrix[0]), y(space.matrix[1]);
+    return !layer.placement && x.y == 0 && x.x > 0 && std::abs(x.x - y.y) < 1e-4f * x.x;
 }
 
 Vec2 Painter::SnapToPixel(Vec2 point) const {
@@ -53,6 +67,7 @@ void Painter::Polygon(const AtlasRegion& region, std::span<const Corner> corners
     Outline outline;
     for (Corner corner : corners) {
         corner.position = space.matrix * Vec4(corner.position, 0, 1);
+        Apply(space.effect, corner);
         outline.corners.at(outline.count++) = corner;
     }
     for (int axis = 0; axis < 2 && space.clip; ++axis) {

@@ -12,6 +12,16 @@ namespace polvera {
 /// Turns a graphic's shapes into clipped triangles of a flat layer, starting a draw call only when the texture changes.
 class Painter {
 public:
+    /// A last touch to finished shapes. Graphics do not see it, so nothing is rasterised anew for it.
+    struct Effect {
+        /// In the layer's space.
+        Vec2 center;
+        /// The share of the way by which everything moves towards the centre.
+        float squash = 0;
+        /// These two work on the tint, not on a sprite's own colours.
+        float brightness = 1;
+        float saturation = 1;
+    };
     /// The space in which the next shapes are given.
     struct Space {
         /// To the layer's space.
@@ -19,6 +29,7 @@ public:
         float alpha = 1;
         /// In the layer's space.
         std::optional<Rect> clip;
+        Effect effect;
     };
     struct Corner {
         Vec2 position;
@@ -34,6 +45,8 @@ public:
     void SetSpace(const Space& newSpace) { space = newSpace; }
     /// How many pixels one unit covers. A world canvas counts each of its own units as one.
     float PixelsPerUnit() const;
+    /// Whether the space is the screen's, only moved and evenly scaled, so that a picture can match it pixel for pixel.
+    bool IsUpright() const;
     /// The nearest point that lies on a corner of the pixel grid; the point itself when the space is turned.
     Vec2 SnapToPixel(Vec2 point) const;
 

@@ -25,7 +25,12 @@ void RectTransform::Place(const Placement& placement) {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-    transform.SetLocalPosition({anchorPoint + position, transform.LocalPosition().z});
+    transform.SetLocalPosition({anchorPoint + position + slide, transform.LocalPosition().z});
+}
+
+void RectTransform::SetSlide(Vec2 offset) {
+    const Vec2 position = AnchoredPosition();
+    if (std::exchange(slide, offset) != offset) SetAnchoredPosition(position);
 }
 
 void RectTransform::SetSizeDelta(Vec2 delta) {

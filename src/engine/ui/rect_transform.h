@@ -33,8 +33,10 @@ public:
     Placement GetPlacement() const;
     void Place(const Placement& placement);
 
-    Vec2 AnchoredPosition() const { return Vec2(transform.LocalPosition()) - anchorPoint; }
+    Vec2 AnchoredPosition() const { return Vec2(transform.LocalPosition()) - anchorPoint - slide; }
     void SetAnchoredPosition(Vec2 position);
+    /// Shows the rectangle this far from its anchored position, which stays as it is: for animation under a layout.
+    void SetSlide(Vec2 offset);
     Vec2 SizeDelta() const { return sizeDelta; }
     void SetSizeDelta(Vec2 delta);
     Vec2 Size() const { return size; }
@@ -55,6 +57,7 @@ private:
 
     Vec2 anchorMin, anchorMax, pivot, sizeDelta;
     Vec2 size;
+    Vec2 slide;
     Rect frameOfChildren;  // the local rectangle when the children were last refreshed
     Vec2 anchorPoint;      // in the parent's space: where the pivot is at an anchored position of zero
 };

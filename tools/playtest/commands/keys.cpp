@@ -20,6 +20,15 @@ Step Back(Arguments&) {
     };
 }
 
+Step Type(Arguments& arguments) {
+    const std::string text = arguments.Text("TEXT");
+    return [=](Session& session) {
+        if (!Input::WantsText()) throw Failure("no field is waiting for text");
+        Input::Get().PushText(text);
+        session.RunFrame();
+    };
+}
+
 Step Tilt(Arguments& arguments) {
     const auto tilt = float(arguments.Number("X", -1, 1));
     return [=](Session&) { Input::Get().PushTilt(tilt); };
@@ -27,6 +36,7 @@ Step Tilt(Arguments& arguments) {
 
 const Command kKey("key", PressOrRelease);
 const Command kBack("back", Back);
+const Command kType("type", Type);
 const Command kTilt("tilt", Tilt);
 
 }  // namespace

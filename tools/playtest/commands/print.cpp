@@ -9,7 +9,10 @@ namespace {
 
 Step Print(Arguments& arguments) {
     auto* report = &Topic::Read(arguments, "topic");
-    return [=](Session& session) { session.output << report(session).dump() << std::endl; };
+    return [=](Session& session) {
+        // A label may hold bytes that are not UTF-8.
+        session.output << report(session).dump(-1, ' ', false, Report::error_handler_t::replace) << std::endl;
+    };
 }
 
 const Command kPrint("print", Print);

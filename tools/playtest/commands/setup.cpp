@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "platform/stores.h"
 #include "playtest/vocabulary.h"
 
@@ -18,8 +19,19 @@ Step Allow(Arguments& arguments) {
     return [=](Session& session) { session.Allow(text); };
 }
 
+/// Goes round the game's own loading: for test scenes.
+Step LoadScene(Arguments& arguments) {
+    const std::string name = arguments.Text("NAME");
+    return [=](Session& session) {
+        if (!Scenes::CanLoad(name)) throw Failure("there is no scene \"{}\"", name);
+        Scenes::Load(name);
+        session.RunFrame();
+    };
+}
+
 const Command kSet("set", Set);
 const Command kAllow("allow", Allow);
+const Command kScene("scene", LoadScene);
 
 }  // namespace
 }  // namespace polvera::playtest

@@ -1,3 +1,4 @@
+#include "playtest/elements.h"
 #include "playtest/target.h"
 #include "playtest/vocabulary.h"
 
@@ -6,10 +7,19 @@ namespace {
 
 Predicate TargetIsVisible(Arguments& arguments) {
     const std::string target = arguments.Text("TARGET");
-    return [=](Session&) { return FindTarget(target) != nullptr; };
+    return [=](Session&) {
+        SceneObject* object = FindTarget(target);
+        return object && IsVisible(*object);
+    };
+}
+
+Predicate TextIsVisible(Arguments& arguments) {
+    const std::string text = arguments.Text("TEXT");
+    return [=](Session&) { return !VisibleLabelsWith(text).empty(); };
 }
 
 const Condition kVisible("visible", TargetIsVisible);
+const Condition kText("text", TextIsVisible);
 
 }  // namespace
 }  // namespace polvera::playtest

@@ -37,7 +37,8 @@ void DrawList::Gather(const View& view) {
         if (!view.Shows(renderer->object.Layer(), bounds)) continue;
 
         const bool isVisible = !renderer->isShadowOnly && frustum.Touches(bounds);
-        const bool casts = (renderer->castsShadow || renderer->isShadowOnly) && Distance(bounds, view.viewpoint.position) <= shadowDistance;
+        const bool casts = (renderer->castsShadow || renderer->isShadowOnly) &&
+                           Distance(bounds, view.viewpoint.position) <= shadowDistance;
         for (std::size_t part = 0; part < mesh->parts.size(); ++part) {
             if (mesh->parts[part].empty()) continue;
             const Material* material = part < renderer->materials.size() ? renderer->materials[part].get() : nullptr;

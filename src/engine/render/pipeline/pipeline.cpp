@@ -90,7 +90,8 @@ void Pipeline::DrawScene(const View& view, std::span<const FlatLayer> interface)
     for (const DrawItem& item : list.seeThrough) surfaces.DrawSeeThrough(item);
 
     for (const FlatLayer& layer : interface) {
-        if (layer.placement && view.Shows(layer.placement->layer, layer.mesh.GetBounds().Transformed(layer.placement->toWorld))) {
+        if (layer.placement &&
+            view.Shows(layer.placement->layer, layer.mesh.GetBounds().Transformed(layer.placement->toWorld))) {
             DrawFlat(layer, view.toClip * layer.placement->toWorld);
         }
     }

@@ -20,7 +20,8 @@ Mesh MakeDome() {
         for (std::uint32_t column = 0; column <= kColumns; ++column) {
             const Vec2 uv(float(column) / kColumns, InverseLerp(kLowestElevation, 90, elevation));
             const auto here = std::uint32_t(dome.vertices.size()), below = here - kColumns - 1;
-            if (column > 0 && here > kColumns) indices.insert(indices.end(), {below - 1, here - 1, here, below - 1, here, below});
+            if (column > 0 && here > kColumns)
+                indices.insert(indices.end(), {below - 1, here - 1, here, below - 1, here, below});
             dome.vertices.push_back({.position = Euler(-elevation, uv.x * 360, 0) * kForward, .uv = uv});
         }
     }

@@ -97,7 +97,8 @@ RasterState RasterStateOf(const DrawItem& item) {
         state.blending = Blending::Premultiplied;
         state.depth = material.Get("_DepthTest", 1.0f) != 0 ? Depth::Test : Depth::Ignore;
     }
-    if (material.Get("_TwoSided", traits.twoSided) == 0) state.faces = Mirrors(*item.toWorld) ? Faces::Back : Faces::Front;
+    if (material.Get("_TwoSided", traits.twoSided) == 0)
+        state.faces = Mirrors(*item.toWorld) ? Faces::Back : Faces::Front;
     return state;
 }
 

@@ -20,8 +20,8 @@ Frustum::Frustum(const Mat4& toClip) {
 bool Frustum::Touches(const Bounds& box) const {
     const Vec4 center(box.Center(), 1);
     const Vec3 extents = box.Extents();
-    return std::ranges::all_of(planes,
-                               [&](Vec4 plane) { return Dot(plane, center) + Dot(glm::abs(Vec3(plane)), extents) >= 0; });
+    return std::ranges::all_of(
+        planes, [&](Vec4 plane) { return Dot(plane, center) + Dot(glm::abs(Vec3(plane)), extents) >= 0; });
 }
 
 View::View(const Camera& camera, const Viewpoint& viewpoint, glm::ivec2 size)
