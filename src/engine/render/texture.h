@@ -38,8 +38,8 @@ public:
     void Bind() override;
 
 private:
-    void EnsurePainted();
     int Halvings() const;
+    void EnsurePainted();
     void Upload();
 
     Bitmap bitmap;
