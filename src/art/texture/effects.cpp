@@ -30,8 +30,8 @@ Color Smoke(Vec2 uv) {
     const float lumps =
         0.55f * Domes(place * 2.2f, 31) + 0.25f * Domes(place * 5.0f, 33) + 0.2f * Noise(place * 9.0f, 35);
     const float density =
-        SmoothStep(0.05f, 0.6f, 0.9f - radius + (lumps - 0.7f) * 0.75f) * SmoothStep(0.92f, 0.76f, radius);
-    const float shade = Lerp(0.76f, 1, InverseLerp(0.3f, 0.88f, lumps));
+        SmoothStep(0, 0.45f, 0.92f - radius + (lumps - 0.7f) * 0.6f) * SmoothStep(0.92f, 0.76f, radius);
+    const float shade = Lerp(0.8f, 1, InverseLerp(0.3f, 0.88f, lumps));
     return {shade, shade, Lerp(shade, 1, 0.12f), density};
 }
 

@@ -76,22 +76,23 @@ void AddWheel(SceneObject& axle) {
 
 void AddSmoke(SceneObject& emitter) {
     const ParticleDefinition smoke{
-        .rate = 38,
+        .rate = 46,
         .lifetime = {2.2f, 4.2f},
-        .size = {0.8f, 1.5f},
-        .speed = {1.8f, 5},
-        .coneAngle = 62,
+        .size = {1, 1.6f},
+        .speed = {1.5f, 4.4f},
+        .coneAngle = 58,
         .spin = {-25, 25},
         .stages = {{0, 0.5f, kWhite.WithAlpha(0)},
                    {0.04f, 1.1f, kWhite.WithAlpha(0.95f)},
                    {0.5f, 2.2f, kWhite.WithAlpha(0.8f)},
                    {1, 3, kWhite.WithAlpha(0)}},
-        .acceleration = {0, 0.7f, 0},
+        .acceleration = {0, 0.45f, 0},
         .drag = 1.2f,
         .isOnGround = true,
         .sheetSide = kSmokeSheetSide,
+        .maxScreens = 4,
     };
-    emitter.transform.SetPose({0.1f, 0.05f, 0.9f}, Euler(-25, 0, 0));
+    emitter.transform.SetPose({0.1f, 0.05f, 0.9f}, Euler(-12, 0, 0));
     emitter.Add<ParticleSystem>(smoke, std::make_shared<Material>("Smoke", Shader::Smoke, kWhite, SmokeTexture()));
 }
 
