@@ -28,6 +28,7 @@ bad_input() {
     refuses --bogus "$polvera" --bogus
     refuses --bogus "$playtest" --bogus
     refuses 12x0 "$polvera" --size 12x0
+    refuses --scene "$polvera" --data-dir data --scene Nowhere
     refuses absent.json "$polvera" --data-dir data --config absent.json
     refuses broken.json "$playtest" --config broken.json -
     refuses --fps "$playtest" --fps 0 -

@@ -1,12 +1,24 @@
 #include "app/application.h"
 
+#include "engine/core/fatal_error.h"
+#include "platform/build.h"
 #include "scenes/register_scenes.h"
 
 namespace polvera {
+namespace {
+
+std::string FirstScene(const std::string& wanted) {
+    if (wanted.empty()) return kSplashScene;
+    if (!Build::IsDebug()) throw FatalError("--scene: only a debug build can start in another scene");
+    if (!Scenes::CanLoad(wanted)) throw FatalError("--scene: there is no scene named \"{}\"", wanted);
+    return wanted;
+}
+
+}  // namespace
 
 Application::Application(const ApplicationOptions& options) : platform(options.platform), engine(options.engine) {
     RegisterScenes();
-    Scenes::Load(kSplashScene);
+    Scenes::Load(FirstScene(options.firstScene));
 }
 
 void Application::Frame(double realSeconds) {

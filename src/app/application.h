@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/engine.h"
 #include "platform/platform.h"
 
@@ -8,6 +10,8 @@ namespace polvera {
 struct ApplicationOptions {
     PlatformOptions platform;
     EngineSettings engine;
+    /// For debug builds: a scene to start in, instead of the splash scene.
+    std::string firstScene;
 };
 
 /// The whole game, without a window or a clock: its host supplies input and time. The splash scene arrives in the

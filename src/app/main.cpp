@@ -32,6 +32,7 @@ void Main(int argc, char** argv) {
     ScreenSize size;
     CLI::App commandLine("Polvera 3, a drifting game.", "polvera");
     AddGameOptions(commandLine, options.platform, size);
+    commandLine.add_option("--scene", options.firstScene, "The scene to start in (debug builds)")->type_name("NAME");
     if (!ParseCommandLine(commandLine, argc, argv)) return;
 
     // The window opens only once the settings have been accepted.

@@ -6,26 +6,38 @@
 namespace polvera::art {
 namespace {
 
-/// Rounded lumps with creases between them, 0..1.
-float Billows(Vec2 point, std::uint32_t seed) {
-    return FractalNoise(point, 4, seed);
+/// Domes about one unit apart, with soft creases between them: 1 at a top, near 0 in the deepest crease.
+float Domes(Vec2 point, std::uint32_t seed) {
+    const glm::ivec2 home = glm::floor(point);
+    float sum = 0;
+    for (int y = home.y - 1; y <= home.y + 1; ++y) {
+        for (int x = home.x - 1; x <= home.x + 1; ++x) {
+            const Vec2 top = Vec2(x, y) + Vec2(Hash(x, y, seed), Hash(x, y, seed + 1));
+            sum += Square(Square(Square(Clamp01(1 - LengthSquared(point - top)))));
+        }
+    }
+    return Clamp01(std::sqrt(std::sqrt(sum)));
 }
 
+/// A puff may be turned any way, so its shading is that of the creases and has no direction.
 Color Smoke(Vec2 uv) {
     const Vec2 frame = glm::floor(uv * float(kSmokeSheetSide));
     const Vec2 point = (uv * float(kSmokeSheetSide) - frame) * 2.0f - 1.0f;
     const float radius = Length(point);
-    if (radius >= 1) return kWhite.WithAlpha(0);
+    if (radius >= 0.92f) return kWhite.WithAlpha(0);
 
-    const float lumps = Billows(point * 2.4f + frame * 17.3f, 31);
-    const float density = SmoothStep(0, 0.8f, 1 - radius + (lumps - 0.6f) * 0.9f) * SmoothStep(1, 0.8f, radius);
-    const float shade = Lerp(0.8f, 1, SmoothStep(0.25f, 0.7f, lumps));
-    return {shade, shade, shade, density};
+    const Vec2 place = point + frame * 17.3f;
+    const float lumps =
+        0.55f * Domes(place * 2.2f, 31) + 0.25f * Domes(place * 5.0f, 33) + 0.2f * Noise(place * 9.0f, 35);
+    const float density =
+        SmoothStep(0, 0.45f, 0.92f - radius + (lumps - 0.7f) * 0.6f) * SmoothStep(0.92f, 0.76f, radius);
+    const float shade = Lerp(0.8f, 1, InverseLerp(0.3f, 0.88f, lumps));
+    return {shade, shade, Lerp(shade, 1, 0.12f), density};
 }
 
 Color Glow(Vec2 uv) {
     const float radius = Length(uv * 2.0f - 1.0f);
-    const float core = std::exp(-Square(radius / 0.16f)), halo = 0.55f * Square(Clamp01(1 - radius / 0.97f));
+    const float core = std::exp(-Square(radius / 0.16f)), halo = 0.55f * Square(Clamp01(1 - radius / 0.92f));
     return kWhite.WithAlpha(core + halo * (1 - core));
 }
 

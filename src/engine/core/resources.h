@@ -45,7 +45,7 @@ public:
     static std::shared_ptr<T> Shared(std::string_view path, Make make) {
         if (std::shared_ptr<T> resource = TryLoad<T>(path)) return resource;
         std::shared_ptr<T> resource = Share<T>(make());
-        Keep(path, typeid(T), resource);
+        Keep(path, typeid(T), std::const_pointer_cast<std::remove_const_t<T>>(resource));
         return resource;
     }
 

@@ -42,7 +42,7 @@ void Image::Paint(Painter& painter) {
 }
 
 Rect Image::Area() const {
-    const Rect area = rect.LocalRect();
+    const Rect area{rect.LocalRect().min - overhang, rect.LocalRect().max + overhang};
     if (!sprite || !preserveAspect) return area;
     const Vec2 fit = area.Size() / sprite->size;
     const Vec2 half = sprite->size * std::min(fit.x, fit.y) * 0.5f;

@@ -16,6 +16,8 @@ public:
     SpritePtr sprite;
     /// Fits the sprite inside the rectangle instead of stretching it.
     bool preserveAspect = false;
+    /// How far it is drawn beyond each side of its rectangle: room for a glow, or, if negative, for a finger.
+    Vec2 overhang;
     /// Clockwise starts at twelve o'clock, and does not slice.
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;
