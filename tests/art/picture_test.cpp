@@ -9,8 +9,6 @@ namespace {
 
 using VectorPicture = EngineTest;
 
-constexpr Color kRed{1, 0, 0, 1};
-
 /// '#' for each pixel that is mostly covered, with '/' between the rows.
 std::string Coverage(const Bitmap& bitmap) {
     std::string rows;
