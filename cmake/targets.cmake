@@ -15,27 +15,34 @@ add_library(polvera_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(polvera_precompiled PRIVATE polvera_common)
 target_precompile_headers(polvera_precompiled PRIVATE ${POLVERA_COMMON_HEADERS})
 
-# polvera_compile_by_folder(TARGET): each folder becomes one translation unit, which makes a clean build about three
-# times quicker. The price: names that are local to a source must be unique within its folder.
-function(polvera_compile_by_folder target)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-    get_target_property(sources ${target} SOURCES)
+# polvera_sources(RESULT FOLDER): every source under FOLDER but its main.cpp, joined into one translation unit for each
+# folder, which makes a clean build about three times quicker. The price: names that are local to a source must be
+# unique within its folder. CMake's own unity builds write absolute paths, which the compiler cache cannot share.
+function(polvera_sources result root)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${root}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    file(RELATIVE_PATH way_back ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(units "")
     foreach(source IN LISTS sources)
         cmake_path(GET source PARENT_PATH folder)
-        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
-        string(MAKE_C_IDENTIFIER "${folder}" group)
-        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+        string(REPLACE "/" "." unit "${folder}.cpp")
+        list(APPEND units ${unit})
+        string(APPEND text_${unit} "#include \"${way_back}/${source}\"\n")
     endforeach()
+    list(REMOVE_DUPLICATES units)
+    foreach(unit IN LISTS units)
+        file(CONFIGURE OUTPUT ${unit} CONTENT "${text_${unit}}")
+    endforeach()
+    list(TRANSFORM units PREPEND ${CMAKE_CURRENT_BINARY_DIR}/)
+    set(${result} ${units} PARENT_SCOPE)
 endfunction()
 
-# polvera_library(NAME FOLDER): a static library of every source under FOLDER but its main.cpp.
+# polvera_library(NAME FOLDER)
 function(polvera_library name folder)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    polvera_sources(sources ${folder})
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC polvera_common)
     target_precompile_headers(${name} REUSE_FROM polvera_precompiled)
-    polvera_compile_by_folder(${name})
 endfunction()
 
 # polvera_program(NAME MAIN): a main.cpp only reads the command line, which is slow to optimise and not worth it.

@@ -2,7 +2,7 @@
 
 #include "art/picture/lettering.h"
 #include "engine/core/fatal_error.h"
-#include "support/engine_test.h"
+#include "support/picture_test.h"
 
 namespace polvera::art {
 namespace {
