@@ -6,6 +6,10 @@
 
 namespace polvera {
 
+void GameManager::OnCreate() {
+    if (KeepAsInstance()) Scenes::LoadAsync("MainMenu");
+}
+
 bool GameManager::IsMenuScene() {
     return Scenes::ActiveName().find("Menu") != std::string::npos;
 }

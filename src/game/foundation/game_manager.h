@@ -42,6 +42,8 @@ public:
     bool IsCurrentPlayingTrackDailyTrack() const;
 
 private:
+    void OnCreate() override;
+
     Car_SO* selectedCar_SO = nullptr;
 };
 
