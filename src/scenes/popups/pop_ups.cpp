@@ -66,7 +66,7 @@ void BuildConfirmExitPopUp(SceneObject& holder) {
     auto& popUp = holder.Add<PopUp_ConfirmExit>();
     const PopUpWindow window(holder, Colors().warning);
     window.SetTitle("ARE_YOU_SURE");
-    window.AddEmblem("exit-run");
+    window.AddEmblem("exit-to-app");
     Button& no = window.AddChoice("Cancel Button", {});
     Button& yes = window.AddChoice("Confirm Button", {}, {.look = Look::Primary});
     Wire(popUp, no, yes);
