@@ -1,17 +1,15 @@
 #include "scenes/menu/closed_panel.h"
 
 #include "game/economy/store/in_app_panel_controller.h"
-#include "game/foundation/event_manager.h"
+#include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
 
 namespace polvera {
 namespace {
 
 /// Lets the back key press its object's button.
-class PressedByBackKey : public Component {
-    void OnEnable() override {
-        Listen(EventManager::OnBackButtonClicked, [this] { object.Get<Button>().onClick.Invoke(); });
-    }
+class PressedByBackKey : public BackButton_Base {
+    void BackButtonAction() override { object.Get<Button>().onClick.Invoke(); }
 };
 
 SceneObject& AddClosedPanel(StateMachine_MainMenu& menu, std::string name, std::string titleKey,

@@ -33,8 +33,12 @@ void AddMenuTopBar(StateMachine_MainMenu& menu) {
     using namespace kit;
     SceneObject& bar = AddRow(menu.object, "Top Bar", TopRight({1100, 96}, {40, 28}), {.gap = 4, .align = 1});
 
-    Button& tires = AddBalance(bar, "Tires", 240, "Pictures/Tire");
-    tires.object.Add<TireHealth>().tireText = TextOf(tires);
+    Button& tires = AddBalance(bar, "Tires", 280, "Pictures/Tire");
+    auto& health = tires.object.Add<TireHealth>();
+    health.tireHealthText = TextOf(tires);
+    health.tireHealthText->text = "0/10";
+    health.glareMask = AddIcon(tires.object, "Unlimited", Center({64, 64}, {12, 0}), "infinity", Colors().gold).object;
+    health.glareMask->SetActive(false);
     tires.onClick.Bind(&menu, [&menu] { menu.TireBuyPanel_Action(true); });
 
     AddRollingBalance(bar, CurrencyInGame::Money, 350).onClick.Bind(&menu, &StateMachine_MainMenu::InApp_Money_Action);
