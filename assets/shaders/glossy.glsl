@@ -46,11 +46,12 @@ vec4 WithDecals(vec3 paint) {
 }
 #endif
 
-// The cube holds screen colours, so what is nearly white in it was far brighter than white.
+// The cube holds screen colours, so what is nearly white in it was far brighter than white. Once it is blurred
+// that can no longer be told.
 vec3 Surroundings(vec3 direction) {
     vec3 light = ToLight(textureLod(uSurroundings, direction, uBlur).rgb);
     float least = min(light.r, min(light.g, light.b));
-    return light / (1.0 - 0.85 * least * least);
+    return light / (1.0 - 0.85 * least * least * max(1.0 - uBlur, 0.0));
 }
 
 // A lobe that narrows as the sharpness grows, without a power function.
