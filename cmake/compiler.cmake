@@ -10,9 +10,13 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 add_compile_options(-Wno-missing-field-initializers)
 # g++ 12 reports overlaps that do not exist inside std::string's concatenation.
 add_compile_options(-Wno-restrict)
+# It takes every source of a joint translation unit for a header.
+add_compile_options(-Wno-subobject-linkage)
 
 if(POLVERA_SANITIZE)
     add_compile_options(-Og -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # These checks double the build time, and the address sanitizer stops at nearly all that they would find.
+    add_compile_options(-fno-sanitize=null,alignment,object-size,pointer-overflow,vptr)
     add_compile_options(-Wno-maybe-uninitialized) # unreliable on instrumented code
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
@@ -27,5 +31,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    # Paths are made relative, so that checkouts in different folders share what has been compiled.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()

@@ -2,14 +2,12 @@
 
 #include "art/picture/lettering.h"
 #include "engine/core/fatal_error.h"
-#include "support/engine_test.h"
+#include "support/picture_test.h"
 
 namespace polvera::art {
 namespace {
 
 using VectorPicture = EngineTest;
-
-constexpr Color kRed{1, 0, 0, 1};
 
 /// '#' for each pixel that is mostly covered, with '/' between the rows.
 std::string Coverage(const Bitmap& bitmap) {

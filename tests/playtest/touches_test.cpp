@@ -44,7 +44,7 @@ void BuildForm(SceneBuilder& scene) {
 }
 
 /// What the script prints, or why it fails.
-std::string Play(const std::string& text) {
+std::string PlayOnButtons(const std::string& text) {
     try {
         const Script script("test", "scene Form\n" + text);
         std::ostringstream output;
@@ -65,7 +65,7 @@ TEST(TouchCommands, ReachWhatAPlayerCouldReach) {
              "press Gas\nbackground 1\nwait 0.1\npress Gas",
              "drag List 0 -200\nuntil 0 visible Last\ntap Last\nuntil 0 text \"Done Last\"",
          }) {
-        EXPECT_EQ(Play(script), "") << script;
+        EXPECT_EQ(PlayOnButtons(script), "") << script;
     }
 }
 
@@ -85,11 +85,11 @@ TEST(TouchCommands, SayWhatIsInTheWay) {
         {"type hello", "no field"},
         {"scene Nowhere", "no scene"},
     };
-    for (const auto& [script, reason] : cases) EXPECT_THAT(Play(script), HasSubstr(reason)) << script;
+    for (const auto& [script, reason] : cases) EXPECT_THAT(PlayOnButtons(script), HasSubstr(reason)) << script;
 }
 
 TEST(TouchCommands, PrintUiDescribesWhatShows) {
-    const auto report = nlohmann::json::parse(Play("print ui"));
+    const auto report = nlohmann::json::parse(PlayOnButtons("print ui"));
     std::map<std::string, nlohmann::json> byPath;
     for (const auto& element : report.at("elements")) byPath[element.at("path")] = element;
 

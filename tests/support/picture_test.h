@@ -6,6 +6,8 @@
 
 namespace polvera {
 
+inline constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
 /// An engine test that can look at the screen.
 class PictureTest : public EngineTest {
 protected:

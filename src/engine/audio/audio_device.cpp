@@ -1,6 +1,5 @@
 #include "engine/audio/audio_device.h"
 
-#define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <fcntl.h>

@@ -1,11 +1,11 @@
 #include "scenes/showcase/showcase.h"
 
 #include "art/picture/lettering.h"
-#include "art/picture/picture.h"
 #include "art/sound/interface_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "scenes/kit/kit.h"
+#include "scenes/showcase/showcase_world.h"
 
 namespace polvera {
 namespace {
@@ -181,18 +181,10 @@ SceneObject& AddPrizeDialog(SceneObject& screen) {
     return dialog.root;
 }
 
-void AddBackdrop(SceneBuilder& scene) {
-    const SpritePtr dusk = art::VectorSprite({64, 64}, [](art::Picture& picture) {
-        picture.Fill(art::Brush::Linear(
-            {0, 0}, {0, 64}, {{0, Color::Hex(0x3B66B0)}, {0.5f, Color::Hex(0xD9A583)}, {1, Color::Hex(0x44444C)}}));
-    });
-    AddScreen(scene, "Backdrop", -1).Add<Image>(dusk);
-}
-
 }  // namespace
 
 void BuildShowcase(SceneBuilder& scene) {
-    AddBackdrop(scene);
+    BuildShowcaseWorld(scene);
     AddEventSystem(scene);
     SceneObject& screen = AddScreen(scene, "Canvas");
     SceneObject& dialogs = AddScreen(scene, "Dialogs", 1);

@@ -46,8 +46,8 @@ TEST_F(Shading, FogFollowsItsModeAndMeetsTheSky) {
 TEST_F(Shading, TheSunIsSeenAndMirroredWhereItsLightComesFrom) {
     const Vec3 toSun(0.3f, 0.25f, 1);
     CreateObject("Sun").Add<Light>(LightDef{.hasHighlights = false}).transform.SetRotation(LookRotation(-toSun));
-    CreateObject("Night").Add<Environment>(EnvironmentDef{
-        .sky = {.zenith = kBlack, .horizon = kBlack, .sunSize = 5, .cloudCover = 0}});
+    CreateObject("Night").Add<Environment>(
+        EnvironmentDef{.sky = {.zenith = kBlack, .horizon = kBlack, .sunSize = 5, .cloudCover = 0}});
     camera.background.reset();
     const MaterialPtr mirror = Paint(kWhite, Shader::Glossy);
     mirror->Set("_Metallic", 1.0f);
@@ -106,7 +106,8 @@ TEST_F(Shading, EachDecalReadsFromLeftToRightOnItsOwnSide) {
     const struct {
         const char* decal;
         Quat looking;
-    } sides[] = {{"_DecalLeft", Euler(0, 90, 0)}, {"_DecalRight", Euler(0, -90, 0)}, {"_DecalFront", Euler(90, 180, 0)}};
+    } sides[] = {
+        {"_DecalLeft", Euler(0, 90, 0)}, {"_DecalRight", Euler(0, -90, 0)}, {"_DecalFront", Euler(90, 180, 0)}};
 
     for (const auto& side : sides) {
         MeshRenderer& panel = AddCard({0, 0, 3}, nullptr, 2);

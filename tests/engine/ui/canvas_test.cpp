@@ -4,8 +4,6 @@
 namespace polvera {
 namespace {
 
-constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
-
 /// A screen of 200 by 100 pixels on which a canvas unit is a pixel.
 class Canvases : public PictureTest {
 protected:

@@ -10,8 +10,6 @@
 namespace polvera {
 namespace {
 
-constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
-
 /// A black screen of 400 by 200 pixels on which a canvas unit is half a pixel.
 class TextOnScreen : public PictureTest {
 protected:
