@@ -25,7 +25,7 @@ bool IsChosen(const Renderer& renderer, const View& view) {
 }  // namespace
 
 void DrawList::Gather(const View& view) {
-    for (auto* items : {&ground, &solid, &seeThrough, &shadowCasters}) items->clear();
+    for (auto* items : {&solid, &seeThrough, &shadowCasters}) items->clear();
     const Frustum frustum(view.toClip);
     const float shadowDistance = view.sun && view.sun->castsShadows ? view.sun->shadowDistance : -1;
 
@@ -47,7 +47,7 @@ void DrawList::Gather(const View& view) {
             if (casts) shadowCasters.push_back(item);
         }
     }
-    for (auto* items : {&ground, &solid, &seeThrough}) std::ranges::stable_sort(*items, {}, &DrawItem::rank);
+    for (auto* items : {&solid, &seeThrough}) std::ranges::stable_sort(*items, {}, &DrawItem::rank);
 }
 
 void DrawList::AddVisible(DrawItem item, Vec3 eye) {
@@ -57,11 +57,11 @@ void DrawList::AddVisible(DrawItem item, Vec3 eye) {
         const float bias = item.material->Get("_DepthBias", 0.0f);
         item.rank = {bias > 0 ? bias : kLast, -distance};
         seeThrough.push_back(item);
-    } else if (const Vec3 size = item.bounds.Size(); size.y * 20 < std::min(size.x, size.z)) {
-        item.rank = {-item.bounds.max.y, distance};
-        ground.push_back(item);
     } else {
-        item.rank = {distance, 0};
+        // The ground hides nothing and much stands on it, so whatever is wide and flat waits for the rest.
+        const Vec3 size = item.bounds.Size();
+        const bool isGround = size.y * 20 < std::min(size.x, size.z);
+        item.rank = isGround ? std::pair(1.0f, -item.bounds.max.y) : std::pair(0.0f, distance);
         solid.push_back(item);
     }
 }

@@ -24,9 +24,7 @@ struct DrawItem {
 struct DrawList {
     void Gather(const View& view);
 
-    /// Solid things that are wide and flat, which hide little but each other. The highest first.
-    std::vector<DrawItem> ground;
-    /// The other solid things, from front to back, so that what is hidden is not shaded.
+    /// From front to back, so that what is hidden is not shaded.
     std::vector<DrawItem> solid;
     /// Marks on the ground, then from back to front.
     std::vector<DrawItem> seeThrough;

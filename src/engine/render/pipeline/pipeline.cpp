@@ -77,8 +77,7 @@ void Pipeline::DrawSheet(const View& view, int antiAliasing, std::span<const Fla
 void Pipeline::Prepare(const View& view) {
     list.Gather(view);
     panorama = view.camera.background ? nullptr : &sky.Panorama(view);
-    const bool anyReflects = std::ranges::any_of(list.ground, SurfacePainter::Reflects) ||
-                             std::ranges::any_of(list.solid, SurfacePainter::Reflects) ||
+    const bool anyReflects = std::ranges::any_of(list.solid, SurfacePainter::Reflects) ||
                              std::ranges::any_of(list.seeThrough, SurfacePainter::Reflects);
     CubeTarget* surroundings = anyReflects ? &sky.Surroundings(view) : nullptr;
     surfaces.Begin(view, shadowMap.Draw(view, list.shadowCasters), surroundings);
@@ -86,7 +85,8 @@ void Pipeline::Prepare(const View& view) {
 
 void Pipeline::DrawScene(const View& view, std::span<const FlatLayer> interface) {
     Clear(view.camera.background.value_or(kBlack));
-    DrawSolidsAndSky(view);
+    DrawSolids();
+    if (panorama) sky.Draw(view, *panorama);
     for (const DrawItem& item : list.seeThrough) surfaces.DrawSeeThrough(item);
 
     for (const FlatLayer& layer : interface) {
@@ -97,27 +97,16 @@ void Pipeline::DrawScene(const View& view, std::span<const FlatLayer> interface)
     }
 }
 
-void Pipeline::DrawSolidsAndSky(const View& view) {
-    const auto drawBackdrop = [&] {
-        for (const DrawItem& item : list.ground) surfaces.DrawSolid(item);
-        if (panorama) sky.Draw(view, *panorama);
-    };
-    if (!Gpu::Get().isSoftware) {
-        for (const DrawItem& item : list.solid) surfaces.DrawSolid(item);
-        return drawBackdrop();
-    }
-
+void Pipeline::DrawSolids() {
     // A software renderer sets triangles up on this thread and fills them on others, which idle until it is flushed.
-    // So it is first given what has many pixels and few triangles, although some of those pixels will be covered.
     constexpr int kTrianglesPerFlush = 12'000;
-    drawBackdrop();
-    int nextFlush = 0;
+    int flushedAt = device.stats.triangles;
     for (const DrawItem& item : list.solid) {
-        if (device.stats.triangles >= nextFlush) {
-            glFlush();
-            nextFlush = device.stats.triangles + kTrianglesPerFlush;
-        }
         surfaces.DrawSolid(item);
+        if (Gpu::Get().isSoftware && device.stats.triangles - flushedAt >= kTrianglesPerFlush) {
+            glFlush();
+            flushedAt = device.stats.triangles;
+        }
     }
 }
 
