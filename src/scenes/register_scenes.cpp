@@ -1,12 +1,34 @@
 #include "scenes/register_scenes.h"
 
-#include "engine/scene/scenes.h"
+#include "art/pictures/pictures.h"
+#include "engine/core/resources.h"
+#include "game/economy/daily_goals/daily_goal_list.h"
+#include "game/foundation/localization/localization_manager.h"
+#include "game/foundation/splash.h"
+#include "scenes/first_scene.h"
+#include "scenes/menu/main_menu.h"
 #include "scenes/showcase/showcase.h"
 
 namespace polvera {
+namespace {
+
+void RegisterResources() {
+    Resources::Register<LocalizationManager>("Verbanta/LocalizationManager", LocalizationManager::Load);
+    Resources::RegisterFolder<const Sprite>("Pictures/", art::MakePicture);
+    Daily_Goal_List_SO::RegisterAll();
+}
+
+void BuildSplash(SceneBuilder& scene) {
+    scene.Add("Splash").Add<SplashToFirstScene>();
+}
+
+}  // namespace
 
 void RegisterScenes() {
-    Scenes::Register(kSplashScene, {.build = [](SceneBuilder&) {}});
+    RegisterResources();
+    Scenes::Register(kSplashScene, {.build = BuildSplash});
+    Scenes::Register("First Scene", {.build = BuildFirstScene});
+    Scenes::Register("MainMenu", {.build = BuildMainMenu});
     Scenes::Register(kShowcaseScene, {.build = BuildShowcase});
 }
 

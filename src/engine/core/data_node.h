@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,8 +37,16 @@ public:
     /// In the file's order.
     std::vector<std::pair<std::string, DataNode>> Members() const;
 
+    /// The members of an object whose keys are the names of an enumeration, in the file's order.
+    template <Enum E>
+    std::vector<std::pair<E, DataNode>> MembersBy() const {
+        std::vector<std::pair<E, DataNode>> members;
+        for (const auto& [name, node] : Members()) members.emplace_back(EnumNamed<E>(name), node);
+        return members;
+    }
+
     /// T is bool, int, float, std::string, Vec2, Vec3, Color ("#RRGGBB"), an enumeration (by name), a vector of these,
-    /// or a type with `static T FromData(const DataNode&)`.
+    /// a map from an enumeration to them, or a type with `static T FromData(const DataNode&)`.
     template <typename T>
     T As() const {
         T value{};
@@ -90,6 +99,11 @@ private:
     void Into(std::vector<T>& values) const {
         values.clear();
         for (const DataNode& item : Items()) values.push_back(item.As<T>());
+    }
+    template <Enum E, typename T>
+    void Into(std::map<E, T>& values) const {
+        values.clear();
+        for (const auto& [key, node] : MembersBy<E>()) values.emplace(key, node.template As<T>());
     }
     template <typename T>
     void Into(T& value) const {

@@ -14,7 +14,7 @@ namespace polvera {
 struct Resources::Store {
     struct Entry {
         const std::type_info* type;
-        std::shared_ptr<void> resource;
+        std::shared_ptr<const void> resource;
     };
     std::map<std::string, Maker, std::less<>> makers;
     std::map<std::string, Entry, std::less<>> loaded;
@@ -30,11 +30,11 @@ void Resources::Add(std::string path, Maker maker) {
     GetStore().makers.insert_or_assign(std::move(path), std::move(maker));
 }
 
-void Resources::Keep(std::string_view path, const std::type_info& type, std::shared_ptr<void> resource) {
+void Resources::Keep(std::string_view path, const std::type_info& type, std::shared_ptr<const void> resource) {
     GetStore().loaded.insert_or_assign(std::string(path), Store::Entry{&type, std::move(resource)});
 }
 
-std::shared_ptr<void> Resources::Fetch(std::string_view path, const std::type_info* type) {
+std::shared_ptr<const void> Resources::Fetch(std::string_view path, const std::type_info* type) {
     Store& store = GetStore();
     const auto accepts = [type](const std::type_info* offered) { return !type || *type == *offered; };
     if (const auto found = store.loaded.find(path); found != store.loaded.end()) {
@@ -44,7 +44,7 @@ std::shared_ptr<void> Resources::Fetch(std::string_view path, const std::type_in
     const std::ranges::subrange candidates(store.makers.begin(), store.makers.upper_bound(path));
     for (const auto& [prefix, maker] : std::views::reverse(candidates)) {
         if (!(maker.isFolder ? path.starts_with(prefix) : path == prefix) || !accepts(maker.type)) continue;
-        if (std::shared_ptr<void> resource = maker.make(path.substr(prefix.size()))) {
+        if (std::shared_ptr<const void> resource = maker.make(path.substr(prefix.size()))) {
             Keep(path, *maker.type, resource);
             return resource;
         }
@@ -53,7 +53,7 @@ std::shared_ptr<void> Resources::Fetch(std::string_view path, const std::type_in
 }
 
 std::shared_ptr<const void> Resources::Preload(std::string_view path) {
-    std::shared_ptr<void> resource = Fetch(path, nullptr);
+    std::shared_ptr<const void> resource = Fetch(path, nullptr);
     if (!resource) throw std::runtime_error(fmt::format("missing resource \"{}\"", path));
     return resource;
 }

@@ -37,7 +37,7 @@ public:
     /// Null when there is no T at the path.
     template <typename T>
     static std::shared_ptr<T> TryLoad(std::string_view path) {
-        return std::static_pointer_cast<T>(Fetch(path, &typeid(T)));
+        return std::const_pointer_cast<T>(std::static_pointer_cast<const T>(Fetch(path, &typeid(T))));
     }
 
     /// For what only the code that makes it asks for: shared under the path like any resource, with no registration.
@@ -45,7 +45,7 @@ public:
     static std::shared_ptr<T> Shared(std::string_view path, Make make) {
         if (std::shared_ptr<T> resource = TryLoad<T>(path)) return resource;
         std::shared_ptr<T> resource = Share<T>(make());
-        Keep(path, typeid(T), std::const_pointer_cast<std::remove_const_t<T>>(resource));
+        Keep(path, typeid(T), resource);
         return resource;
     }
 
@@ -58,7 +58,7 @@ private:
     struct Maker {
         bool isFolder;
         const std::type_info* type;
-        std::function<std::shared_ptr<void>(std::string_view)> make;
+        std::function<std::shared_ptr<const void>(std::string_view)> make;
     };
     struct Store;
 
@@ -73,9 +73,9 @@ private:
 
     static Store& GetStore();
     static void Add(std::string path, Maker maker);
-    static void Keep(std::string_view path, const std::type_info& type, std::shared_ptr<void> resource);
+    static void Keep(std::string_view path, const std::type_info& type, std::shared_ptr<const void> resource);
     /// A null type accepts any.
-    static std::shared_ptr<void> Fetch(std::string_view path, const std::type_info* type);
+    static std::shared_ptr<const void> Fetch(std::string_view path, const std::type_info* type);
     [[noreturn]] static void ThrowMissing(std::string_view path, const std::type_info& type);
 };
 

@@ -13,4 +13,5 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/screen.h"
 #include "scenes/kit/sprites.h"
+#include "scenes/kit/texts.h"
 #include "scenes/kit/theme.h"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "game/foundation/enums.h"
+
+namespace polvera {
+
+class DataNode;
+class Image;
+class Label;
+
+/// A prize that books itself into the player's balances. The caller saves.
+class Reward {
+public:
+    virtual ~Reward() = default;
+
+    RewardTypes rewardType = RewardTypes::Money;
+    CurrencySource currencySource = CurrencySource::EndGame;
+    int amount = 0;
+
+    virtual std::string SourceID() const = 0;
+    virtual void DoAnimation() const {}
+
+    CurrencyInGame GetCurrency() const;
+    void ClaimReward() const;
+    void SaveRewardToInventory() const;
+    /// Shows the reward on whichever of these are not null.
+    void SetRewardProperties(Image* rewardImage, Label* amountText, Image* currencyIcon, Label* rewardName) const;
+
+    /// From {"Gold": 5}.
+    void ReadPrize(const DataNode& prize);
+
+protected:
+    explicit Reward(CurrencySource currencySource) : currencySource(currencySource) {}
+    Reward(const Reward&) = default;
+    Reward& operator=(const Reward&) = default;
+};
+
+class ChallangeReward : public Reward {
+public:
+    ChallangeReward() : Reward(CurrencySource::EndGame) {}
+
+    std::string SourceID() const override { return "ChallangeReward"; }
+};
+
+class SeasonCompleteReward : public Reward {
+public:
+    SeasonCompleteReward() : Reward(CurrencySource::Season_Complete) {}
+
+    int seasonIndex = 0;
+
+    std::string SourceID() const override { return "Season_" + std::to_string(seasonIndex); }
+    /// Asks for the reward popup.
+    void DoAnimation() const override;
+};
+
+}  // namespace polvera
