@@ -26,7 +26,8 @@ Clip AddConfetti(SceneObject& parent) {
         const float gone = 2 + 1.5f * share;
         const Vec2 size = Vec2(26, 12) * (0.8f + 0.2f * float(i % 3));
         Image& scrap = AddPicture(confetti, "Scrap", Center(size), nullptr, colors[std::size_t(i) % colors.size()]);
-        clip.Move(scrap, {{kBurst, Vec2(0)}, {kSpread, peak, Ease::OutCubic}, {gone, peak - Vec2(0, 200), Ease::InQuad}})
+        clip.Move(scrap,
+                  {{kBurst, Vec2(0)}, {kSpread, peak, Ease::OutCubic}, {gone, peak - Vec2(0, 200), Ease::InQuad}})
             .Turn(scrap, {{0, 37.0f * float(i)}, {gone, 37.0f * float(i) + (i % 2 ? 600.0f : -480.0f)}})
             .Alpha(scrap, {{kBurst, 0}, {kBurst + 0.1f, 1}, {gone - 0.6f, 1}, {gone, 0}});
     }
