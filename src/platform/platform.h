@@ -30,8 +30,8 @@ struct PlatformOptions {
     bool opensLinks = true;
 };
 
-/// Owns what the game has of the device: Settings, the stores, Clocks, Device, Links and so on, each reached through its own
-/// header. Make it before the Engine and destroy it after, since components write the stores as they go.
+/// Owns what the game has of the device: Settings, the stores, Clocks, Device, Links and so on, each reached through
+/// its own header. Make it before the Engine and destroy it after, since components write the stores as they go.
 class Platform : public Service<Platform> {
 public:
     /// Throws FatalError for an unreadable or invalid settings file. Trouble with the data folder is only logged.

@@ -37,7 +37,8 @@ private:
 
         SceneObject& holder = CreateObject(TypeName(typeid(T)));
         holder.KeepAcrossScenes();
-        Log::Info("[Singleton] {0} is needed: the object '{0}' was created, and stays across scene loads.", holder.name);
+        Log::Info("[Singleton] {0} is needed: the object '{0}' was created, and stays across scene loads.",
+                  holder.name);
         return holder.Add<T>();
     }
 

@@ -15,7 +15,7 @@ void CarSelector::InstantiateCarWithId(int carId) {
 void CarSelector::HandleCarAndScreen() {
     GameManager& game = *GameManager::Instance;
     const CarJson& shown = GameProgress::Instance->allData.cars.at(game.currentCarIndex);
-    if (shown.idAndStatus.status == LockStatus::Purchased) game.SetSelectedCarSo(game.currentCarIndex);
+    if (shown.idAndStatusJson.status == LockStatus::Purchased) game.SetSelectedCarSo(game.currentCarIndex);
 }
 
 }  // namespace polvera

@@ -12,7 +12,8 @@ namespace polvera {
 enum class PlayMode { Career, QuickStart, DailyTrack };
 
 /// The game's way to the distribution channel. A callback runs once when its action has succeeded, perhaps at once;
-/// of a refusal, a skipped advert or a failed purchase the game never hears. Wrap one that uses an object in WhileAlive.
+/// of a refusal, a skipped advert or a failed purchase the game never hears. Wrap one that uses an object in
+/// WhileAlive.
 class ChannelBridge : public SingletonNew<ChannelBridge> {
 public:
     // What the player has chosen, for the progress events to report.

@@ -8,10 +8,10 @@ namespace polvera {
 /// The countdown that locks the daily track's button once the track has been raced.
 class DailyTrackTimer : public UnbiasedTimer {
 public:
-    DailyTrackTimer()
-        : UnbiasedTimer(GameConstants::trackOfTheDaySaveName, GameConstants::trackOfTheDayResetTime) {}
-
     Ref<SceneObject> timerPanel;
+
+    std::string CountdownTimesSaveName() const override { return GameConstants::trackOfTheDaySaveName; }
+    int SecondsToAddToTimerOnReset() const override { return GameConstants::trackOfTheDayResetTime; }
 
     void RestartTimer() {
         ResetTimer();

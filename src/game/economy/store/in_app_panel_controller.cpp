@@ -12,7 +12,7 @@ void InAppPanelController::InitInAppPanel(int focusItemIndex) {
 Routine InAppPanelController::FocusOn(int itemIndex) {
     co_yield EndOfFrame;  // the items have their size once they have been laid out
     const float itemWidth = RectTransform::Of(content->object.Child(0)).Size().x;
-    content->SetPosition({-itemWidth * float(itemIndex), content->Position().y});
+    content->SetAnchoredPosition({-itemWidth * float(itemIndex), content->AnchoredPosition().y});
 }
 
 }  // namespace polvera

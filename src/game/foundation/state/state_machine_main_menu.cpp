@@ -105,8 +105,9 @@ void StateMachine_MainMenu::GarageButton_Action() {
 
 bool StateMachine_MainMenu::AskAboutUnpaidChoices() {
     if (currentState == MainMenuStates::SelectMods || currentState == MainMenuStates::DetailMod) {
-        auto& basket =
-            ModificationPage().object.Child("Right Receipt Panel/Scroll View/Viewport/Content").Get<ModReceiptManager>();
+        auto& basket = ModificationPage()
+                           .object.Child("Right Receipt Panel/Scroll View/Viewport/Content")
+                           .Get<ModReceiptManager>();
         if (basket.IsBasketEmpty()) return false;
         basket.PopUpExitWithoutBuying();
         return true;
