@@ -8,6 +8,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/state/state_action_manager.h"
 #include "game/online/backend_currency_manager.h"
+#include "scenes/audio/audio_setup.h"
 
 namespace polvera {
 namespace {
@@ -30,6 +31,7 @@ void BuildFirstScene(SceneBuilder& scene) {
     scene.Add("Game Progress").Add<GameProgress>();
     scene.Add("State Action Manager").Add<StateActionManager>();
     AddKept(scene, "Backend").Add<BackendCurrencyManager>();
+    BuildAudioManager(scene.Add("Audio Manager"));
     scene.Add("Game Manager").Add<GameManager>();
 }
 
