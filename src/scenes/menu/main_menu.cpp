@@ -1,12 +1,49 @@
 #include "scenes/menu/main_menu.h"
 
+#include "game/garage/car_selector.h"
+#include "game/ui/popups/message_pop_ups.h"
 #include "scenes/kit/kit.h"
+#include "scenes/menu/cards_overlay.h"
+#include "scenes/menu/closed_panel.h"
+#include "scenes/menu/covered_car.h"
+#include "scenes/menu/garage_set.h"
+#include "scenes/menu/home_panel.h"
+#include "scenes/menu/top_bar.h"
+#include "scenes/popups/pop_ups.h"
 
 namespace polvera {
+namespace {
+
+void AddCarCreator(StateMachine_MainMenu& menu) {
+    SceneObject& creator = kit::AddBox(menu.object, "Car Creator");
+    creator.SetActive(false);
+    menu.carCreator = creator;
+    menu.carSelector = creator.Add<CarSelector>();
+    menu.carSelector->specSliders = kit::AddBox(creator, "Spec Sliders");
+}
+
+}  // namespace
 
 void BuildMainMenu(SceneBuilder& scene) {
     kit::AddEventSystem(scene);
-    kit::AddScreen(scene, "Canvas 2D").tag = "MenuCanvas2D";
+    MainMenuCamera& camera = AddGarageSet(scene);
+    BuildCoveredCar(scene.Add("Covered Car"));
+
+    auto& menu = kit::AddScreen(scene, "Menu Canvas").Add<StateMachine_MainMenu>();
+    menu.object.tag = "MenuCanvas2D";
+    menu.mainMenuCamera = camera;
+    SceneObject& popUps = kit::AddBox(menu.object, "PopUp Panels");
+    AddPopUps(popUps, menu);
+
+    // From back to front.
+    AddCarCreator(menu);
+    auto& quit = popUps.GetInChildren<PopUp_ConfirmQuitGame>(Inactive::Include);
+    menu.statePanelsDict[MainMenuStates::MainMenu] = I_Panel(AddHomePanel(menu, quit));
+    AddClosedScreens(menu);
+    AddMenuTopBar(menu);
+    menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));
+    AddClosedOverlays(menu);
+    popUps.SetSiblingIndex(menu.object.ChildCount() - 1);
 }
 
 }  // namespace polvera

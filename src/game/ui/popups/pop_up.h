@@ -9,8 +9,8 @@
 
 namespace polvera {
 
-/// A modal panel that answers one kind of EventManager::ShowPopUp. Its own object stays active, to listen; what it shows
-/// and hides is the child "Full Panel".
+/// A modal panel that answers one kind of EventManager::ShowPopUp. Its own object stays active, to listen; what it
+/// shows and hides is the child "Full Panel".
 class PopUpClass : public Component {
 public:
     const PopUpType popUpType;
