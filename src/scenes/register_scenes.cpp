@@ -4,6 +4,7 @@
 #include "engine/core/resources.h"
 #include "game/economy/daily_goals/daily_goal_list.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "scenes/audio/audio_setup.h"
 #include "scenes/first_scene.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/showcase/showcase.h"
@@ -16,6 +17,7 @@ void RegisterResources() {
     Resources::Register<LocalizationManager>("Verbanta/LocalizationManager", LocalizationManager::Load);
     Resources::RegisterFolder<const Sprite>("Pictures/", art::MakePicture);
     Daily_Goal_List_SO::RegisterAll();
+    RegisterAudioResources();
 }
 
 }  // namespace

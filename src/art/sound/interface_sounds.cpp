@@ -16,7 +16,7 @@ AudioClipPtr ClickSound() {
         const Signal knock = Tone(Wave::Triangle, Sweep(620, 330, 0.02f), kSeconds) * Decay(kSeconds);
         return ToWaveform(Normalized(tick + ping * 0.55f + knock * 0.5f, 0.6f));
     };
-    return Resources::Shared<AudioClip>("Sounds/Click", [&] { return AudioClip(kSeconds, make); });
+    return Resources::Shared<AudioClip>("Interface/Click", [&] { return AudioClip(kSeconds, make); });
 }
 
 }  // namespace polvera::art
