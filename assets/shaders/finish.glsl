@@ -1,8 +1,9 @@
 // Brings a camera's picture to where it is shown: scaled, with SMOOTH edges, and with a colour GRADE.
 
+uniform float uUp;  // -1 turns the picture upside down
+
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
-uniform float uUp;
 out vec2 vUv;
 
 void main() {
@@ -16,20 +17,17 @@ uniform vec4 uSheet;  // its size in pixels, and a pixel's size
 in vec2 vUv;
 out vec4 oColor;
 
-// Alpha counts, so that a dark thing on a clear background has an edge too.
-float Brightness(vec2 offset) {
-    return dot(texture(uTexture, vUv + offset * uSheet.zw), vec4(0.3, 0.55, 0.15, 0.5));
-}
-
 // Blurs along an edge and never across it. Where there is little contrast the two samples fall together.
 vec4 Smoothed() {
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, rising + falling);
+    // Pixels are shaded in squares of four. Each looks once, at its outer corner, and the differences between the four
+    // give the slope of the brightness round them. Alpha counts, so that a dark thing on a clear ground has an edge.
+    vec2 outwards = (fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0) * vec2(1.0, uUp);
+    float brightness = dot(texture(uTexture, vUv + outwards * uSheet.zw), vec4(0.3, 0.55, 0.15, 0.5));
+    vec2 along = vec2(-dFdy(brightness) * uUp, dFdx(brightness));
     vec2 size = abs(along);
     float contrast = max(size.x, size.y);
     // The nearer the edge is to level or upright, the longer its steps, and the farther the samples reach.
-    float reach = min(0.4 * contrast / (min(size.x, size.y) + 0.001), 1.3) * smoothstep(0.03, 0.1, contrast);
+    float reach = min(0.4 * contrast / (min(size.x, size.y) + 0.001), 1.3) * clamp(contrast * 14.0 - 0.5, 0.0, 1.0);
     vec2 offset = along / (contrast + 0.0001) * reach * uSheet.zw;
     return 0.5 * (texture(uTexture, vUv + offset) + texture(uTexture, vUv - offset));
 }

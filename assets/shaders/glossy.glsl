@@ -46,11 +46,18 @@ vec4 WithDecals(vec3 paint) {
 }
 #endif
 
-// The cube holds screen colours, so what is nearly white in it was far brighter than white.
+// The cube holds screen colours, so what is nearly white in it was far brighter than white. Once it is blurred
+// that can no longer be told.
 vec3 Surroundings(vec3 direction) {
-    vec3 light = ToLight(textureLod(uSurroundings, direction, uBlur).rgb);
+#ifdef GLOSSY
+    float blur = uBlur;
+#else
+    // On a tight curve the whole sky fits in a few pixels, and would sparkle.
+    float blur = max(uBlur, log2(length(fwidth(direction)) * 32.0 + 0.01));
+#endif
+    vec3 light = ToLight(textureLod(uSurroundings, direction, blur).rgb);
     float least = min(light.r, min(light.g, light.b));
-    return light / (1.0 - 0.85 * least * least);
+    return light / (1.0 - 0.85 * least * least * max(1.0 - uBlur, 0.0));
 }
 
 // A lobe that narrows as the sharpness grows, without a power function.
@@ -95,7 +102,7 @@ void main() {
 #ifdef GLOSSY
     float fresnel = (0.05 + 0.75 * grazing * grazing) * uSmoothness * uSmoothness;
 #else
-    float fresnel = (0.08 + 0.62 * grazing * grazing) * uSmoothness;
+    float fresnel = (0.08 + 0.45 * grazing * grazing) * uSmoothness;
 #endif
     vec3 shine = surroundings * (fresnel * SkyShare(sunshine));
 #ifdef HIGHLIGHT

@@ -12,10 +12,10 @@ void main() {
     // Sunlight wraps round a puff, and shines through it towards the eye.
     float wrapped = dot(point.normal, uToSun.xyz) * 0.5 + 0.5;
     float through = max(dot(fromEye, uToSun.xyz) / distance, 0.0);
-    vec3 light = AmbientLight(point.normal) * 1.3 + uSunLight.rgb * (1.1 * wrapped * wrapped + 0.5 * through * through);
+    vec3 light = AmbientLight(point.normal) * 1.4 + uSunLight.rgb * (1.5 * wrapped * wrapped + 0.5 * through * through);
 
     vColor.rgb = mix(uFogColor.rgb, ToScreen(ToLight(point.color.rgb) * light), Clarity(gl_Position.w));
-    vColor.a = point.color.a * smoothstep(0.6, 3.0, distance);
+    vColor.a = point.color.a;
 }
 #else
 void main() {

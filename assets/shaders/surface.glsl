@@ -127,7 +127,7 @@ vec4 Texel() {
 // 0 in full shadow.
 float Sunshine() {
 #ifdef SHADOW
-    vec3 a = vec3(1.1, 0.45, 0.0) * uShadow.y, b = vec3(-a.y, a.x, 0.0);
+    vec3 a = vec3(1.2, 0.5, 0.0) * uShadow.y, b = vec3(-a.y, a.x, 0.0);
     float lit = texture(uShadowMap, vShadow.xyz + a) + texture(uShadowMap, vShadow.xyz - a) +
                 texture(uShadowMap, vShadow.xyz + b) + texture(uShadowMap, vShadow.xyz - b);
     return mix(1.0, lit * 0.25, clamp(vShadow.w, 0.0, 1.0));

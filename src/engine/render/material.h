@@ -16,7 +16,6 @@ namespace polvera {
 ///   "_Cutoff"     0  texels whose alpha is below it are holes: foliage, fences, crowds
 ///   "_TwoSided"   0  1 shows the back too, lit like the front. Blended, Additive and Smoke start at 1
 ///   "_DepthBias"  0  1, 2, ... wins over the surface that it lies on, and over lower biases: road paint, skid marks
-///   "_DepthTest"  1  0 shows a see-through thing over whatever is in front of it
 ///   "_Fog"        1  0 keeps it clear of the fog
 /// Glossy, CarPaint and Glass read these too:
 ///   "_Smoothness"    0 is dull and 1 a mirror. Glossy starts at 0.7, the others at 1
@@ -42,7 +41,7 @@ enum class Shader {
     Blended,
     /// Adds to what lies behind: flames and flares.
     Additive,
-    /// Blended and softly lit by sun and sky. It thins out close to the camera.
+    /// Blended and softly lit by sun and sky.
     Smoke,
 };
 

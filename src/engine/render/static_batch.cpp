@@ -69,7 +69,8 @@ private:
             const std::array corners{indices[i], indices[i + 1 + isMirrored], indices[i + 2 - isMirrored]};
             Vec3 middle;
             for (const std::uint32_t corner : corners) middle += vertices[corner].position / 3.0f;
-            const Vec3 cell = glm::floor(Vec3(toRoot * Vec4(middle, 1)) / settings.cellSize);
+            // The origin is the middle of a cell, so that a small group stays in one piece.
+            const Vec3 cell = glm::round(Vec3(toRoot * Vec4(middle, 1)) / settings.cellSize);
             Mesh& batch = batches[{material, renderer.object.Layer(), int(cell.x), int(cell.z)}];
             batch.parts.resize(1);
             for (const std::uint32_t corner : corners) {

@@ -44,7 +44,7 @@ struct RasterState {
     float depthBias = 0;
 };
 
-/// A choice of a shader's `#ifdef` branches. Names are string literals.
+/// A choice of a shader's `#ifdef` branches. Its names must be string literals.
 struct Variant {
     Variant(std::string_view shader) : names{shader} {}
     Variant& With(std::string_view define, bool isWanted = true) {

@@ -55,8 +55,7 @@ void DrawList::AddVisible(DrawItem item, Vec3 eye) {
     const float distance = Distance(item.bounds.Center(), eye);
     if (IsSeeThrough(item.material->shader)) {
         const float bias = item.material->Get("_DepthBias", 0.0f);
-        const bool isOnTop = item.material->Get("_DepthTest", 1.0f) == 0;
-        item.rank = {isOnTop ? kLast : (bias > 0 ? bias : kLast / 2), -distance};
+        item.rank = {bias > 0 ? bias : kLast, -distance};
         seeThrough.push_back(item);
     } else {
         // The ground hides nothing and much stands on it, so whatever is wide and flat waits for the rest.

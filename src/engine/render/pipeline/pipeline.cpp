@@ -85,7 +85,7 @@ void Pipeline::Prepare(const View& view) {
 
 void Pipeline::DrawScene(const View& view, std::span<const FlatLayer> interface) {
     Clear(view.camera.background.value_or(kBlack));
-    for (const DrawItem& item : list.solid) surfaces.DrawSolid(item);
+    DrawSolids();
     if (panorama) sky.Draw(view, *panorama);
     for (const DrawItem& item : list.seeThrough) surfaces.DrawSeeThrough(item);
 
@@ -93,6 +93,19 @@ void Pipeline::DrawScene(const View& view, std::span<const FlatLayer> interface)
         if (layer.placement &&
             view.Shows(layer.placement->layer, layer.mesh.GetBounds().Transformed(layer.placement->toWorld))) {
             DrawFlat(layer, view.toClip * layer.placement->toWorld);
+        }
+    }
+}
+
+void Pipeline::DrawSolids() {
+    // A software renderer sets triangles up on this thread and fills them on others, which idle until it is flushed.
+    constexpr int kTrianglesPerFlush = 12'000;
+    int flushedAt = device.stats.triangles;
+    for (const DrawItem& item : list.solid) {
+        surfaces.DrawSolid(item);
+        if (Gpu::Get().isSoftware && device.stats.triangles - flushedAt >= kTrianglesPerFlush) {
+            glFlush();
+            flushedAt = device.stats.triangles;
         }
     }
 }

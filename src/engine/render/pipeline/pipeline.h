@@ -27,6 +27,7 @@ private:
     /// Everything that needs a framebuffer of its own.
     void Prepare(const View& view);
     void DrawScene(const View& view, std::span<const FlatLayer> interface);
+    void DrawSolids();
     void DrawFlat(const FlatLayer& layer, const Mat4& toClip);
 
     Device device;

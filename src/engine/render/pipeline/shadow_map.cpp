@@ -3,7 +3,7 @@
 namespace polvera {
 namespace {
 
-constexpr float kFinestTexel = 0.03f;  // metres
+constexpr float kFinestTexel = 0.022f;  // metres
 /// How far below the lowest caster a shadow still falls, in metres.
 constexpr float kDrop = 1;
 /// The sine of the lowest sun whose shadows are followed to their end.

@@ -95,7 +95,7 @@ RasterState RasterStateOf(const DrawItem& item) {
     RasterState state{.depth = Depth::TestAndWrite, .depthBias = material.Get("_DepthBias", 0.0f)};
     if (!traits.isSolid) {
         state.blending = Blending::Premultiplied;
-        state.depth = material.Get("_DepthTest", 1.0f) != 0 ? Depth::Test : Depth::Ignore;
+        state.depth = Depth::Test;
     }
     if (material.Get("_TwoSided", traits.twoSided) == 0)
         state.faces = Mirrors(*item.toWorld) ? Faces::Back : Faces::Front;
