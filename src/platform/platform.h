@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "engine/core/per_run.h"
+#include "platform/channel.h"
 #include "platform/clocks.h"
 #include "platform/date_time.h"
 #include "platform/device.h"
 #include "platform/links.h"
+#include "platform/realtime_client.h"
 #include "platform/settings.h"
 #include "platform/storage/install_key.h"
 #include "platform/stores.h"
@@ -28,8 +30,8 @@ struct PlatformOptions {
     bool opensLinks = true;
 };
 
-/// Owns what the game has of the device: Settings, the stores, Clocks, Device and Links, each reached through its own
-/// header. Make it before the Engine and destroy it after, since components write the stores as they go.
+/// Owns what the game has of the device: Settings, the stores, Clocks, Device, Links and so on, each reached through
+/// its own header. Make it before the Engine and destroy it after, since components write the stores as they go.
 class Platform : public Service<Platform> {
 public:
     /// Throws FatalError for an unreadable or invalid settings file. Trouble with the data folder is only logged.
@@ -62,6 +64,8 @@ private:
     Clocks clocks;
     Device device;
     Links links;
+    Channel channel;
+    RealtimeClient realtimeClient;
     TimeSpan lastWriteCheck;  // since boot
 };
 

@@ -1,14 +1,27 @@
 #include "scenes/first_scene.h"
 
+#include "game/car/rendering/quality_segment_manager.h"
+#include "game/economy/adverts/ads_black_screen_fix.h"
+#include "game/economy/adverts/ads_manager.h"
+#include "game/economy/channel/advert_code_queue.h"
+#include "game/economy/store/promotion_manager.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/debug.h"
 #include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/loading_panel.h"
+#include "game/foundation/settings/game_settings.h"
+#include "game/foundation/settings/game_settings_manager.h"
 #include "game/foundation/state/state_action_manager.h"
 #include "game/online/backend_currency_manager.h"
+#include "game/online/consent/gdpr_consent.h"
+#include "game/online/internet_control.h"
+#include "game/online/live_ops_manager.h"
+#include "game/online/pilot_manager.h"
 #include "scenes/audio/audio_setup.h"
+#include "scenes/loading_screen.h"
 
 namespace polvera {
 namespace {
@@ -18,6 +31,15 @@ SceneObject& AddKept(SceneBuilder& scene, std::string name) {
     SceneObject& object = scene.Add(std::move(name));
     object.KeepAcrossScenes();
     return object;
+}
+
+void BuildGameManager(SceneObject& root) {
+    auto& manager = root.Add<GameManager>();
+    manager.adsBlackScreenFix = root.Add<AdsBlackScreenFix>();
+    manager.loadingPanel = AddLoadingPanel(root);
+    SceneObject& settings = root.AddChild("Settings Panel");
+    settings.SetActive(false);
+    manager.gameSettings = settings.Add<GameSettings>();
 }
 
 }  // namespace
@@ -30,9 +52,21 @@ void BuildFirstScene(SceneBuilder& scene) {
     scene.Add("Database").Add<Database>(Tables::Load(constants));
     scene.Add("Game Progress").Add<GameProgress>();
     scene.Add("State Action Manager").Add<StateActionManager>();
+    scene.Add("Game Settings Manager").Add<GameSettingsManager>();
+    scene.Add("Quality Segment Manager").Add<QualitySegmentManager>();
+
     AddKept(scene, "Backend").Add<BackendCurrencyManager>();
+    scene.Add("Consent").Add<GDPR_Consent_Quarlex>();
+    scene.Add("Internet Control").Add<InternetControl>();
+    scene.Add("Live Ops Manager").Add<LiveOpsManager>();
+    scene.Add("Pilot Manager").Add<PilotManager>();
+
+    scene.Add("Ads Manager").Add<AdsManager>();
+    scene.Add("Advert Code Queue").Add<AdvertCodeQueue>();
+    scene.Add("Promotion Manager").Add<PromotionManager>();
+
     BuildAudioManager(scene.Add("Audio Manager"));
-    scene.Add("Game Manager").Add<GameManager>();
+    BuildGameManager(scene.Add("Game Manager"));
 }
 
 }  // namespace polvera

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/data/game_progress.h"
+#include "game/foundation/game_manager.h"
 #include "support/temp_dir.h"
 
 namespace polvera {
@@ -36,7 +37,11 @@ protected:
     /// Launches, and runs until the player sees the menu.
     void BootToMenu() {
         Launch();
-        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+        ASSERT_TRUE(RunUntilScene("MainMenu"));
+    }
+    /// Until it is the active scene and the loading panel has gone.
+    bool RunUntilScene(std::string_view name) {
+        return RunUntil([=] { return Scenes::ActiveName() == name && !GameManager::Instance->IsLoadingPanelShown(); });
     }
 
     void RunFrames(int count) {

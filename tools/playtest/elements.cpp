@@ -67,6 +67,12 @@ std::vector<Label*> VisibleLabelsWith(std::string_view text) {
     return labels;
 }
 
+bool IsCutByScreen(Rect rect, const std::optional<Rect>& clip) {
+    constexpr float kSlack = 0.5f;
+    const Rect screen{Vec2(-kSlack), Screen::Size() + kSlack};
+    return !clip && rect.Intersection(screen) != rect;
+}
+
 bool TakesPresses(SceneObject& object) {
     return std::ranges::any_of(object.FindAll<Component>(), [](const Component* each) {
         return each->IsRunning() &&

@@ -16,6 +16,8 @@ std::vector<ShownGraphic> VisibleGraphics();
 bool IsVisible(SceneObject& object);
 /// Back to front. A label that is set in capitals matches in any case.
 std::vector<Label*> VisibleLabelsWith(std::string_view text);
+/// What lies under a mask, such as a list, may run off the screen.
+bool IsCutByScreen(Rect rect, const std::optional<Rect>& clip);
 
 /// Whether the object itself answers a finger.
 bool TakesPresses(SceneObject& object);

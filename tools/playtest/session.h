@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "engine/window/frame_pacer.h"
 #include "engine/window/offscreen_display.h"
+#include "playtest/bus_watch.h"
 #include "playtest/data_folder.h"
 #include "playtest/frame_timer.h"
 #include "playtest/watchdog.h"
@@ -51,12 +52,14 @@ public:
 
     void Allow(std::string text) { watchdog.Allow(std::move(text)); }
     FrameTimer& Timer() { return timer; }
+    BusWatch& Bus() { return bus; }
 
 private:
     LogWatchdog watchdog;
     DataFolder dataFolder;
     std::optional<OffscreenDisplay> display;  // opened for the first picture
     std::optional<Application> application;
+    BusWatch bus;
     FrameTimer timer;
     FramePacer pacer;
     bool hasStarted = false;

@@ -94,18 +94,18 @@ Path& Path::Append(const Path& other) {
 }
 
 Path Path::Moved(Vec2 offset) const {
-    return Mapped(Vec2(1), offset);
+    return Mapped([&](Vec2 point) { return point + offset; });
 }
 
 Path Path::Scaled(Vec2 factor) const {
-    return Mapped(factor, Vec2(0));
+    return Mapped([&](Vec2 point) { return point * factor; });
 }
 
 Path Path::FittedInto(Rect area) const {
     const Rect extent = Extent();
     const Vec2 fit = area.Size() / glm::max(extent.Size(), Vec2(1e-6f));
     const float factor = std::min(fit.x, fit.y);
-    return Mapped(Vec2(factor), area.Center() - extent.Center() * factor);
+    return Scaled(Vec2(factor)).Moved(area.Center() - extent.Center() * factor);
 }
 
 Rect Path::Extent() const {
@@ -118,11 +118,11 @@ Rect Path::Extent() const {
     return extent;
 }
 
-Path Path::Mapped(Vec2 factor, Vec2 offset) const {
+Path Path::Mapped(const std::function<Vec2(Vec2)>& map) const {
     Path mapped = *this;
-    mapped.start = start * factor + offset;
+    mapped.start = map(start);
     for (Step& step : mapped.steps) {
-        for (Vec2* point : {&step.to, &step.first, &step.second}) *point = *point * factor + offset;
+        for (Vec2* point : {&step.to, &step.first, &step.second}) *point = map(*point);
     }
     return mapped;
 }

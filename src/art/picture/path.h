@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     Path Scaled(Vec2 factor) const;
     /// As large as fits the area in its own proportions, and centred there.
     Path FittedInto(Rect area) const;
+    /// With every point sent through a function, such as a shear or a perspective.
+    Path Mapped(const std::function<Vec2(Vec2)>& map) const;
 
     /// Holds every point, control points included.
     Rect Extent() const;
@@ -51,8 +54,6 @@ public:
     Vec2 Pen() const { return steps.empty() ? Vec2(0) : steps.back().to; }
 
 private:
-    Path Mapped(Vec2 factor, Vec2 offset) const;
-
     std::vector<Step> steps;
     Vec2 start;  // of the figure being drawn
 };

@@ -14,7 +14,9 @@ Step Until(Arguments& arguments) {
     const std::string wanted = arguments.Rest();
     const Predicate holds = Condition::Read(arguments, "condition")(arguments);
     return [=](Session& session) {
-        if (session.RunUntil(limit, [&] { return holds(session); })) return;
+        const bool hasCome = session.RunUntil(limit, [&] { return holds(session); });
+        session.Bus().Forget();
+        if (hasCome) return;
         throw Failure("waited {} s in vain for {} (the active scene is \"{}\")", limit, wanted, Scenes::ActiveName());
     };
 }

@@ -10,12 +10,6 @@
 namespace polvera::playtest {
 namespace {
 
-bool IsCutByScreen(Rect rect, const std::optional<Rect>& clip) {
-    constexpr float kSlack = 0.5f;
-    const Rect screen{Vec2(-kSlack), Screen::Size() + kSlack};
-    return !clip && rect.Intersection(screen) != rect;
-}
-
 bool IsPressable(SceneObject& object) {
     const auto* control = object.Find<Control>();
     return TakesPresses(object) && (!control || control->IsInteractable()) && !FindObstacle(object);

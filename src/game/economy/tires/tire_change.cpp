@@ -1,0 +1,31 @@
+#include "game/economy/tires/tire_change.h"
+
+#include "game/foundation/data/game_progress.h"
+#include "game/foundation/event_manager.h"
+#include "game/ui/popups/pop_up_arguments.h"
+
+namespace polvera {
+namespace {
+
+std::string TireSourceID(bool isStore, int amount, std::string_view place) {
+    if (isStore) return amount == 1 ? "Store_Rewarded" : fmt::format("Store_{}_Tires", amount);
+    if (amount != 1 && amount != 2) return {};
+    return fmt::format("PopUp_{}_Rewarded_{}", amount == 1 ? "First" : "Second", place);
+}
+
+}  // namespace
+
+void TireChange::EarnTires(int value, bool showCongratulation, CurrencySource source, std::string_view sourceID,
+                           bool isMaxValue10) {
+    GameProgress::Instance->ChangeTireHealth(value, source, sourceID, isMaxValue10);
+    GameProgress::Instance->SaveAllData();
+    EventManager::UpdateTireSliders();
+    if (!showCongratulation) return;
+    EventManager::ShowPopUp(PopUpType::RewardMessage, std::make_shared<PopUpRewardMessage>(RewardTypes::Tire, value));
+}
+
+void TireChange::BuyTires(bool isStore, int amount, std::string_view place) {
+    EarnTires(amount, true, CurrencySource::TireShop, TireSourceID(isStore, amount, place), false);
+}
+
+}  // namespace polvera

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/foundation/enums.h"
+
+namespace polvera {
+
+/// The ways in which the player gains tyres.
+class TireChange {
+public:
+    /// Saves, and congratulates if asked to, even when the cap has refused the tyres.
+    static void EarnTires(int value, bool showCongratulation, CurrencySource source, std::string_view sourceID,
+                          bool isMaxValue10);
+    /// From the store or else from the out-of-tyres popup. `place` is "Menu" or "InGame".
+    static void BuyTires(bool isStore, int amount, std::string_view place);
+};
+
+}  // namespace polvera

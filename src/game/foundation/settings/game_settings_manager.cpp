@@ -1,0 +1,59 @@
+#include "game/foundation/settings/game_settings_manager.h"
+
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/render/environment.h"
+#include "engine/render/quality.h"
+#include "game/foundation/data/save_manager.h"
+#include "game/foundation/game_constants.h"
+#include "game/foundation/game_manager.h"
+#include "game/online/live_ops_manager.h"
+
+namespace polvera {
+namespace {
+
+constexpr int kTargetFrameRate = 45;
+constexpr int kStandardWidth = 1280;
+constexpr int kBestWidth = 1920;
+
+}  // namespace
+
+void GameSettingsManager::OnCreate() {
+    if (!KeepAsInstance()) return;
+    activeGameQualitySettings.SetSettingsBasedOnUserSelectedTier(SaveManager::GetQualitySettingSetting());
+    scrWidthOfOriginalDevice = Screen::Width();
+    GameConstants::Instance->aspectRatio = float(Screen::Height()) / float(Screen::Width());
+    Time::SetTargetFrameRate(kTargetFrameRate);
+}
+
+void GameSettingsManager::SetQualitySettings() const {
+    Quality& quality = Quality::Current();
+    quality.textureLimit = activeGameQualitySettings.masterTextureLimit;
+    quality.antiAliasing = activeGameQualitySettings.antiAliasing;
+    quality.lodBias = activeGameQualitySettings.lodBias;
+
+    const bool isPlainMenu =
+        GameManager::IsMenuScene() && LiveOpsManager::Instance->CurrentSpecialDay() == SpecialDays::EveryDay;
+    if (isPlainMenu && Environment::Active()) Environment::Active()->fog.isOn = false;
+}
+
+void GameSettingsManager::SetResolution() const {
+    if (const std::optional<int> width = TargetWidth(SaveManager::GetQualitySettingSetting())) {
+        Quality::Current().renderScale = std::min(float(*width) / float(scrWidthOfOriginalDevice), 1.0f);
+    }
+}
+
+std::optional<int> GameSettingsManager::TargetWidth(int tier) const {
+    // A small screen has fewer pixels to spare, so the low tiers take less away from it.
+    const bool isSmall = scrWidthOfOriginalDevice < kStandardWidth;
+    const int baseWidth = std::min(scrWidthOfOriginalDevice, kStandardWidth);
+    switch (tier) {
+        case 0: return baseWidth * (isSmall ? 90 : 80) / 100;
+        case 1: return baseWidth * (isSmall ? 95 : 90) / 100;
+        case 2: return baseWidth;
+        case 3: return scrWidthOfOriginalDevice < kBestWidth ? kStandardWidth : kBestWidth;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace polvera

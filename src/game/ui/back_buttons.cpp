@@ -1,0 +1,34 @@
+#include "game/ui/back_buttons.h"
+
+#include "engine/ui/button.h"
+#include "game/foundation/event_manager.h"
+#include "game/foundation/localization/localization_manager.h"
+#include "game/foundation/state/state_machine_main_menu.h"
+#include "game/ui/popups/pop_up_arguments.h"
+
+namespace polvera {
+
+void AskToLeaveWithoutBuying(std::function<void()> onConfirm) {
+    EventManager::ShowPopUp(PopUpType::ConfirmExit,
+                            std::make_shared<PopUpBasicArguments>(Localized("CONFIRM_MODIFICATION_EXIT_POPUP_MESSAGE"),
+                                                                  std::move(onConfirm)));
+}
+
+bool BackButton_Tune::IsPurchaseButtonActive() const {
+    return purchaseButton->interactable && purchaseButton->object.IsActive();
+}
+
+void BackButton_Tune::BackButtonAction() {
+    if (IsPurchaseButtonActive()) {
+        AskToLeaveWithoutBuying(WhileAlive(this, [this] { ConfirmAndExitWithoutBuyingTune(); }));
+    } else {
+        ConfirmAndExitWithoutBuyingTune();
+    }
+}
+
+void BackButton_Tune::ConfirmAndExitWithoutBuyingTune() {
+    purchaseButton->object.SetActive(false);
+    object.Root().Get<StateMachine_MainMenu>().GarageButton_Action();
+}
+
+}  // namespace polvera
