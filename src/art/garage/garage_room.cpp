@@ -95,7 +95,8 @@ Bay BareBay() {
 Mesh SignBay(Color neon) {
     Bay bay = BareBay();
     bay.Block(Color::Hex(0x0D0E18), {7.4f, 3.9f, 0.1f}, {0, 2.05f, -0.05f});
-    for (float x = -3.6f; x < 3.7f; x += 0.3f) bay.Block(Color::Hex(0x2A2036), {0.16f, 3.9f, 0.08f}, {x, 2.05f, -0.14f});
+    for (float x = -3.6f; x < 3.7f; x += 0.3f)
+        bay.Block(Color::Hex(0x2A2036), {0.16f, 3.9f, 0.08f}, {x, 2.05f, -0.14f});
     bay.Sign({0, 2.75f}, 7.4f);
     for (const float y : {0.2f, 3.95f}) bay.Tube(neon, {-3.65f, y}, {3.65f, y}, 0.25f, 0.7f);
     return bay.Take();

@@ -36,7 +36,8 @@ SceneObject& AddHomeEntries(SceneObject& home, Menu& menu) {
         .onClick.Bind(&menu, &Menu::TracksButton_Action);
     AddHomeEntry(list, {"Daily Goals Button", "DAILY_GOALS", "DAILY_GOALS_HINT", "Pictures/Star_Lit", kCyan})
         .onClick.Bind(&menu, &Menu::DailyGoals_Panel_Action);
-    AddHomeEntry(list, {"Daily Reward Button", "DAILY_REWARD", "DAILY_REWARD_HINT", "Pictures/Gold_Pile", Colors().gold})
+    AddHomeEntry(list,
+                 {"Daily Reward Button", "DAILY_REWARD", "DAILY_REWARD_HINT", "Pictures/Gold_Pile", Colors().gold})
         .onClick.Bind(&menu, &Menu::DailyReward_Action);
     AddHomeEntry(list, {"Crates Button", "CRATES", "CRATES_HINT", "Pictures/Pro_Crate", kViolet})
         .onClick.Bind(&menu, &Menu::SpecialDelivery_Action);
@@ -77,7 +78,8 @@ SceneObject& AddHomeMainButtons(SceneObject& home, Menu& menu) {
     Localizing(TextOf(garage), "GARAGE");
     garage.onClick.Bind(&menu, &Menu::GarageButton_Action);
 
-    Button& play = AddButton(box, "Play Button", RightBand(456), {"Play", "flag-checkered", Look::Primary, Type::Title});
+    Button& play =
+        AddButton(box, "Play Button", RightBand(456), {"Play", "flag-checkered", Look::Primary, Type::Title});
     Localizing(TextOf(play), "PLAY").style.size = 84;
     play.onClick.Bind(&menu, &Menu::Play_Panel_Action);
     return box;
@@ -90,7 +92,8 @@ SceneObject& AddHomePanel(StateMachine_MainMenu& menu, PopUp_ConfirmQuitGame& qu
     AddShade(home, "Left Shade", LeftBand(620), Edge::Left);
     AddShade(home, "Top Shade", TopBand(200), Edge::Top);
     AddShade(home, "Bottom Shade", BottomBand(240), Edge::Bottom);
-    Image& logo = AddPicture(home, "Logo", TopLeft({420, 140}, {36, 22}), Resources::Load<const Sprite>("Pictures/Logo"));
+    Image& logo =
+        AddPicture(home, "Logo", TopLeft({420, 140}, {36, 22}), Resources::Load<const Sprite>("Pictures/Logo"));
     SceneObject& entries = AddHomeEntries(home, menu);
     SceneObject& shortcuts = AddHomeShortcuts(home, menu, quit);
     SceneObject& mainButtons = AddHomeMainButtons(home, menu);
