@@ -54,6 +54,27 @@ fresh_and_kept_data() {
     [[ -n $(ls kept) ]] || fail "nothing was saved in the chosen folder"
 }
 
+printed_data() {
+    printf 'until 10 scene MainMenu\ngrant Money 500\ngrant Money -200\ngrant Ticket 3\n' | "$playtest" --data-dir kept -
+    printf 'until 10 scene MainMenu\nprint tables\nprint save\nprint ui\n' | "$playtest" --data-dir kept - >out
+    local track='\{"id":[0-9]+,"layout":"\w+","raceType":"\w+",'
+    for pattern in '^\{"cars":\[\{"index":0,"id":[0-9]+,"name":"[^"]+","class":"E"\}' \
+        '"tracks":\['"$track"'"laps":[0-9]+,"km":[0-9.]+\}' '"multiplayerTracks":\['"$track" \
+        '"seasons":\[\['"$track"'"class":"E"\}' '^\{"main":\{.*"Money":300,.*"Ticket":3\}.*"career":\{"GeneralInfo"' \
+        '"missingKeys":\[\]'; do
+        grep -qE -- "$pattern" out || fail "nothing like $pattern in: $(cat out)"
+    done
+    echo 'grant Money 1' >early.play
+    refuses "has not loaded yet" "$playtest" early.play
+}
+
+broken_table() {
+    cp -rL "$playtest" "${playtest%/*}"/{assets,fonts} .
+    echo '{"quickPlay": [{"id": 0}]}' >assets/tables/tracks.json
+    echo 'until 10 scene MainMenu' >script.play
+    refuses "assets/tables/tracks.json: quickPlay[0].id: must be above 0" ./playtest script.play
+}
+
 recorded_sound() {
     printf 'wait 0.1\nrecord mix.wav 0.25\n' | "$playtest" - 2>err
     [[ ! -s err ]] || fail "unexpected output: $(cat err)"

@@ -4,11 +4,11 @@
 #include "engine/core/resources.h"
 #include "game/economy/daily_goals/daily_goal_list.h"
 #include "game/foundation/localization/localization_manager.h"
-#include "game/foundation/splash.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/first_scene.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/showcase/showcase.h"
+#include "scenes/splash_scene.h"
 
 namespace polvera {
 namespace {
@@ -18,10 +18,6 @@ void RegisterResources() {
     Resources::RegisterFolder<const Sprite>("Pictures/", art::MakePicture);
     Daily_Goal_List_SO::RegisterAll();
     RegisterAudioResources();
-}
-
-void BuildSplash(SceneBuilder& scene) {
-    scene.Add("Splash").Add<SplashToFirstScene>();
 }
 
 }  // namespace

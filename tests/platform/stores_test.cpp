@@ -8,7 +8,8 @@
 #include "engine/core/assets.h"
 #include "engine/core/random.h"
 #include "platform/platform_fixture.h"
-#include "platform/storage/database.h"
+#include "platform/storage/sql_file.h"
+#include "support/mutations.h"
 
 namespace polvera {
 namespace {
@@ -31,8 +32,8 @@ std::string Document(int number, int size) {
 class Stores : public PlatformFixture {
 protected:
     std::vector<std::string> Stored(const std::string& table, std::string_view key) {
-        Database database(folder / "obscured.db");
-        Database::Query query = database.Prepare("SELECT value FROM " + table + " WHERE key = ?", {key});
+        SqlFile database(folder / "obscured.db");
+        SqlFile::Query query = database.Prepare("SELECT value FROM " + table + " WHERE key = ?", {key});
         std::vector<std::string> found;
         while (query.Next()) found.push_back(query.Bytes(0));
         return found;
@@ -93,14 +94,14 @@ TEST_F(Stores, TamperedValuesReadAsAbsentAndAreKeptAside) {
     ObscuredStore().SetText("mistyped", "one");
     ObscuredStore().SetInt("sound", 999);
     platform.reset();
-    Database(folder / "obscured.db").Run("DELETE FROM kept_aside");
+    SqlFile(folder / "obscured.db").Run("DELETE FROM kept_aside");
     std::map<std::string, std::string> planted{{"swapped", Stored("entries", "sound").at(0)},
                                                {"flipped", Stored("entries", "flipped").at(0)},
                                                {"short", "i5"},
                                                {"mistyped", Stored("entries", "mistyped").at(0)}};
     planted["flipped"][25] ^= 1;
     for (const auto& [key, bytes] : planted) {
-        Database(folder / "obscured.db").Run("UPDATE entries SET value = ? WHERE key = ?", {bytes, key});
+        SqlFile(folder / "obscured.db").Run("UPDATE entries SET value = ? WHERE key = ?", {bytes, key});
     }
     TakeWarnings();
 
@@ -168,20 +169,10 @@ TEST_F(Stores, ADamagedFileIsKeptAsideAndItsReadableRowsSalvaged) {
     }
 }
 
-std::string Mutated(std::string bytes, Random& random) {
-    if (random.Chance(0.1f)) return bytes.substr(0, random.Int(0, int(bytes.size())));
-    for (int count = random.Int(1, 12); count > 0; --count) {
-        // Half of the hits go to the starts of pages, where the structure is.
-        const int anywhere = random.Int(0, int(bytes.size()));
-        bytes[random.Chance(0.5f) ? anywhere : anywhere / 4096 * 4096 + random.Int(0, 120)] = char(random.Next());
-    }
-    return bytes;
-}
-
 TEST_F(Stores, MutatedFilesGiveNoForgedValueAndCanBeWrittenAgain) {
     SaveDocumentsAndClose(12);
     Random random;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < Rounds(300); ++round) {
         SCOPED_TRACE(round);
         const TempDir copy;
         fs::copy(folder / "install.key", copy.Path());
@@ -252,7 +243,7 @@ TEST_F(Stores, WorkInMemoryUntilThereIsADataFolder) {
 TEST_F(Stores, ASaveThatCouldNotBeReadIsNeverOverwritten) {
     SaveDocumentsAndClose(1);
     {
-        Database otherProgram(folder / "obscured.db");
+        SqlFile otherProgram(folder / "obscured.db");
         otherProgram.Run("BEGIN EXCLUSIVE");
         Reopen();
     }
@@ -280,7 +271,7 @@ TEST_F(Stores, ASaveThatCouldNotBeReadIsNeverOverwritten) {
 TEST_F(Stores, AKilledProcessLeavesTheLastFlushOrTheNext) {
     Random random;
     std::array<int, 2> flushed{};
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < Rounds(200); ++round) {
         SCOPED_TRACE(round);
         platform.reset();
         int ends[2];
@@ -316,7 +307,7 @@ TEST_F(Stores, AKilledProcessLeavesTheLastFlushOrTheNext) {
         }
         ASSERT_THAT(warnings, IsEmpty());
     }
-    EXPECT_GT(flushed[1], 20);
+    EXPECT_GT(flushed[1], Rounds(20));
 }
 
 }  // namespace

@@ -94,9 +94,8 @@ Bay BareBay() {
 
 Mesh SignBay(Color neon) {
     Bay bay = BareBay();
-    bay.Block(Color::Hex(0x0D0E18), {7.4f, 3.9f, 0.1f}, {0, 2.05f, -0.05f});
-    for (float x = -3.6f; x < 3.7f; x += 0.3f)
-        bay.Block(Color::Hex(0x2A2036), {0.16f, 3.9f, 0.08f}, {x, 2.05f, -0.14f});
+    bay.Block(Color::Hex(0x0D0E18), {7.4f, 4.4f, 0.1f}, {0, 2.2f, -0.05f});
+    for (float x = -3.6f; x < 3.7f; x += 0.3f) bay.Block(Color::Hex(0x2A2036), {0.16f, 4.4f, 0.08f}, {x, 2.2f, -0.14f});
     bay.Sign({0, 2.75f}, 7.4f);
     for (const float y : {0.2f, 3.95f}) bay.Tube(neon, {-3.65f, y}, {3.65f, y}, 0.25f, 0.7f);
     return bay.Take();
@@ -154,7 +153,7 @@ Mesh ChevronBay(Color neon) {
     return bay.Take();
 }
 
-/// The rows of lamps run along x and z alike, so that they lead the eye inwards from every side.
+/// Three rings of lamps.
 Mesh Ceiling() {
     MeshBuilder ceiling;
     ceiling.color = Color::Hex(0x0A0C16);
@@ -162,7 +161,7 @@ Mesh Ceiling() {
     ceiling.color = kLampWhite;
     for (int wall = 0; wall < kWallCount; ++wall) {
         const auto turned = ceiling.At(kUp * (kRoomHeight - 0.15f), Euler(0, 45 * float(wall), 0));
-        for (const float distance : {3.0f, 5.2f, 7.4f}) {
+        for (const float distance : {2.0f, 3.4f, 4.8f}) {
             ceiling.Add(Box({0.76f * distance, 0.04f, 0.14f}), kForward * distance);
         }
     }
@@ -225,8 +224,11 @@ Mesh Turntable() {
     constexpr int kSegments = 64;
     constexpr float kRim = kTurntableRadius, kDeck = kRim - 0.22f;
     MeshBuilder table;
-    table.color = Color::Hex(0x4B5268);
-    table.Add(Lathe({{0, 0}, {kDeck, 0}}, kSegments));
+    // Spun metal: the sheen comes and goes round the axis.
+    table.Add(Tinted(Lathe({{0, 0}, {0.3f, 0}, {kDeck, 0}}, kSegments), [](const Vertex& vertex) {
+        const float sheen = Square(std::sin(2 * std::atan2(vertex.position.x, vertex.position.z) + 0.7f));
+        return Lerp(Color::Hex(0x2B2E39), Color::Hex(0x595E70), sheen * sheen);
+    }));
     table.color = Color::Hex(0x181A24);
     table.Add(Lathe({{kDeck + 0.03f, 0}, {kRim - 0.03f, 0}, {kRim, -0.03f}, {kRim, -0.07f}}, kSegments, 20));
     table.part = 1;
@@ -239,7 +241,7 @@ Mesh Turntable() {
 
 std::vector<MaterialPtr> TurntableMaterials(Color neon) {
     const auto deck = std::make_shared<Material>("Turntable", Shader::Glossy);
-    deck->Set("_Smoothness", 0.35f);
+    deck->Set("_Smoothness", 0.2f);
     return {deck, std::make_shared<Material>("Turntable Neon", Shader::Unlit, Lerp(neon, kWhite, 0.3f)),
             std::make_shared<Material>("Turntable Lamp", Shader::Unlit, kLampWhite)};
 }

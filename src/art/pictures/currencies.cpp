@@ -94,9 +94,9 @@ void DrawGold(Picture& picture) {
     picture.Stroke(Path::Arc(kCenter, 40.5f, -110, 20), kWhite.WithAlpha(0.8f), 1.6f, LineEnds::Round);
     picture.Fill(dish, Darker(kDeepGold, 0.4f)).Save().Clip(dish);
     picture.Fill(dish.Moved({2, 2.5f}), Downwards(dish.Extent(), {kDeepGold, Color::Hex(0xFFAE22)})).Restore();
-    const Path bolt = Path::Polygon({{56, 22}, {31, 53}, {45, 53}, {39, 75}, {65, 42}, {51, 42}}, 1);
-    picture.Fill(bolt.Moved({2, 2.5f}), Darker(kDeepGold, 0.5f));
-    picture.Fill(bolt, Downwards(bolt.Extent(), {kWhite, kPaleGold, Lighter(kGold, 0.2f)}));
+    const Path crown = Path::Parse("M25 36L37 46L47 28L57 46L69 36L64 59H30ZM30 62H64V67H30Z");
+    picture.Fill(crown.Moved({2, 2.5f}), Darker(kDeepGold, 0.5f));
+    picture.Fill(crown, Downwards(crown.Extent(), {kWhite, kPaleGold, Lighter(kGold, 0.2f)}));
     Sparkle(picture, {21, 20}, 11);
 }
 
@@ -139,15 +139,16 @@ void DrawTire(Picture& picture) {
                            .Close();
     const Path wall = Ellipse({kFront, 50}, kRadii);
     Outline(picture, Path(tread).Append(wall), 2.2f);
-    picture.Fill(tread, Downwards(tread.Extent(), {Lighter(kRubber, 0.55f), Lighter(kRubber, 0.2f), kRubber}));
+    picture.Fill(tread,
+                 Downwards(tread.Extent(), {Lighter(kRubber, 0.7f), Lighter(kRubber, 0.4f), Lighter(kRubber, 0.15f)}));
     picture.Save().Clip(tread);
     for (float angle = 184; angle < 350; angle += 15) {
         const auto on = [&](float x, float turn) { return Vec2(x, 50) + Around(Vec2(0), 1, angle + turn) * kRadii; };
         const Path groove = Path().MoveTo(on(kBack, 0)).LineTo(on((kBack + kFront) / 2, 9)).LineTo(on(kFront, 0));
         picture.Stroke(groove, kInk, 2.4f, LineEnds::Round);
     }
-    picture.Restore().Fill(wall, Downwards(wall.Extent(), {Lighter(kRubber, 0.18f), kRubber, Darker(kRubber, 0.4f)}));
-    picture.Stroke(wall, Downwards(wall.Extent(), {kSteel, Lighter(kRubber, 0.15f)}), 1.2f);
+    picture.Restore().Fill(wall, Downwards(wall.Extent(), {Lighter(kRubber, 0.25f), Lighter(kRubber, 0.08f), kRubber}));
+    picture.Stroke(wall, Downwards(wall.Extent(), {kWhite, Lighter(kRubber, 0.35f)}), 1.5f);
     picture.Save().Translate({kFront, 50}).Scale(kRadii / 45.0f);
     for (const float from : {-60.0f, 120.0f}) {
         picture.Stroke(Path::Arc(Vec2(0), 37, from, from + 130), kHotPink, 4.5f, LineEnds::Round);

@@ -38,6 +38,10 @@ void Label::SetTurkishCasing(bool turkish) {
     *turkishCasing = turkish;
 }
 
+bool Label::HasTurkishCasing() {
+    return *turkishCasing;
+}
+
 std::string Label::PlainText() const {
     std::u32string codes;
     for (const RichText::Letter& letter : ParseMarkup(text, {.size = style.size}).letters) codes += letter.code;

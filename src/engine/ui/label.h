@@ -27,6 +27,7 @@ public:
     static std::string Literal(std::string_view text);
     /// Whether uppercase turns i into İ, for every label of this run.
     static void SetTurkishCasing(bool turkish);
+    static bool HasTurkishCasing();
 
     /// The text without its markup.
     std::string PlainText() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/resources.h"
+#include "game/foundation/data/table_checks.h"
 
 namespace polvera {
 namespace {
@@ -33,6 +34,7 @@ RewardInfo RewardInfo::FromData(const DataNode& row) {
 }
 
 RaceTypeInfo RaceTypeInfo::FromData(const DataNode& row) {
+    if (row["endGameReward"].As<RewardTypes>() == RewardTypes::NA) row["endGameReward"].Fail("is no type of reward");
     return {.name = row["name"].As<std::string>(),
             .info = row["info"].As<std::string>(),
             .icon = SpriteAt(row["icon"]),
@@ -50,6 +52,11 @@ TrackInfo TrackInfo::FromData(const DataNode& row) {
 
 GameConstants::GameConstants() {
     const DataNode tables = Assets::ReadData("tables/constants.json");
+    RequireRowForEach(tables["currencyIcons"], {CurrencyInGame::NA});
+    RequireRowForEach(tables["rewardTypes"], {RewardTypes::NA});
+    RequireRowForEach<CarClass>(tables["carClassColors"]);
+    RequireRowForEach(tables["raceTypes"], {RaceType::PRECISION, RaceType::EDGE});  // never raced
+
     for (const auto& [currency, path] : tables["currencyIcons"].MembersBy<CurrencyInGame>()) {
         currencyIconDict[currency] = SpriteAt(path);
     }

@@ -26,6 +26,11 @@ public:
     /// Among the direct children; null when there is none.
     static Transform* FindChildWithTag(const Transform& parent, std::string_view tag);
 
+    template <typename K, typename V>
+    static void UpdateOrAddDictionry(const K& key, V value, std::map<K, V>& dict) {
+        dict.insert_or_assign(key, std::move(value));
+    }
+
     template <Enum T>
     static bool TryConvertEnum(int value, T& result) {
         const bool isMember = !EnumName(T(value)).empty();

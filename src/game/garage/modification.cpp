@@ -5,6 +5,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "game/car/vehicle/vehicle_controller.h"
 #include "game/foundation/data/game_progress.h"
+#include "game/foundation/data/table_checks.h"
 #include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
 #include "game/garage/mod_parts_on_car.h"
@@ -19,7 +20,9 @@ ModJson& SavedMods(Mods mod) {
 }  // namespace
 
 Modification::Modification(Mods mod, const DataNode& row)
-    : mod(mod), idAndSatatus{row["id"].As<int>(), LockStatus::Unlocked}, price(row.Get("price", 0)) {}
+    : mod(mod),
+      idAndSatatus{row["id"].As<int>(), LockStatus::Unlocked},
+      price(row.Has("price") ? ReadPrice(row["price"]) : 0) {}
 
 int Modification::Price() const {
     return int(float(price) * GameConstants::Instance->modCardPriceMultiplier);
@@ -49,10 +52,12 @@ void Mod_Suspension_SO::ApplySuspensionHeight(ModPartsOnCar* modPartsOnCar) cons
 
 Mod_List_SO Mod_List_SO::Read(Mods mod, const DataNode& table) {
     Mod_List_SO modifications;
+    UniqueIds ids;
     for (const DataNode& row : table["items"].Items()) {
+        ids.Read(row);
         const auto modification = mod == Mods::Suspension ? std::make_shared<Mod_Suspension_SO>(row)
                                                           : std::make_shared<Modification>(mod, row);
-        modification->currency = table["currency"].As<CurrencyInGame>();
+        modification->currency = ReadCurrency(table["currency"]);
         modifications.list.push_back(modification);
     }
     if (modifications.list.empty()) table["items"].Fail("needs the modification that a car comes with");

@@ -2,6 +2,7 @@
 
 #include "engine/core/data_node.h"
 #include "game/foundation/data/game_progress.h"
+#include "game/foundation/data/table_checks.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/localization/localization_manager.h"
 
@@ -23,9 +24,9 @@ std::shared_ptr<const Mod_Suspension_SO> SuspensionWithId(const DataNode& id, co
 void Tune_BASE_SO::AddLayer(const DataNode& layer, const Mod_List_SO& suspensions) {
     for (const auto& [name, node] : layer.Members()) {
         if (name == "price") {
-            priceToBuy = node.As<int>();
+            priceToBuy = ReadPrice(node);
         } else if (name == "currency") {
-            currencyToBuy = node.As<CurrencyInGame>();
+            currencyToBuy = ReadCurrency(node);
         } else if (name == "suspension") {
             suspension = SuspensionWithId(node, suspensions);
         } else if (name == "specs") {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "platform/storage/database.h"
 #include "platform/storage/files.h"
+#include "platform/storage/sql_file.h"
 
 namespace polvera {
 namespace {
@@ -14,19 +14,19 @@ namespace fs = std::filesystem;
 /// Salvage steps over unreadable rows one by one, and gives up after this many.
 constexpr int kMostLostRows = 1000;
 
-void PutRow(Database& database, const std::string& key, const std::string& bytes) {
+void PutRow(SqlFile& database, const std::string& key, const std::string& bytes) {
     database.Run("INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
                  {key, bytes});
 }
 
-void CheckIntegrity(Database& database) {
-    Database::Query check = database.Prepare("PRAGMA integrity_check(1)");
-    if (!check.Next() || check.Bytes(0) != "ok") throw DatabaseError("failed its integrity check", true);
+void CheckIntegrity(SqlFile& database) {
+    SqlFile::Query check = database.Prepare("PRAGMA integrity_check(1)");
+    if (!check.Next() || check.Bytes(0) != "ok") throw SqlError("failed its integrity check", true);
 }
 
 /// Reads on to the table's end, or returns false at the first row that cannot be read.
-bool ReadRowsAfter(std::int64_t& lastRow, Database& database, StoreFile::Rows& rows) {
-    Database::Query query =
+bool ReadRowsAfter(std::int64_t& lastRow, SqlFile& database, StoreFile::Rows& rows) {
+    SqlFile::Query query =
         database.Prepare(fmt::format("SELECT rowid, key, value FROM entries WHERE rowid > {}", lastRow));
     try {
         while (query.Next()) {
@@ -34,7 +34,7 @@ bool ReadRowsAfter(std::int64_t& lastRow, Database& database, StoreFile::Rows& r
             lastRow = std::max<std::int64_t>(lastRow, std::int32_t(query.Int(0)));  // a damaged number may be huge
         }
         return true;
-    } catch (const DatabaseError&) {
+    } catch (const SqlError&) {
         return false;
     }
 }
@@ -46,7 +46,7 @@ StoreFile::StoreFile(fs::path file) : path(std::move(file)) {
     if (fs::status(path, ignored).type() == fs::file_type::not_found) return;
     try {
         Read();
-    } catch (const DatabaseError& error) {
+    } catch (const SqlError& error) {
         if (error.isDamage) {
             NoteDamage(error);
             Salvage();
@@ -82,19 +82,19 @@ void StoreFile::Write() {
 }
 
 void StoreFile::Read() {
-    Database database(path);
+    SqlFile database(path);
     CheckIntegrity(database);
-    Database::Query query = database.Prepare("SELECT key, value FROM entries");
+    SqlFile::Query query = database.Prepare("SELECT key, value FROM entries");
     while (query.Next()) rows[query.Bytes(0)] = query.Bytes(1);
 }
 
 void StoreFile::Salvage() {
     try {
-        Database database(path);
+        SqlFile database(path);
         database.Run("PRAGMA writable_schema = ON");  // tolerates a file cut short and broken table definitions
         std::int64_t lastRow = 0;
         for (int lost = 0; lost < kMostLostRows && !ReadRowsAfter(lastRow, database, rows); ++lost) ++lastRow;
-    } catch (const DatabaseError&) {
+    } catch (const SqlError&) {
         // Not even the table can be found.
     }
     Log::Warning("{}: {} values salvaged", path.string(), rows.size());
@@ -107,7 +107,7 @@ void StoreFile::NoteDamage(const std::exception& error) {
 
 void StoreFile::WriteChanges() {
     try {
-        Database database(path);
+        SqlFile database(path);
         database.Run("BEGIN IMMEDIATE");
         WriteKeptAside(database);
         for (const std::string& key : changedKeys) {
@@ -118,7 +118,7 @@ void StoreFile::WriteChanges() {
             }
         }
         database.Run("COMMIT");
-    } catch (const DatabaseError& error) {
+    } catch (const SqlError& error) {
         if (!error.isDamage) throw;
         NoteDamage(error);
     }
@@ -129,7 +129,7 @@ void StoreFile::Rebuild() {
     fs::create_directories(path.parent_path());
     fs::remove(draft);
     {
-        Database database(draft);
+        SqlFile database(draft);
         database.Run("PRAGMA journal_mode = MEMORY");  // an unfinished draft is simply thrown away
         database.Run("BEGIN");
         database.Run("CREATE TABLE entries (key BLOB PRIMARY KEY, value BLOB)");
@@ -144,7 +144,7 @@ void StoreFile::Rebuild() {
     state = State::Sound;
 }
 
-void StoreFile::WriteKeptAside(Database& database) const {
+void StoreFile::WriteKeptAside(SqlFile& database) const {
     for (const auto& [key, bytes] : keptAside) {
         database.Run("INSERT INTO kept_aside (key, value) VALUES (?, ?)", {key, bytes});
     }

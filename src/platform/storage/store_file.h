@@ -9,7 +9,7 @@
 
 namespace polvera {
 
-class Database;
+class SqlFile;
 
 /// Bytes by key, held in memory and written to an SQLite file on request.
 ///
@@ -47,7 +47,7 @@ private:
     void NoteDamage(const std::exception& error);
     void WriteChanges();
     void Rebuild();
-    void WriteKeptAside(Database& database) const;
+    void WriteKeptAside(SqlFile& database) const;
 
     std::filesystem::path path;
     State state = State::Sound;

@@ -2,6 +2,7 @@
 
 #include "art/mesh/finish.h"
 #include "art/mesh/loft.h"
+#include "art/mesh/mesh_builder.h"
 #include "art/mesh/shapes.h"
 #include "art/noise.h"
 #include "art/texture/generate.h"
@@ -25,12 +26,14 @@ constexpr CoverStation kCoverStations[] = {
     {0.92f, 0.9f, 0.83f, 0.9f},    {1.35f, 0.92f, 0.81f, 0.84f},  {1.8f, 0.86f, 0.7f, 0.75f},
     {2.07f, 0.7f, 0.56f, 0.61f},   {2.15f, 0.48f, 0.34f, 0.37f}};
 constexpr int kCoverSteps = 5;
+constexpr float kCoverHem = 0.17f;
+constexpr float kCoverAxle = 1.33f, kCoverWheelRadius = 0.33f;
 
 /// From the left hem over the roof to the right hem.
 art::Section CoverSection(float z, float halfWidth, float shoulder, float top) {
-    const std::vector<Vec2> half{{0.99f, 0.02f},
-                                 {0.98f, 0.35f * shoulder},
-                                 {1, 0.72f * shoulder},
+    const std::vector<Vec2> half{{0.96f, kCoverHem},
+                                 {0.98f, Lerp(kCoverHem, shoulder, 0.3f)},
+                                 {1, Lerp(kCoverHem, shoulder, 0.68f)},
                                  {0.94f, 0.96f * shoulder},
                                  {0.8f, Lerp(shoulder, top, 0.25f)},
                                  {0.58f, Lerp(shoulder, top, 0.88f)}};
@@ -41,9 +44,10 @@ art::Section CoverSection(float z, float halfWidth, float shoulder, float top) {
 
     art::Section section;
     for (const Vec2& point : art::CatmullRom(outline, 3)) {
-        const float slack = Square(Clamp01(1 - point.y / (0.85f * shoulder)));
+        const float slack = 1 - SmoothStep(kCoverHem, 0.9f * shoulder, point.y);
+        const float overWheel = 1 - SmoothStep(0.3f, 0.55f, Length(Vec2(std::abs(z) - kCoverAxle, point.y - kCoverWheelRadius)));
         const float fold = std::sin(17 * z + 7 * art::FractalNoise(Vec2(2 * z, point.y + point.x), 2, 3));
-        section.emplace_back(point.x * (halfWidth + 0.022f * slack * fold), point.y, z);
+        section.emplace_back(point.x * (halfWidth + Lerp(0.016f * slack * fold - 0.02f, 0.02f, overWheel)), point.y, z);
     }
     return section;
 }
@@ -62,7 +66,15 @@ Mesh CoverMesh() {
         sections.push_back(CoverSection(side[i].x, plan[i].y, side[i].y, side[i].z));
     }
     const Mesh cover = art::Loft(sections, {.around = art::Ends::Closed, .hasCaps = true, .creaseAngle = 70});
-    return art::Shaded(cover, [](const Vertex& vertex) { return Lerp(0.55f, 1, vertex.position.y / 0.7f); });
+    art::MeshBuilder car;
+    car.Add(art::Shaded(cover, [](const Vertex& vertex) { return Lerp(0.6f, 1, vertex.position.y / 0.7f); }));
+    car.part = 1;
+    for (const float x : {-0.75f, 0.75f}) {
+        for (const float z : {-kCoverAxle, kCoverAxle}) {
+            car.Add(art::Cylinder(kCoverWheelRadius, 0.25f, 24), {x, kCoverWheelRadius, z}, Euler(0, 0, 90));
+        }
+    }
+    return car.Take();
 }
 
 Mesh ContactShadowMesh() {
@@ -82,10 +94,11 @@ void BuildCoveredCar(SceneObject& car) {
     car.Add<ModPartsOnCar>();
     car.Add<VehicleLoadEvent>();
 
-    const auto satin = std::make_shared<Material>("Cover", Shader::Glossy, Color::Hex(0xE01450));
-    satin->Set("_Smoothness", 0.6f);
-    satin->Set("_Metallic", 0.35f);
-    car.AddChild("Cover").Add<LazyMeshRenderer>("Garage/Cover", CoverMesh, std::vector{satin}).castsShadow = true;
+    const auto satin = std::make_shared<Material>("Cover", Shader::Glossy, Color::Hex(0xC4CCE0));
+    satin->Set("_Smoothness", 0.42f);
+    satin->Set("_Metallic", 0.55f);
+    const auto rubber = std::make_shared<Material>("Tyres", Shader::Lit, Color::Hex(0x2A2B33));
+    car.AddChild("Cover").Add<LazyMeshRenderer>("Garage/Cover", CoverMesh, std::vector{satin, rubber}).castsShadow = true;
 
     const auto shadow = std::make_shared<Material>("Cover Shadow", Shader::Blended, kWhite,
                                                    art::GeneratedTexture("Cover Shadow", 32, 64, ContactShadowColor));

@@ -12,8 +12,8 @@ namespace {
 
 // The home view sees the car's nose and right side, a little right of the middle to clear the left panel.
 constexpr float kHomeViewYaw = 222;
-constexpr float kHomeViewPitch = 3;
-constexpr Vec3 kHomeViewOffset{-0.62f, 0.95f, -8};
+constexpr float kHomeViewPitch = 3.5f;
+constexpr Vec3 kHomeViewOffset{-0.62f, 0.8f, -8.3f};
 
 void AddGarageRoom(SceneObject& garage) {
     const Color neon = kit::Colors().accent;

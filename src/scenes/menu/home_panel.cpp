@@ -1,6 +1,7 @@
 #include "scenes/menu/home_panel.h"
 
 #include "engine/core/resources.h"
+#include "game/economy/daily_track/daily_track_timer.h"
 #include "game/ui/popups/message_pop_ups.h"
 #include "scenes/kit/kit.h"
 
@@ -31,9 +32,12 @@ Button& AddHomeEntry(SceneObject& list, const HomeEntry& entry) {
 SceneObject& AddHomeEntries(SceneObject& home, Menu& menu) {
     constexpr Color kCyan = Color::Hex(0x35C8FF), kViolet = Color::Hex(0xB46CFF);
     SceneObject& list = AddColumn(home, "Left Panel", LeftBand(410, {40, 170, 0, 190}), {.gap = 12, .align = 0.5f});
-    AddHomeEntry(list,
-                 {"Daily Track Button", "DAILY_TRACK", "DAILY_TRACK_HINT", "Pictures/Race_CLASSIC", Colors().accent})
-        .onClick.Bind(&menu, &Menu::TracksButton_Action);
+    Button& track = AddHomeEntry(list,
+                 {"Daily Track Button", "DAILY_TRACK", "DAILY_TRACK_HINT", "Pictures/Race_CLASSIC", Colors().accent});
+    track.onClick.Bind(&menu, &Menu::TracksButton_Action);
+    SceneObject& timerPanel = AddBox(track.object, "Timer Panel");
+    timerPanel.SetActive(false);
+    track.object.Add<DailyTrackTimer>().timerPanel = timerPanel;
     AddHomeEntry(list, {"Daily Goals Button", "DAILY_GOALS", "DAILY_GOALS_HINT", "Pictures/Star_Lit", kCyan})
         .onClick.Bind(&menu, &Menu::DailyGoals_Panel_Action);
     AddHomeEntry(list,

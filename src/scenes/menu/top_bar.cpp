@@ -37,7 +37,7 @@ void AddMenuTopBar(StateMachine_MainMenu& menu) {
     auto& health = tires.object.Add<TireHealth>();
     health.tireHealthText = TextOf(tires);
     health.tireHealthText->text = "0/10";
-    health.glareMask = AddIcon(tires.object, "Unlimited", Center({64, 64}, {12, 0}), "infinity", Colors().gold).object;
+    health.glareMask = AddIcon(tires.object, "Mechanic", Center({64, 64}, {12, 0}), "wrench", Colors().gold).object;
     health.glareMask->SetActive(false);
     tires.onClick.Bind(&menu, [&menu] { menu.TireBuyPanel_Action(true); });
 

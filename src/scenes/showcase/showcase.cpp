@@ -1,8 +1,8 @@
 #include "scenes/showcase/showcase.h"
 
 #include "art/picture/lettering.h"
-#include "art/sound/interface_sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/resources.h"
 #include "engine/input/input.h"
 #include "scenes/kit/kit.h"
 #include "scenes/showcase/showcase_world.h"
@@ -194,7 +194,7 @@ void BuildShowcase(SceneBuilder& scene) {
     SceneObject& raceDialog = AddRaceDialog(dialogs);
     AddBottomBar(screen, raceDialog, AddPrizeDialog(dialogs));
 
-    AudioSource& click = screen.Add<AudioSource>(art::ClickSound());
+    AudioSource& click = screen.Add<AudioSource>(Resources::Load<const AudioClip>("Sounds/Button"));
     for (SceneObject* canvas : {&screen, &dialogs}) {
         for (Button* button : canvas->FindAllInChildren<Button>(Inactive::Include))
             button->onClick.Bind(&click, &AudioSource::Play);

@@ -3,7 +3,6 @@
 #include "art/sound/effects.h"
 #include "art/sound/envelopes.h"
 #include "art/sound/filter.h"
-#include "art/sound/interface_sounds.h"
 #include "art/sound/oscillators.h"
 #include "support/sound_measures.h"
 
@@ -127,12 +126,6 @@ TEST(Synthesis, NotesHaveTheirFrequencies) {
     EXPECT_NEAR(NoteFrequency("Bb5"), 932.33, 0.01);
     for (const char* bad : {"", "A", "H4", "A#", "Ax4", " 4"})
         EXPECT_THROW(NoteFrequency(bad), std::invalid_argument) << bad;
-}
-
-TEST(InterfaceSounds, TheClickIsLoudAtOnceAndEndsInSilence) {
-    const Waveform click = ClickSound()->Render();
-    EXPECT_GT(Level(Excerpt(click.samples, 0, 0.01)), -15);
-    EXPECT_LT(Level(Excerpt(click.samples, click.Seconds() - 0.002, click.Seconds())), -70);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/ui/control.h"
+#include "game/foundation/localization/localization_manager.h"
 #include "playtest/elements.h"
 #include "playtest/vocabulary.h"
 
@@ -37,7 +38,7 @@ Report Ui(Session&) {
             if (object && listed.insert(object).second) elements.push_back(Describe(*object, each.clip));
         }
     }
-    return {{"elements", elements}, {"missingKeys", Report::array()}};
+    return {{"elements", elements}, {"missingKeys", LocalizationManager::Instance().missingKeys}};
 }
 
 const Topic kUi("ui", Ui);

@@ -47,9 +47,10 @@ void AudioObject_Ambiance::PlayInGameTrack() {
 
 AudioClipPtr AudioObject_Ambiance::GetInGameAmbianceClipToPlay() {
     const Track_SO* selected = GameManager::Instance->selectedTrack_SO;
+    if (!selected) return nullptr;
     const auto table = Resources::Load<const Worlds_SO>(Worlds_SO::kPath);
     for (const World& world : table->worlds) {
-        if (!selected || world.worldName != selected->track.worldName) continue;
+        if (world.worldName != selected->track.worldName) continue;
         audioSource->output = world.ambianceOutputGroup;
         return world.ambianceClip;
     }

@@ -37,6 +37,7 @@ void Reward::ReadPrize(const DataNode& prize) {
     const auto entries = prize.As<std::map<RewardTypes, int>>();
     if (entries.size() != 1 || entries.begin()->second <= 0) prize.Fail("expected one prize, such as {\"Gold\": 5}");
     std::tie(rewardType, amount) = *entries.begin();
+    if (rewardType == RewardTypes::NA) prize.Fail("is no type of reward");
 }
 
 void SeasonCompleteReward::DoAnimation() const {

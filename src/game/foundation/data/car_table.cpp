@@ -29,7 +29,9 @@ std::shared_ptr<const ObjectTemplate> Car_SO::GetCarPrefab() const {
 }
 
 int Car_SO::CurrentTotalCarXP() const {
-    return GameProgress::Instance->allData.cars.at(carIndex).xpEarnedWithThisCar;
+    // An edition that moves a car forward in the list lowers its limit below what the save may hold.
+    return std::min(GameProgress::Instance->allData.cars.at(carIndex).xpEarnedWithThisCar,
+                    Tools::GetMaxCarXP(carXPAndLevelDict));
 }
 
 void Car_SO::SetCurrentTotalCarXP(int xp) const {

@@ -10,7 +10,9 @@
 namespace polvera {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using WrittenJson = nlohmann::ordered_json;
+/// Not the ordered kind, which copies its members by recursion as it grows: deep nesting would overflow the stack.
+using Json = nlohmann::json;
 
 enum class Presence { Optional, Required };
 
@@ -105,7 +107,7 @@ template <typename T>
 concept List = std::same_as<T, std::vector<typename T::value_type>>;
 
 template <typename T>
-Json Write(T& value) {
+WrittenJson Write(T& value) {
     if constexpr (std::same_as<T, float>) {
         return double(Json::parse(fmt::format("{}", value)));  // the float's shortest digits, not the double's
     } else if constexpr (std::integral<T> || std::same_as<T, std::string>) {
@@ -113,15 +115,15 @@ Json Write(T& value) {
     } else if constexpr (Enum<T>) {
         return int(value);
     } else if constexpr (List<T>) {
-        Json list = Json::array();
+        auto list = WrittenJson::array();
         for (auto& item : value) list.push_back(Write(item));
         return list;
     } else if constexpr (Dictionary<T>) {
-        Json dictionary = Json::object();
+        auto dictionary = WrittenJson::object();
         for (auto& [key, item] : value) dictionary[EnumName(key)] = Write(item);
         return dictionary;
     } else {
-        Json record = Json::object();
+        auto record = WrittenJson::object();
         const auto write = [&](const char* name, auto& member, Presence = {}) { record[name] = Write(member); };
         Members(write, value);
         return record;

@@ -1,6 +1,7 @@
 // The JSON forms of the tables.
 #include "engine/core/assets.h"
 #include "game/foundation/data/database.h"
+#include "game/foundation/data/table_checks.h"
 #include "game/foundation/game_constants.h"
 
 namespace polvera {
@@ -8,10 +9,16 @@ namespace {
 
 using ModLists = std::map<std::string, std::pair<Mods, std::shared_ptr<const Mod_List_SO>>>;
 
-IDAndStatusJson ReadIdAndStatus(const DataNode& row, LockStatus usualStatus) {
-    const int id = row["id"].As<int>();
-    if (id <= 0) row["id"].Fail("must be above 0");
-    return {id, row.Get("status", usualStatus)};
+IDAndStatusJson ReadIdAndStatus(const DataNode& row, UniqueIds& ids, LockStatus usualStatus) {
+    return {ids.Read(row), row.Get("status", usualStatus)};
+}
+
+CurrencyInGame CurrencyOf(const DataNode& row) {
+    return row.Has("currency") ? ReadCurrency(row["currency"]) : CurrencyInGame::Money;
+}
+
+int PriceOf(const DataNode& row) {
+    return row.Has("price") ? ReadPrice(row["price"]) : 0;
 }
 
 /// modifications.json: named lists, which cars share.
@@ -57,14 +64,16 @@ std::vector<Car_SO> ReadCars() {
     const ModLists modLists = ReadModLists();
 
     std::vector<Car_SO> cars;
+    UniqueIds ids;
     for (const DataNode& row : file["cars"].Items()) {
         row.AllowOnly({"id", "name", "class", "status", "prices", "mods", "tunes"});
         Car_SO& car = cars.emplace_back();
         car.carProperties = {.carClass = row["class"].As<CarClass>(),
                              .car = row["name"].As<std::string>(),
-                             .jsonProperties = ReadIdAndStatus(row, LockStatus::Unlocked)};
+                             .jsonProperties = ReadIdAndStatus(row, ids, LockStatus::Unlocked)};
         for (const auto& [currency, price] : row["prices"].MembersBy<CurrencyInGame>()) {
-            car.carProperties.carPrice.push_back({currency, price.As<int>()});
+            if (currency == CurrencyInGame::NA) price.Fail("is no currency");
+            car.carProperties.carPrice.push_back({currency, ReadPrice(price)});
         }
         OfferMods(car, file["mods"], modLists);
         if (row.Has("mods")) OfferMods(car, row["mods"], modLists);
@@ -75,16 +84,16 @@ std::vector<Car_SO> ReadCars() {
     return cars;
 }
 
-void ReadTrack(Track_SO& table, const DataNode& row, const GameConstants& constants, LockStatus usualStatus) {
+void ReadTrack(Track_SO& table, const DataNode& row, const GameConstants& constants, IDAndStatusJson record) {
     const auto layout = constants.trackInfoDict.find(row["layout"].As<TrackName>());
     if (layout == constants.trackInfoDict.end()) row["layout"].Fail("is not in layouts.json");
     table.track = {.raceType = row["type"].As<RaceType>(),
                    .worldName = layout->second.worldName,
                    .trackName = layout->first,
                    .loopCount = row.Get("laps", 1),
-                   .currency = row.Get("currency", CurrencyInGame::Money),
-                   .price = row.Get("price", 0),
-                   .jsonProperties = {ReadIdAndStatus(row, usualStatus)}};
+                   .currency = CurrencyOf(row),
+                   .price = PriceOf(row),
+                   .jsonProperties = {record}};
     table.isHeadlightRequires = layout->second.isDark;
     if (table.track.loopCount < 1) row["laps"].Fail("must be at least 1");
     if (!constants.raceTypeDict.contains(table.track.raceType)) row["type"].Fail("cannot be raced");
@@ -92,20 +101,22 @@ void ReadTrack(Track_SO& table, const DataNode& row, const GameConstants& consta
 
 std::vector<Track_SO> ReadTracks(const DataNode& rows, GameMode gameMode, const GameConstants& constants) {
     std::vector<Track_SO> tracks;
+    UniqueIds ids;
     for (const DataNode& row : rows.Items()) {
         row.AllowOnly({"id", "layout", "type", "laps", "price", "currency", "status"});
-        ReadTrack(tracks.emplace_back(), row, constants,
-                  row.Has("price") ? LockStatus::Unlocked : LockStatus::Purchased);
+        const LockStatus usualStatus = row.Has("price") ? LockStatus::Unlocked : LockStatus::Purchased;
+        ReadTrack(tracks.emplace_back(), row, constants, ReadIdAndStatus(row, ids, usualStatus));
         tracks.back().gameMode = gameMode;
     }
     if (tracks.empty()) rows.Fail("needs a track");
     return tracks;
 }
 
-Track_Career_SO ReadCareerTrack(const DataNode& row, CarClass seasonClass, const GameConstants& constants) {
+Track_Career_SO ReadCareerTrack(const DataNode& row, CarClass seasonClass, UniqueIds& ids,
+                                const GameConstants& constants) {
     row.AllowOnly({"id", "layout", "type", "laps", "status", "class", "stars", "endsWithChallenges", "challenges"});
     Track_Career_SO track;
-    ReadTrack(track, row, constants, LockStatus::Locked);
+    ReadTrack(track, row, constants, ReadIdAndStatus(row, ids, LockStatus::Locked));
     track.carClassNeeded = row.Get("class", seasonClass);
     track.neededStarsToUnlockTrack = row.Get("stars", 1);
     track.isFinishWhenChallangesCompleted = row.Get("endsWithChallenges", false);
@@ -114,16 +125,17 @@ Track_Career_SO ReadCareerTrack(const DataNode& row, CarClass seasonClass, const
     return track;
 }
 
-Career_Season_SO ReadSeason(const DataNode& row, const GameConstants& constants) {
+Career_Season_SO ReadSeason(const DataNode& row, UniqueIds& seasonIds, UniqueIds& trackIds,
+                            const GameConstants& constants) {
     row.AllowOnly({"id", "name", "status", "price", "currency", "class", "reward", "tracks"});
     Career_Season_SO table;
     table.season = {.seasonName = row["name"].As<SeasonNames>(),
-                    .currency = row.Get("currency", CurrencyInGame::Money),
-                    .price = row.Get("price", 0),
-                    .jsonProperties = ReadIdAndStatus(row, LockStatus::Locked)};
+                    .currency = CurrencyOf(row),
+                    .price = PriceOf(row),
+                    .jsonProperties = ReadIdAndStatus(row, seasonIds, LockStatus::Locked)};
     table.seasonCompleteReward.ReadPrize(row["reward"]);
     for (const DataNode& track : row["tracks"].Items()) {
-        table.careerTracks.push_back(ReadCareerTrack(track, row["class"].As<CarClass>(), constants));
+        table.careerTracks.push_back(ReadCareerTrack(track, row["class"].As<CarClass>(), trackIds, constants));
     }
     return table;
 }
@@ -135,8 +147,9 @@ Tables Tables::Load(const GameConstants& constants) {
     Tables tables{.allCars = ReadCars(),
                   .allTracks = ReadTracks(tracks["quickPlay"], GameMode::QUICK_PLAY, constants),
                   .multiplayerTracks = ReadTracks(tracks["online"], GameMode::MULTIPLAYER, constants)};
+    UniqueIds seasonIds, careerTrackIds;
     for (const DataNode& row : Assets::ReadData("tables/seasons.json").Items()) {
-        tables.allCareerSeasons.push_back(ReadSeason(row, constants));
+        tables.allCareerSeasons.push_back(ReadSeason(row, seasonIds, careerTrackIds, constants));
     }
     for (const Car_SO& car : tables.allCars) tables.carIdAndName_SO.itemIDSAndNames[car.Id()] = car.carProperties.car;
     return tables;

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/resources.h"
+#include "engine/ui/label.h"
 #include "game/foundation/debug.h"
 #include "game/foundation/strings.h"
 #include "platform/device.h"
@@ -27,12 +28,17 @@ constexpr std::pair<std::string_view, std::string_view> kLanguageCodes[] = {
 };
 // clang-format on
 
+void SetCasingFor(const Language* language) {
+    Label::SetTurkishCasing(language && language->code == "tr");
+}
+
 }  // namespace
 
 LocalizationManager& LocalizationManager::Instance() {
-    if (!*instance)
-        *instance = Resources::TryLoad<LocalizationManager>(fmt::format("{}/LocalizationManager", ASSET_PATH));
+    if (*instance) return **instance;
+    *instance = Resources::TryLoad<LocalizationManager>(fmt::format("{}/LocalizationManager", ASSET_PATH));
     if (!*instance) *instance = std::make_shared<LocalizationManager>();
+    SetCasingFor((*instance)->CurrentLanguage());
     return **instance;
 }
 
@@ -67,6 +73,7 @@ std::string LocalizationManager::StartLanguage() const {
 void LocalizationManager::ChangeLanguage(const std::string& code) {
     if (!GetLanguage(code)) return Log::Error("Verbanta: Can't change language. Language not exist.");
     DeviceStore().SetText(PREFS_LANGUAGE_CURRENT, code);
+    SetCasingFor(CurrentLanguage());
     OnChangeLanguage.Raise(code);
 }
 
@@ -144,6 +151,7 @@ void LocalizationManager::RenameKey(const std::string& key, const std::string& n
 
 void LocalizationManager::CleanCurrentLanguage() {
     DeviceStore().Delete(PREFS_LANGUAGE_CURRENT);
+    SetCasingFor(Instance().CurrentLanguage());
 }
 
 }  // namespace polvera::Verbanta

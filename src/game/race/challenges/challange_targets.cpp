@@ -1,6 +1,7 @@
 #include "game/race/challenges/challange_targets.h"
 
 #include "engine/core/assets.h"
+#include "game/foundation/data/table_checks.h"
 #include "game/foundation/tools.h"
 
 namespace polvera {
@@ -10,7 +11,11 @@ float ChallangeValueSetter_Quad::Term(int n) const {
 }
 
 ChallangeTargets::ChallangeTargets() {
-    for (const auto& [type, row] : Assets::ReadData("tables/challenge_targets.json").MembersBy<ChallangeType>()) {
+    using enum ChallangeType;
+    const DataNode table = Assets::ReadData("tables/challenge_targets.json");
+    RequireRowForEach(
+        table, {NoBrakes_NOT_READY, ReverseFinish, DontMissSlalomFlags, DontCollideAnyCones, CrossTheFinishLine});
+    for (const auto& [type, row] : table.MembersBy<ChallangeType>()) {
         row.AllowOnly({"linear", "quadratic", "roundTo"});
         Series& entry = series[type];
         entry.roundTo = row.Get("roundTo", 1.0f);

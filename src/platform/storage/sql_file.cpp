@@ -1,4 +1,4 @@
-#include "platform/storage/database.h"
+#include "platform/storage/sql_file.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -24,12 +24,12 @@ bool IsDamage(sqlite3* connection) {
 }
 
 [[noreturn]] void Fail(sqlite3* connection) {
-    throw DatabaseError(sqlite3_errmsg(connection), IsDamage(connection));
+    throw SqlError(sqlite3_errmsg(connection), IsDamage(connection));
 }
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, &sqlite3_close) {
+SqlFile::SqlFile(const std::filesystem::path& file) : connection(nullptr, &sqlite3_close) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
@@ -37,7 +37,7 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, &sql
     sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
 }
 
-Database::Query Database::Prepare(const std::string& sql, std::initializer_list<std::string_view> parameters) {
+SqlFile::Query SqlFile::Prepare(const std::string& sql, std::initializer_list<std::string_view> parameters) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) Fail(connection.get());
     Query query(statement);
@@ -49,19 +49,19 @@ Database::Query Database::Prepare(const std::string& sql, std::initializer_list<
     return query;
 }
 
-Database::Query::Query(sqlite3_stmt* statement) : statement(statement, &sqlite3_finalize) {}
+SqlFile::Query::Query(sqlite3_stmt* statement) : statement(statement, &sqlite3_finalize) {}
 
-bool Database::Query::Next() {
+bool SqlFile::Query::Next() {
     const int result = sqlite3_step(statement.get());
     if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(sqlite3_db_handle(statement.get()));
     return result == SQLITE_ROW;
 }
 
-std::int64_t Database::Query::Int(int column) const {
+std::int64_t SqlFile::Query::Int(int column) const {
     return sqlite3_column_int64(statement.get(), column);
 }
 
-std::string Database::Query::Bytes(int column) const {
+std::string SqlFile::Query::Bytes(int column) const {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement.get(), column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(statement.get(), column)) : std::string();
 }

@@ -13,15 +13,15 @@ struct sqlite3_stmt;
 
 namespace polvera {
 
-struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& message, bool isDamage) : std::runtime_error(message), isDamage(isDamage) {}
+struct SqlError : std::runtime_error {
+    SqlError(const std::string& message, bool isDamage) : std::runtime_error(message), isDamage(isDamage) {}
 
     /// The file's content is at fault, not the disk, a permission or a lock.
     bool isDamage;
 };
 
-/// A connection to an SQLite file. Failures throw DatabaseError; closing rolls an unfinished transaction back.
-class Database {
+/// A connection to an SQLite file. Failures throw SqlError; closing rolls an unfinished transaction back.
+class SqlFile {
 public:
     class Query {
     public:
@@ -31,14 +31,14 @@ public:
         std::string Bytes(int column) const;
 
     private:
-        friend class Database;
+        friend class SqlFile;
         explicit Query(sqlite3_stmt* statement);
 
         std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement;
     };
 
     /// Creates the file if need be.
-    explicit Database(const std::filesystem::path& file);
+    explicit SqlFile(const std::filesystem::path& file);
 
     /// The parameters are bound as blobs.
     Query Prepare(const std::string& sql, std::initializer_list<std::string_view> parameters = {});

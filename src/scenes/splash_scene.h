@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace polvera {
+
+void BuildSplash(SceneBuilder& scene);
+
+}  // namespace polvera
