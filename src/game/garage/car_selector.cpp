@@ -5,6 +5,13 @@
 
 namespace polvera {
 
+void CarSelector::InstantiateCarWithId(int carId) {
+    GameManager& game = *GameManager::Instance;
+    game.currentCarIndex = GameProgress::GetCarIndex(carId);
+    game.currentCarId = GameProgress::GetCarID(game.currentCarIndex);
+    HandleCarAndScreen();
+}
+
 void CarSelector::HandleCarAndScreen() {
     GameManager& game = *GameManager::Instance;
     const CarJson& shown = GameProgress::Instance->allData.cars.at(game.currentCarIndex);

@@ -14,6 +14,18 @@ void AskToLeaveWithoutBuying(std::function<void()> onConfirm) {
                                                                   std::move(onConfirm)));
 }
 
+void BackButton_Base::OnEnable() {
+    Listen(EventManager::OnBackButtonClicked, &BackButton_Base::BackButtonAction);
+}
+
+StateMachine_MainMenu& BackButton_Base::Menu() {
+    return GetWithTag("MenuCanvas2D").Get<StateMachine_MainMenu>();
+}
+
+void BackButton_Cards::BackButtonAction() {
+    Menu().Cards_Action(false);
+}
+
 bool BackButton_Tune::IsPurchaseButtonActive() const {
     return purchaseButton->interactable && purchaseButton->object.IsActive();
 }

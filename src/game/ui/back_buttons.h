@@ -7,9 +7,25 @@
 namespace polvera {
 
 class Button;
+class StateMachine_MainMenu;
 
 /// Requests the popup that warns of leaving a garage page with something chosen but not paid for.
 void AskToLeaveWithoutBuying(std::function<void()> onConfirm);
+
+/// Runs a screen's back step when the back key is pressed, for as long as the screen is shown.
+class BackButton_Base : public Component {
+public:
+    virtual void BackButtonAction() = 0;
+
+protected:
+    void OnEnable() override;
+    static StateMachine_MainMenu& Menu();
+};
+
+class BackButton_Cards : public BackButton_Base {
+public:
+    void BackButtonAction() override;
+};
 
 /// Leads from the tune page back to the garage.
 class BackButton_Tune : public Component {

@@ -1,32 +1,49 @@
 #include "scenes/menu/main_menu.h"
 
-#include "game/car/camera/main_menu_camera.h"
-#include "game/car/vehicle_load_event.h"
-#include "game/foundation/state/state_machine_main_menu.h"
 #include "game/garage/car_selector.h"
-#include "game/garage/mod_parts_on_car.h"
+#include "game/ui/popups/message_pop_ups.h"
 #include "scenes/kit/kit.h"
+#include "scenes/menu/cards_overlay.h"
+#include "scenes/menu/closed_panel.h"
+#include "scenes/menu/covered_car.h"
+#include "scenes/menu/garage_set.h"
+#include "scenes/menu/home_panel.h"
+#include "scenes/menu/top_bar.h"
+#include "scenes/popups/pop_ups.h"
 
 namespace polvera {
+namespace {
+
+void AddCarCreator(StateMachine_MainMenu& menu) {
+    SceneObject& creator = kit::AddBox(menu.object, "Car Creator");
+    creator.SetActive(false);
+    menu.carCreator = creator;
+    menu.carSelector = creator.Add<CarSelector>();
+    menu.carSelector->specSliders = kit::AddBox(creator, "Spec Sliders");
+}
+
+}  // namespace
 
 void BuildMainMenu(SceneBuilder& scene) {
     kit::AddEventSystem(scene);
-    SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
-    canvas.tag = "MenuCanvas2D";
-    auto& menu = canvas.Add<StateMachine_MainMenu>();
-    menu.statePanelsDict[MainMenuStates::MainMenu] = I_Panel(canvas.AddChild("Main Menu Panel"));
-    menu.mainMenuCamera = scene.Add("Camera Rig").Add<MainMenuCamera>();
+    MainMenuCamera& camera = AddGarageSet(scene);
+    BuildCoveredCar(scene.Add("Covered Car"));
 
-    SceneObject& creator = scene.Add("Car Creator");
-    menu.carCreator = creator;
-    menu.carSelector = creator.Add<CarSelector>();
-    menu.carSelector->specSliders = canvas.AddChild("Spec Sliders");
+    auto& menu = kit::AddScreen(scene, "Menu Canvas").Add<StateMachine_MainMenu>();
+    menu.object.tag = "MenuCanvas2D";
+    menu.mainMenuCamera = camera;
+    SceneObject& popUps = kit::AddBox(menu.object, "PopUp Panels");
+    AddPopUps(popUps, menu);
 
-    SceneObject& car = creator.AddChild("Car");
-    car.tag = "Player";
-    car.Add<VehicleController>();
-    car.Add<ModPartsOnCar>();
-    car.Add<VehicleLoadEvent>();
+    // From back to front.
+    AddCarCreator(menu);
+    auto& quit = popUps.GetInChildren<PopUp_ConfirmQuitGame>(Inactive::Include);
+    menu.statePanelsDict[MainMenuStates::MainMenu] = I_Panel(AddHomePanel(menu, quit));
+    AddClosedScreens(menu);
+    AddMenuTopBar(menu);
+    menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));
+    AddClosedOverlays(menu);
+    popUps.SetSiblingIndex(menu.object.ChildCount() - 1);
 }
 
 }  // namespace polvera

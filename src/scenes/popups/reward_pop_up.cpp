@@ -1,5 +1,6 @@
 #include "scenes/popups/reward_pop_up.h"
 
+#include "engine/ui/canvas.h"
 #include "game/ui/popups/message_pop_ups.h"
 #include "scenes/mascot.h"
 #include "scenes/popups/pop_up_window.h"
@@ -48,10 +49,13 @@ void BuildRewardPopUp(SceneObject& holder) {
     auto& popUp = holder.Add<PopUp_RewardMessage>();
     SceneObject& panel = AddBox(holder, {});
     MakeFullPanel(panel);
-    panel.Add<Image>(nullptr, Colors().backdrop.WithAlpha(0.92f));
+    panel.Add<Image>(nullptr, Colors().backdrop.WithAlpha(0.95f));
 
-    AddRadiance(panel, Center(Vec2(900), kPrizeMiddle), Colors().gold);
-    const Clip confetti = AddConfetti(panel);
+    SceneObject& lights = AddBox(panel, "Lights").Add<Mask>().object;  // they reach past the edges of the screen
+    AddPicture(lights, "Wash", Center({2400, 1300}), GlowSprite(), Colors().accent.WithAlpha(0.3f)).preserveAspect =
+        false;
+    AddRadiance(lights, Center(Vec2(1200), kPrizeMiddle), Colors().gold);
+    const Clip confetti = AddConfetti(lights);
     Label& title = AddLabel(panel, "Title", Center({1200, 130}, {0, 400}), Type::Title, {},
                             {.align = Align::Center, .size = 104, .hasShadow = true});
     Localizing(title, "CONGRATULATIONS");

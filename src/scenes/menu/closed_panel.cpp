@@ -1,0 +1,73 @@
+#include "scenes/menu/closed_panel.h"
+
+#include "game/economy/store/in_app_panel_controller.h"
+#include "game/ui/back_buttons.h"
+#include "scenes/kit/kit.h"
+
+namespace polvera {
+namespace {
+
+/// Lets the back key press its object's button.
+class PressedByBackKey : public BackButton_Base {
+    void BackButtonAction() override { object.Get<Button>().onClick.Invoke(); }
+};
+
+SceneObject& AddClosedPanel(StateMachine_MainMenu& menu, std::string name, std::string titleKey,
+                            std::function<void()> goBack) {
+    using namespace kit;
+    const Dialog dialog = AddDialog(menu.object, std::move(name), {900, 480}, {});
+    Localizing(dialog.title, std::move(titleKey));
+    AddIcon(dialog.window, "Icon", Left({130, 130}, {70, 14}), "lock", Colors().mutedText);
+    Localizing(AddLabel(dialog.window, "Text", Fill({230, Dialog::kHeaderHeight, 60, 150}), Type::Body),
+               "NOT_OPEN_YET");
+    Button& back = AddButton(dialog.window, "Back Button", Bottom({340, 96}, {0, 40}), {"Back", "arrow-left"});
+    Localizing(TextOf(back), "BACK");
+    back.onClick.Bind(&menu, std::move(goBack));
+    back.object.Add<PressedByBackKey>();
+    return dialog.root;
+}
+
+void AddClosedStore(StateMachine_MainMenu& menu) {
+    using enum MainMenuStates;
+    menu.inAppPanel = AddClosedPanel(menu, "InApp Panel", "STORE", [&menu] { menu.InAppClose(); });
+    for (const MainMenuStates state : {InAppMoney, InAppGold, InAppTicket, InAppCardPacks, InAppCarBundles, InAppMisc}) {
+        SceneObject& tab = kit::AddBox(*menu.inAppPanel, std::string(EnumName(state)));
+        menu.inAppStatePanelsDict[state] = {tab.Add<InAppPanelController>(), tab.Add<Toggle>()};
+    }
+}
+
+}  // namespace
+
+void AddClosedScreens(StateMachine_MainMenu& menu) {
+    struct Screen {
+        MainMenuStates state;
+        const char *name, *titleKey;
+    };
+    using enum MainMenuStates;
+    constexpr Screen kScreens[] = {
+        {PlayMenu, "Play Panel", "PLAY"},
+        {Car_Select, "Garage Panel", "GARAGE"},
+        {SelectSeason, "Seasons Panel", "CAREER"},
+        {Track_Select, "Track Panel", "DAILY_TRACK"},
+        {DailyGoals, "Daily Goals Panel", "DAILY_GOALS"},
+        {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
+        {SpecialDelivery, "Crate Room Panel", "CRATES"},
+        {Free_Rewards, "Free Rewards Panel", "FREE_REWARDS"},
+        {Settings, "Settings Panel", "SETTINGS"},
+    };
+    for (const auto& [state, name, titleKey] : kScreens) {
+        menu.statePanelsDict[state] =
+            I_Panel(AddClosedPanel(menu, name, titleKey, [&menu] { menu.HomeButton_Action(); }));
+    }
+}
+
+void AddClosedOverlays(StateMachine_MainMenu& menu) {
+    menu.statePanelsDict[MainMenuStates::Leaderboard] =
+        I_Panel(AddClosedPanel(menu, "Leaderboard Panel", "LEADERBOARD", [&menu] { menu.Leaderboard_Action(false); }));
+    menu.statePanelsDict[MainMenuStates::Pilot] =
+        I_Panel(AddClosedPanel(menu, "Pilot Panel", "PILOT", [&menu] { menu.Pilot_Action(false); }));
+    menu.tireBuyPanel = AddClosedPanel(menu, "Tire Buy Panel", "TIRES", [&menu] { menu.TireBuyPanel_Action(false); });
+    AddClosedStore(menu);
+}
+
+}  // namespace polvera
