@@ -53,6 +53,7 @@ TEST(ScriptTest, SplitsAtBlanksOutsideQuotes) {
 TEST(ScriptTest, RefusesABadLineBeforeTheFirstFrame) {
     const std::pair<const char*, const char*> cases[] = {
         {"jump", "unknown command \"jump\""},
+        {"until 1 event Dawn", "unknown event \"Dawn\""},
         {"until 1 dawn", "unknown condition \"dawn\""},
         {"print money", "unknown topic \"money\""},
         {"wait", "SECONDS is missing"},
@@ -90,6 +91,12 @@ TEST(ScriptTest, ATargetIsAPathOrAUniqueEndingOfWholeNames) {
         EXPECT_THAT(Play(fmt::format("until 0.1 visible {}", absent)), HasSubstr("in vain"));
     }
     EXPECT_THAT(Play("until 1 visible Buy"), HasSubstr("fits 2 objects"));
+}
+
+TEST(ScriptTest, AnEventCountsOnlyIfItWasRaisedSinceTheLastWait) {
+    const std::string once = "back\nwait 0.1\nuntil 0 event BackButtonClicked\n";
+    EXPECT_EQ(Play(once), "");
+    EXPECT_THAT(Play(once + "until 0.1 event BackButtonClicked"), HasSubstr("line 4: waited"));
 }
 
 TEST(ScriptTest, InputAndTimeReachTheGame) {

@@ -230,12 +230,12 @@ Mesh Turntable() {
         return Lerp(Color::Hex(0x2B2E39), Color::Hex(0x595E70), sheen * sheen);
     }));
     table.color = Color::Hex(0x181A24);
-    table.Add(Lathe({{kDeck + 0.03f, 0}, {kRim - 0.03f, 0}, {kRim, -0.03f}, {kRim, -0.07f}}, kSegments, 20));
+    table.Add(Lathe({{kDeck + 0.07f, 0}, {kRim - 0.03f, 0}, {kRim, -0.03f}, {kRim, -0.07f}}, kSegments, 20));
     table.part = 1;
     table.color = kWhite;
     table.Add(Lathe({{kRim, -0.07f}, {kRim, -kTurntableHeight}}, kSegments));
     table.part = 2;
-    table.Add(Lathe({{kDeck, 0}, {kDeck + 0.03f, 0}}, kSegments));
+    table.Add(Lathe({{kDeck, 0}, {kDeck + 0.07f, 0}}, kSegments));
     return table.Take();
 }
 
@@ -243,7 +243,7 @@ std::vector<MaterialPtr> TurntableMaterials(Color neon) {
     const auto deck = std::make_shared<Material>("Turntable", Shader::Glossy);
     deck->Set("_Smoothness", 0.2f);
     return {deck, std::make_shared<Material>("Turntable Neon", Shader::Unlit, Lerp(neon, kWhite, 0.3f)),
-            std::make_shared<Material>("Turntable Lamp", Shader::Unlit, kLampWhite)};
+            std::make_shared<Material>("Turntable Lamp", Shader::Unlit, Color::Hex(0x8FA6D0))};
 }
 
 }  // namespace polvera::art

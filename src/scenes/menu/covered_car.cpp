@@ -63,7 +63,10 @@ Mesh CoverMesh() {
     for (std::size_t i = 0; i < side.size(); ++i) {
         sections.push_back(CoverSection(side[i].x, plan[i].y, side[i].y, side[i].z));
     }
-    const Mesh cover = art::Loft(sections, {.around = art::Ends::Closed, .hasCaps = true, .creaseAngle = 70});
+    const int crown = int(sections.front().size()) / 2;
+    const auto partOf = [crown](int, int point) -> std::size_t { return point == crown - 1 || point == crown ? 2 : 0; };
+    const Mesh cover =
+        art::Loft(sections, {.around = art::Ends::Closed, .hasCaps = true, .creaseAngle = 70, .partOf = partOf});
     art::MeshBuilder car;
     car.Add(art::Shaded(cover, [](const Vertex& vertex) { return Lerp(0.6f, 1, vertex.position.y / 0.7f); }));
     car.part = 1;
@@ -92,12 +95,14 @@ void BuildCoveredCar(SceneObject& car) {
     car.Add<ModPartsOnCar>();
     car.Add<VehicleLoadEvent>();
 
-    const auto satin = std::make_shared<Material>("Cover", Shader::Glossy, Color::Hex(0xC4CCE0));
-    satin->Set("_Smoothness", 0.42f);
-    satin->Set("_Metallic", 0.55f);
+    const auto satin = std::make_shared<Material>("Cover", Shader::Glossy, Color::Hex(0x1F6BFF));
+    satin->Set("_Smoothness", 0.5f);
+    satin->Set("_Metallic", 0.4f);
+    const auto stripe = std::make_shared<Material>("Cover Stripe", Shader::Glossy, Color::Hex(0xE6EBF7));
     const auto rubber = std::make_shared<Material>("Tyres", Shader::Lit, Color::Hex(0x2A2B33));
-    car.AddChild("Cover").Add<LazyMeshRenderer>("Garage/Cover", CoverMesh, std::vector{satin, rubber}).castsShadow =
-        true;
+    car.AddChild("Cover")
+        .Add<LazyMeshRenderer>("Garage/Cover", CoverMesh, std::vector{satin, rubber, stripe})
+        .castsShadow = true;
 
     const auto shadow = std::make_shared<Material>("Cover Shadow", Shader::Blended, kWhite,
                                                    art::GeneratedTexture("Cover Shadow", 32, 64, ContactShadowColor));

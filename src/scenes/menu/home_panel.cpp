@@ -54,7 +54,7 @@ SceneObject& AddHomeEntries(SceneObject& home, Menu& menu) {
 /// An icon above a word.
 Button& AddHomeShortcut(SceneObject& row, std::string name, std::string key, std::string_view icon,
                         Color color = kWhite) {
-    SceneObject& shortcut = AddPanel(row, std::move(name), Sized(180, 0), Look::Glass);
+    SceneObject& shortcut = AddPanel(row, std::move(name), Sized(196, 0), Look::Glass);
     AddIcon(shortcut, "Icon", Top({56, 56}, {3, 12}), icon, color);
     Localizing(AddLabel(shortcut, "Text", BottomBand(30, {18, 0, 28, 12}), Type::Button, {},
                         {.align = Align::Center, .size = 24}),
@@ -63,7 +63,7 @@ Button& AddHomeShortcut(SceneObject& row, std::string name, std::string key, std
 }
 
 SceneObject& AddHomeShortcuts(SceneObject& home, Menu& menu, PopUp_ConfirmQuitGame& quit) {
-    SceneObject& row = AddRow(home, "Shortcuts", BottomLeft({900, 112}, {36, 40}), {.gap = -10});
+    SceneObject& row = AddRow(home, "Shortcuts", BottomLeft({960, 112}, {36, 40}), {.gap = -10});
     AddHomeShortcut(row, "Store Button", "STORE", "cart", Colors().gold).onClick.Bind(&menu, [&menu] {
         menu.InApp_CarBundles_Action(Menu::kNoFocus);
     });
