@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/foundation/strings.h"
 #include "game/car/audio/audio_manager.h"
+#include "game/foundation/strings.h"
 
 namespace polvera {
 namespace {

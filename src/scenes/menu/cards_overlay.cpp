@@ -32,8 +32,8 @@ SceneObject& AddCardsOverlay(StateMachine_MainMenu& menu) {
     auto& panel = dialog.root.Add<CardsPanel>();
     dialog.root.Add<BackButton_Cards>();
 
-    SceneObject& grid = AddGrid(dialog.window, "Cards", Top(gridSize + 2.0f, {0, Dialog::kHeaderHeight + 16}),
-                                kCardCounterSize);
+    SceneObject& grid =
+        AddGrid(dialog.window, "Cards", Top(gridSize + 2.0f, {0, Dialog::kHeaderHeight + 16}), kCardCounterSize);
     for (int card = int(CurrencyInGame::Car_Card); card <= int(CurrencyInGame::Spoiler_Card); ++card) {
         AddCardCounter(grid, CurrencyInGame(card));
     }

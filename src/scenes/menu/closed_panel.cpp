@@ -30,7 +30,8 @@ SceneObject& AddClosedPanel(StateMachine_MainMenu& menu, std::string name, std::
 void AddClosedStore(StateMachine_MainMenu& menu) {
     using enum MainMenuStates;
     menu.inAppPanel = AddClosedPanel(menu, "InApp Panel", "STORE", [&menu] { menu.InAppClose(); });
-    for (const MainMenuStates state : {InAppMoney, InAppGold, InAppTicket, InAppCardPacks, InAppCarBundles, InAppMisc}) {
+    for (const MainMenuStates state :
+         {InAppMoney, InAppGold, InAppTicket, InAppCardPacks, InAppCarBundles, InAppMisc}) {
         SceneObject& tab = kit::AddBox(*menu.inAppPanel, std::string(EnumName(state)));
         menu.inAppStatePanelsDict[state] = {tab.Add<InAppPanelController>(), tab.Add<Toggle>()};
     }

@@ -32,15 +32,16 @@ Button& AddHomeEntry(SceneObject& list, const HomeEntry& entry) {
 SceneObject& AddHomeEntries(SceneObject& home, Menu& menu) {
     constexpr Color kCyan = Color::Hex(0x35C8FF), kViolet = Color::Hex(0xB46CFF);
     SceneObject& list = AddColumn(home, "Left Panel", LeftBand(410, {40, 170, 0, 190}), {.gap = 12, .align = 0.5f});
-    Button& track = AddHomeEntry(list,
-                 {"Daily Track Button", "DAILY_TRACK", "DAILY_TRACK_HINT", "Pictures/Race_CLASSIC", Colors().accent});
+    Button& track = AddHomeEntry(
+        list, {"Daily Track Button", "DAILY_TRACK", "DAILY_TRACK_HINT", "Pictures/Race_CLASSIC", Colors().accent});
     track.onClick.Bind(&menu, &Menu::TracksButton_Action);
     SceneObject& timerPanel = AddBox(track.object, "Timer Panel");
     timerPanel.SetActive(false);
     track.object.Add<DailyTrackTimer>().timerPanel = timerPanel;
     AddHomeEntry(list, {"Daily Goals Button", "DAILY_GOALS", "DAILY_GOALS_HINT", "Pictures/Star_Lit", kCyan})
         .onClick.Bind(&menu, &Menu::DailyGoals_Panel_Action);
-    AddHomeEntry(list, {"Daily Reward Button", "DAILY_REWARD", "DAILY_REWARD_HINT", "Pictures/Gold_Pile", Colors().gold})
+    AddHomeEntry(list,
+                 {"Daily Reward Button", "DAILY_REWARD", "DAILY_REWARD_HINT", "Pictures/Gold_Pile", Colors().gold})
         .onClick.Bind(&menu, &Menu::DailyReward_Action);
     AddHomeEntry(list, {"Crates Button", "CRATES", "CRATES_HINT", "Pictures/Pro_Crate", kViolet})
         .onClick.Bind(&menu, &Menu::SpecialDelivery_Action);
@@ -81,7 +82,8 @@ SceneObject& AddHomeMainButtons(SceneObject& home, Menu& menu) {
     Localizing(TextOf(garage), "GARAGE");
     garage.onClick.Bind(&menu, &Menu::GarageButton_Action);
 
-    Button& play = AddButton(box, "Play Button", RightBand(456), {"Play", "flag-checkered", Look::Primary, Type::Title});
+    Button& play =
+        AddButton(box, "Play Button", RightBand(456), {"Play", "flag-checkered", Look::Primary, Type::Title});
     Localizing(TextOf(play), "PLAY").style.size = 84;
     play.onClick.Bind(&menu, &Menu::Play_Panel_Action);
     return box;
@@ -94,7 +96,8 @@ SceneObject& AddHomePanel(StateMachine_MainMenu& menu, PopUp_ConfirmQuitGame& qu
     AddShade(home, "Left Shade", LeftBand(620), Edge::Left);
     AddShade(home, "Top Shade", TopBand(200), Edge::Top);
     AddShade(home, "Bottom Shade", BottomBand(240), Edge::Bottom);
-    Image& logo = AddPicture(home, "Logo", TopLeft({420, 140}, {36, 22}), Resources::Load<const Sprite>("Pictures/Logo"));
+    Image& logo =
+        AddPicture(home, "Logo", TopLeft({420, 140}, {36, 22}), Resources::Load<const Sprite>("Pictures/Logo"));
     SceneObject& entries = AddHomeEntries(home, menu);
     SceneObject& shortcuts = AddHomeShortcuts(home, menu, quit);
     SceneObject& mainButtons = AddHomeMainButtons(home, menu);
