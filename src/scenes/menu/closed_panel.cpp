@@ -35,6 +35,7 @@ void AddClosedStore(StateMachine_MainMenu& menu) {
         SceneObject& tab = kit::AddBox(*menu.inAppPanel, std::string(EnumName(state)));
         auto& controller = tab.Add<InAppPanelController>();
         controller.content = RectTransform::Of(tab);
+        kit::AddBox(tab, "Item");  // for a request to scroll to one
         menu.inAppStatePanelsDict[state] = {controller, tab.Add<Toggle>()};
     }
 }
