@@ -31,12 +31,9 @@ constexpr float kCoverAxle = 1.33f, kCoverWheelRadius = 0.33f;
 
 /// From the left hem over the roof to the right hem.
 art::Section CoverSection(float z, float halfWidth, float shoulder, float top) {
-    const std::vector<Vec2> half{{0.96f, kCoverHem},
-                                 {0.98f, Lerp(kCoverHem, shoulder, 0.3f)},
-                                 {1, Lerp(kCoverHem, shoulder, 0.68f)},
-                                 {0.94f, 0.96f * shoulder},
-                                 {0.8f, Lerp(shoulder, top, 0.25f)},
-                                 {0.58f, Lerp(shoulder, top, 0.88f)}};
+    const std::vector<Vec2> half{
+        {0.96f, kCoverHem},        {0.98f, Lerp(kCoverHem, shoulder, 0.3f)}, {1, Lerp(kCoverHem, shoulder, 0.68f)},
+        {0.94f, 0.96f * shoulder}, {0.8f, Lerp(shoulder, top, 0.25f)},       {0.58f, Lerp(shoulder, top, 0.88f)}};
     std::vector<Vec2> outline;
     for (const Vec2& point : half) outline.emplace_back(-point.x, point.y);
     outline.emplace_back(0, top);
@@ -45,7 +42,8 @@ art::Section CoverSection(float z, float halfWidth, float shoulder, float top) {
     art::Section section;
     for (const Vec2& point : art::CatmullRom(outline, 3)) {
         const float slack = 1 - SmoothStep(kCoverHem, 0.9f * shoulder, point.y);
-        const float overWheel = 1 - SmoothStep(0.3f, 0.55f, Length(Vec2(std::abs(z) - kCoverAxle, point.y - kCoverWheelRadius)));
+        const float overWheel =
+            1 - SmoothStep(0.3f, 0.55f, Length(Vec2(std::abs(z) - kCoverAxle, point.y - kCoverWheelRadius)));
         const float fold = std::sin(17 * z + 7 * art::FractalNoise(Vec2(2 * z, point.y + point.x), 2, 3));
         section.emplace_back(point.x * (halfWidth + Lerp(0.016f * slack * fold - 0.02f, 0.02f, overWheel)), point.y, z);
     }
@@ -98,7 +96,8 @@ void BuildCoveredCar(SceneObject& car) {
     satin->Set("_Smoothness", 0.42f);
     satin->Set("_Metallic", 0.55f);
     const auto rubber = std::make_shared<Material>("Tyres", Shader::Lit, Color::Hex(0x2A2B33));
-    car.AddChild("Cover").Add<LazyMeshRenderer>("Garage/Cover", CoverMesh, std::vector{satin, rubber}).castsShadow = true;
+    car.AddChild("Cover").Add<LazyMeshRenderer>("Garage/Cover", CoverMesh, std::vector{satin, rubber}).castsShadow =
+        true;
 
     const auto shadow = std::make_shared<Material>("Cover Shadow", Shader::Blended, kWhite,
                                                    art::GeneratedTexture("Cover Shadow", 32, 64, ContactShadowColor));

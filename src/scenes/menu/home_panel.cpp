@@ -32,8 +32,8 @@ Button& AddHomeEntry(SceneObject& list, const HomeEntry& entry) {
 SceneObject& AddHomeEntries(SceneObject& home, Menu& menu) {
     constexpr Color kCyan = Color::Hex(0x35C8FF), kViolet = Color::Hex(0xB46CFF);
     SceneObject& list = AddColumn(home, "Left Panel", LeftBand(410, {40, 170, 0, 190}), {.gap = 12, .align = 0.5f});
-    Button& track = AddHomeEntry(list,
-                 {"Daily Track Button", "DAILY_TRACK", "DAILY_TRACK_HINT", "Pictures/Race_CLASSIC", Colors().accent});
+    Button& track = AddHomeEntry(
+        list, {"Daily Track Button", "DAILY_TRACK", "DAILY_TRACK_HINT", "Pictures/Race_CLASSIC", Colors().accent});
     track.onClick.Bind(&menu, &Menu::TracksButton_Action);
     SceneObject& timerPanel = AddBox(track.object, "Timer Panel");
     timerPanel.SetActive(false);
