@@ -22,24 +22,24 @@ void AddKeyArt(SceneObject& screen) {
 void AddRaceTip(LoadingPanel& panel) {
     using namespace kit;
     constexpr float kTextLeft = 196;
-    SceneObject& tip = AddPanel(panel.object, "Tip", BottomLeft({1160, 176}, {kLoadingMargin, 96}));
+    SceneObject& tip = AddPanel(panel.object, "Tip", BottomLeft({1160, 164}, {kLoadingMargin, 68}));
     panel.gameTypeTipPanel = tip;
-    panel.gameTypeTip_Icon = AddPicture(tip, "Icon", Left({140, 140}, {32, 0}), nullptr);
-    panel.gameTypeTip_HeaderText = AddLabel(tip, "Header", TopBand(56, {.left = kTextLeft, .top = 14, .right = 32}),
+    panel.gameTypeTip_Icon = AddPicture(tip, "Icon", Left({132, 132}, {32, 0}), nullptr);
+    panel.gameTypeTip_HeaderText = AddLabel(tip, "Header", TopBand(56, {.left = kTextLeft, .top = 10, .right = 32}),
                                             Type::Heading, {}, {.color = Colors().gold});
-    Label& info = AddLabel(tip, "Info", Fill({kTextLeft, 72, 32, 12}), Type::Body);
+    Label& info = AddLabel(tip, "Info", Fill({kTextLeft, 66, 32, 8}), Type::Body);
     info.style.verticalAlign = VerticalAlign::Top;
     panel.gameTypeTip_InfoText = info;
 }
 
 void AddLoadingProgress(LoadingPanel& panel) {
     using namespace kit;
-    const Placement bar = BottomBand(24, {.left = kLoadingMargin, .right = kLoadingMargin, .bottom = 48});
+    const Placement bar = BottomBand(24, {.left = kLoadingMargin, .right = kLoadingMargin, .bottom = 28});
     panel.loadingSlider = AddProgressBar(panel.object, "Progress", bar);
-    Localizing(AddLabel(panel.object, "Loading", BottomRight({480, 64}, {kLoadingMargin + 76, 90}), Type::Heading, {},
+    Localizing(AddLabel(panel.object, "Loading", BottomRight({480, 64}, {kLoadingMargin + 76, 64}), Type::Heading, {},
                         {.align = Align::Right, .hasShadow = true}),
                "LOADING");
-    AddSpinner(panel.object, "Spinner", BottomRight({56, 56}, {kLoadingMargin, 94}));
+    AddSpinner(panel.object, "Spinner", BottomRight({56, 56}, {kLoadingMargin, 68}));
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ LoadingPanel& AddLoadingPanel(SceneObject& parent) {
     screen.Add<Canvas>(CanvasMode::Overlay, kLoadingSortingOrder);
     screen.Add<Image>(nullptr, kit::Colors().panel.WithAlpha(1));
     AddKeyArt(screen);
-    kit::AddPicture(screen, "Logo", kit::TopLeft({720, 252}, {kLoadingMargin, 36}),
+    kit::AddPicture(screen, "Logo", kit::TopLeft({680, 238}, {kLoadingMargin - 16, 20}),
                     Resources::Load<const Sprite>("Pictures/Logo"));
 
     auto& panel = screen.Add<LoadingPanel>();

@@ -9,8 +9,8 @@ namespace polvera::art {
 namespace {
 
 /// From the origin to beyond the corners of the tilted picture.
-constexpr Rect kView{{-1400, -600}, {1400, 720}};
-constexpr Vec2 kSun{-400, -70};
+constexpr Rect kView{{-1400, -560}, {1400, 750}};
+constexpr Vec2 kSun{-330, -55};
 constexpr Color kSunlight = Color::Hex(0xFFC670);
 
 void DrawDuskSky(Picture& picture, Random& random) {
@@ -127,7 +127,7 @@ void DrawSpeedLines(Picture& picture, Random& random) {
 
 void DrawKeyArt(Picture& picture) {
     Random random(3);
-    picture.Translate({kKeyArtSize.x / 2, 470}).Rotate(-4);
+    picture.Translate({kKeyArtSize.x / 2, 436}).Rotate(-4);
     DrawDuskSky(picture, random);
     DrawSkyline(picture, random, 330, Color::Hex(0x8C2C78), 0);
     DrawSkyline(picture, random, 230, Color::Hex(0x3A1A5C), 0.22f);

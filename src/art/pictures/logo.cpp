@@ -28,6 +28,8 @@ void DrawHeavyLetters(Picture& picture, const Path& letters, const Brush& face, 
 /// A tyre's track that runs under the word, and fades out to the left.
 void DrawSkid(Picture& picture) {
     const Brush rubber = Brush::Linear({10, 0}, {420, 0}, {{0, kHotPink.WithAlpha(0)}, {1, kHotPink}});
+    picture.Fill(Path::Rectangle({{10, 199}, {620, 241}}),
+                 Brush::Linear({10, 0}, {260, 0}, {{0, kInk.WithAlpha(0)}, {1, kInk}}));
     for (float x = 14; x < 620; x += 25) {
         const Path block = Path::Parse("M0 0H17L27 15L11 30H-6L10 15Z");
         picture.Fill(block.Moved({x, 205}), rubber);

@@ -109,15 +109,21 @@ void DrawPosterWing(Picture& picture) {
     PaintPanel(picture, plate("M388 111L428 109L440 131L398 125Z", 90), {kWhite, Color::Hex(0xB4A8E4)});
 }
 
+void DrawPosterDriver(Picture& picture, Vec2 head) {
+    const Path helmet = Path::Parse("M-29 0C-30 -40 32 -40 32 0Q32 18 22 27L-14 33Q-30 26 -29 0Z").Moved(head);
+    picture.Fill(Ellipse(head + Vec2(8, 58), {56, 34}), Color::Hex(0x30245C));
+    picture.Fill(helmet, Downwards(helmet.Extent(), {Color::Hex(0xC8B4EC), Color::Hex(0x463884)}));
+    picture.Fill(Path::Parse("M-27 -9Q-4 -14 20 -6Q22 6 12 11Q-10 16 -26 10Z").Moved(head), kCarGlass);
+    picture.Stroke(Path::Parse("M-21 -4Q-12 -7 -2 -6").Moved(head), kSunGlint.WithAlpha(0.8f), 3, LineEnds::Round);
+    picture.Stroke(Ellipse(head + Vec2(-34, 66), {36, 34}), Color::Hex(0x564898), 7);
+}
+
 void DrawPosterDeck(Picture& picture) {
     PaintPanel(picture, Deck("M208 -90H250V90H208Z"), {kSunGlint, kHotPink});
     PaintPanel(picture, Deck("M150 -90H212V90H150Z"), {kHotPink, Darker(kHotPink, 0.3f)});
     const Path screen = Deck("M151 -85H208V85H151Z");
     picture.Save().Clip(screen).Fill(Downwards(screen.Extent(), {Color::Hex(0x4A2C80), kCarGlass, kCarGlass}));
-    const Vec2 head = InPerspective({222, 103, 2});
-    picture.Fill(Ellipse(head + Vec2(0, 58), {52, 34}), Color::Hex(0x3A2C6C))
-        .Fill(Path::Circle(head, 29), Color::Hex(0x9C92D0));
-    picture.Fill(Path::Rectangle({head + Vec2(-31, -9), head + Vec2(12, 10)}, 8), kCarGlass);
+    DrawPosterDriver(picture, InPerspective({222, 103, 2}));
     picture.Fill(Deck("M150 -60L212 -30V10L150 -28ZM150 -20L212 18V28L150 -12Z"), Color::Hex(0xFFB0C8, 0.2f));
     picture.Fill(Deck("M197 -90H212V90H197Z"), Color::Hex(0xE4DEFF)).Restore();
 
