@@ -75,6 +75,13 @@ broken_table() {
     refuses "assets/tables/tracks.json: quickPlay[0].id: must be above 0" ./playtest script.play
 }
 
+missing_texts() {
+    cp -rL "$playtest" "${playtest%/*}"/{assets,fonts} .
+    echo '{"name": "English", "code": "en", "texts": {}}' >assets/languages/en.json
+    printf 'until 10 scene MainMenu\nprint ui\n' | ./playtest - >out
+    grep -q '"missingKeys":\["' out || fail "no key is reported as missing: $(cat out)"
+}
+
 recorded_sound() {
     printf 'wait 0.1\nrecord mix.wav 0.25\n' | "$playtest" - 2>err
     [[ ! -s err ]] || fail "unexpected output: $(cat err)"

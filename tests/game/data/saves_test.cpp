@@ -317,7 +317,8 @@ TEST_P(MutatedSaves, AllReachTheMenu) {
         for (const auto& [name, bytes] : files) dataDir.Write(name, isFileMutated ? Mutated(bytes, random) : bytes);
         Open();
         if (!isFileMutated) MutateADocument(random);
-        ASSERT_TRUE(HurryUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+        ASSERT_TRUE(HurryUntil(
+            [] { return Scenes::ActiveName() == "MainMenu" && !GameManager::Instance->IsLoadingPanelShown(); }));
         ExpectSoundProgress();
         Close();
         ASSERT_THAT(TakeErrors(), IsEmpty());
