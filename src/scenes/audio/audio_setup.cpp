@@ -10,8 +10,8 @@ namespace polvera {
 namespace {
 
 // The mix, in decibels. The clips of one kind are made alike in level.
-constexpr float kEffectsLevel = -2;
-constexpr float kMusicLevel = -10;
+constexpr float kEffectsLevel = -1;
+constexpr float kMusicLevel = -11;
 constexpr float kAmbianceLevel = -16;
 
 constexpr int kScoreLinesAtOnce = 3;

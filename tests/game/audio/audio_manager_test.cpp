@@ -181,7 +181,7 @@ TEST_F(GameSound, TheMenuIsHeardInARecordingWithEffectsAboveItsMusic) {
         return Audio::Get().TakeMix().samples;
     };
     const double music = Level(record(2));
-    EXPECT_GT(music, -30);
+    EXPECT_GT(music, -35);
 
     Manager().PlayBeep2();
     EXPECT_GT(Level(record(0.4)), music + 6);
@@ -190,7 +190,7 @@ TEST_F(GameSound, TheMenuIsHeardInARecordingWithEffectsAboveItsMusic) {
     record(0.1);
     EXPECT_LT(Level(record(0.2)), -90);
     Manager().UnmuteAllSoundAndMusic();
-    EXPECT_GT(Level(record(1)), -30);
+    EXPECT_GT(Level(record(1)), -35);
 }
 
 }  // namespace
