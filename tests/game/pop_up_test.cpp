@@ -1,5 +1,4 @@
 #include "engine/input/input.h"
-#include "game/foundation/data/database.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
@@ -8,6 +7,8 @@
 #include "game/foundation/state/state_machine_main_menu.h"
 #include "game/ui/popups/message_pop_ups.h"
 #include "game/ui/popups/shortage_pop_ups.h"
+#include "scenes/kit/screen.h"
+#include "scenes/popups/pop_ups.h"
 #include "support/game_test.h"
 
 namespace polvera {
@@ -237,6 +238,22 @@ TEST_F(PopUpTest, TheFirstAdvertGivesOneTyreAndEachFurtherOneTwoUntilThePopUpClo
     EXPECT_EQ(Told(), Localized("TIRE_CAPACITY_FULL"));
     EXPECT_EQ(SaveManager::GetNumberOfRewardedWatchedTodayForTire(), 4);
     EXPECT_EQ(SaveManager::GetAllJson()->currencyAndValuesDict.at(CurrencyInGame::Tire), 30);
+}
+
+TEST_F(PopUpTest, OutsideTheMenuARequestShowsAtOnceEvenWhileTheQueueRuns) {
+    const auto buildTrack = [](SceneBuilder& scene) {
+        kit::AddEventSystem(scene);
+        AddPopUps(kit::AddScreen(scene, "Canvas 2D"));
+    };
+    Scenes::Register("Track", {.build = buildTrack});
+    RunQueue([] { Tell("left unanswered"); });
+    Scenes::Load("Track");
+    RunFrames(2);
+    ASSERT_TRUE(StateActionManager::Instance->IsListActive());
+
+    EventManager::ShowPopUp(PopUpType::InsufficientTire);
+    Press(The<PopUp_InsufficientTire>().confirmButton);
+    EXPECT_TRUE(IsShown(The<PopUp_RewardMessage>()));
 }
 
 TEST_F(PopUpTest, TheGameQuitsOnlyWhenThatIsConfirmed) {

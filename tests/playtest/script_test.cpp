@@ -94,9 +94,9 @@ TEST(ScriptTest, ATargetIsAPathOrAUniqueEndingOfWholeNames) {
 }
 
 TEST(ScriptTest, AnEventCountsOnlyIfItWasRaisedSinceTheLastWait) {
-    const std::string once = "back\nwait 0.1\nuntil 0 event BackButtonClicked\n";
+    const std::string once = "until 5 scene MainMenu\nback\nwait 0.1\nuntil 0 event BackButtonClicked\n";
     EXPECT_EQ(Play(once), "");
-    EXPECT_THAT(Play(once + "until 0.1 event BackButtonClicked"), HasSubstr("line 4: waited"));
+    EXPECT_THAT(Play(once + "until 0.1 event BackButtonClicked"), HasSubstr("line 5: waited"));
 }
 
 TEST(ScriptTest, InputAndTimeReachTheGame) {

@@ -33,7 +33,10 @@ void AddClosedStore(StateMachine_MainMenu& menu) {
     for (const MainMenuStates state :
          {InAppMoney, InAppGold, InAppTicket, InAppCardPacks, InAppCarBundles, InAppMisc}) {
         SceneObject& tab = kit::AddBox(*menu.inAppPanel, std::string(EnumName(state)));
-        menu.inAppStatePanelsDict[state] = {tab.Add<InAppPanelController>(), tab.Add<Toggle>()};
+        auto& controller = tab.Add<InAppPanelController>();
+        controller.content = RectTransform::Of(tab);
+        kit::AddBox(tab, "Item");  // for a request to scroll to one
+        menu.inAppStatePanelsDict[state] = {controller, tab.Add<Toggle>()};
     }
 }
 

@@ -34,9 +34,9 @@ Button& AddCloseCross(SceneObject& parent, Vec2 inset) {
 void AddRadiance(SceneObject& parent, const Placement& place, Color color) {
     constexpr float kSecondsPerTurn = 30;
     SceneObject& radiance = AddBox(parent, "Radiance", place);
-    AddPicture(radiance, "Glow", Fill(), GlowSprite(), color.WithAlpha(0.45f));
+    AddPicture(radiance, "Glow", Fill(), GlowSprite(), color.WithAlpha(0.55f));
     Image& rays = AddPicture(radiance, "Rays", Fill(), Resources::Load<const Sprite>("Pictures/Rays"),
-                             Lerp(color, kWhite, 0.3f).WithAlpha(0.5f));
+                             Lerp(color, kWhite, 0.3f).WithAlpha(0.6f));
     AnimateForever(radiance, Spin(rays, kSecondsPerTurn));
 }
 

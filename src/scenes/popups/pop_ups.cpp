@@ -41,7 +41,7 @@ void BuildTirePopUp(SceneObject& holder) {
     popUp.headerText = window.dialog.title;
     popUp.messageText = window.message;
     popUp.tireAmountText = window.AddAmount("Pictures/Tire", {}).second;
-    popUp.mascot = AddMascot(window.dialog.window, "Mascot", BottomLeft(Vec2(360), {-240, -50}));
+    popUp.mascot = AddMascot(window.dialog.window, "Mascot", BottomLeft(Vec2(350), {-280, -40}));
 
     Button& watch = window.AddChoice("Confirm Button", "WATCH_VIDEO", {.icon = "play-circle", .look = Look::Primary});
     Wire(popUp, window.AddCross(), watch);
