@@ -27,7 +27,7 @@ GLint Program::Locate(const char* name) {
     return locations.emplace_back(name, glGetUniformLocation(handle.Id(), name)).second;
 }
 
-Device::Device() {
+DrawDevice::DrawDevice() {
     cover.vertices = {{.position = {-1, -1, 0}}, {.position = {-1, 3, 0}}, {.position = {3, -1, 0}}};
     cover.parts = {{0, 1, 2}};
     glFrontFace(GL_CW);
@@ -35,7 +35,7 @@ Device::Device() {
     glDisable(GL_DITHER);
 }
 
-Program& Device::Use(const Variant& variant) {
+Program& DrawDevice::Use(const Variant& variant) {
     auto found = programs.find(variant.names);
     if (found == programs.end()) {
         const std::vector<std::string> defines(variant.names.begin() + 1, variant.names.end());
@@ -45,7 +45,7 @@ Program& Device::Use(const Variant& variant) {
     return found->second;
 }
 
-void Device::Apply(const RasterState& state) {
+void DrawDevice::Apply(const RasterState& state) {
     Switch(GL_BLEND, state.blending != Blending::Off);
     Switch(GL_DEPTH_TEST, state.depth != Depth::Ignore);
     glDepthMask(state.depth != Depth::Test);
@@ -55,13 +55,13 @@ void Device::Apply(const RasterState& state) {
     glPolygonOffset(-state.depthBias, -4 * state.depthBias);
 }
 
-void Device::Draw(const Mesh& mesh, std::size_t part) {
+void DrawDevice::Draw(const Mesh& mesh, std::size_t part) {
     mesh.Draw(part);
     ++stats.drawCalls;
     stats.triangles += int(mesh.parts[part].size() / 3);
 }
 
-void Device::Fill() {
+void DrawDevice::Fill() {
     Apply({});
     Draw(cover, 0);
 }

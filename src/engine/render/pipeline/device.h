@@ -56,9 +56,9 @@ struct Variant {
 };
 
 /// What the passes share: the compiled shaders, the raster state, and the count of what is drawn.
-class Device {
+class DrawDevice {
 public:
-    Device();
+    DrawDevice();
 
     /// Compiles the variant when it is first asked for.
     Program& Use(const Variant& variant);

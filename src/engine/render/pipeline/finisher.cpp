@@ -33,7 +33,7 @@ void Finisher::BeginSheet(glm::ivec2 size, int antiAliasing) {
     smoothsEdges = antiAliasing > 1 && Gpu::Get().isSoftware;
     const int samples = antiAliasing > 1 && !smoothsEdges ? std::min(antiAliasing, kMostSamples) : 0;
 
-    Device::Select(TextureUnit::Main);
+    DrawDevice::Select(TextureUnit::Main);
     const auto fits = [&](const Sheet& sheet) { return sheet.size == size && sheet.samples == samples; };
     if (const auto found = std::ranges::find_if(sheets, fits); found != sheets.end()) {
         sheets.splice(sheets.begin(), sheets, found);
@@ -64,14 +64,14 @@ void Finisher::Deliver(const ColorGrading* grading, bool upsideDown) {
     program.Set("uSheet", Vec4(sheet.picture.Size(), 1.0f / sheet.picture.Size()));
     program.Set("uUp", upsideDown ? -1.0f : 1.0f);
     if (grading) BindTable({grading->table, grading->blendTable, grading->blendAmount});
-    Device::Select(TextureUnit::Main);
+    DrawDevice::Select(TextureUnit::Main);
     sheet.picture.Bind();
     device.Fill();
 }
 
 /// The two tables are blended here, so that each pixel looks up only one.
 void Finisher::BindTable(const Grade& grade) {
-    Device::Select(TextureUnit::Grading);
+    DrawDevice::Select(TextureUnit::Grading);
     if (table && grade == uploadedGrade) return glBindTexture(GL_TEXTURE_3D, table.Id());
 
     const auto neutral = ColorTable::From([](Color color) { return color; });

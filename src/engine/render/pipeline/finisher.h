@@ -11,7 +11,7 @@ namespace polvera {
 /// grades it and, where multisampling would cost too much, smooths its edges.
 class Finisher {
 public:
-    explicit Finisher(Device& device) : device(device) {}
+    explicit Finisher(DrawDevice& device) : device(device) {}
 
     /// Binds a sheet with a depth buffer.
     void BeginSheet(glm::ivec2 size, int antiAliasing);
@@ -38,7 +38,7 @@ private:
 
     void BindTable(const Grade& grade);
 
-    Device& device;
+    DrawDevice& device;
     std::list<Sheet> sheets;  // the one in use first
     bool smoothsEdges = false;
     Grade uploadedGrade;

@@ -112,8 +112,8 @@ void Pipeline::DrawSolids() {
 
 void Pipeline::DrawFlat(const FlatLayer& layer, const Mat4& toClip) {
     device.Use({"flat"}).Set("uToClip", toClip);
-    Device::Apply({.blending = Blending::Premultiplied});
-    Device::Select(TextureUnit::Main);
+    DrawDevice::Apply({.blending = Blending::Premultiplied});
+    DrawDevice::Select(TextureUnit::Main);
     for (std::size_t part = 0; part < layer.textures.size(); ++part) {
         layer.textures[part]->Bind();
         device.Draw(layer.mesh, part);

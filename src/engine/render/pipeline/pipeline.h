@@ -30,7 +30,7 @@ private:
     void DrawSolids();
     void DrawFlat(const FlatLayer& layer, const Mat4& toClip);
 
-    Device device;
+    DrawDevice device;
     ShadowMap shadowMap{device};
     SkyPainter sky{device};
     SurfacePainter surfaces{device};

@@ -66,8 +66,8 @@ Shadows Fit(std::span<const Vec3> outline, const View& view) {
 
 }  // namespace
 
-ShadowMap::ShadowMap(Device& device) : device(device), framebuffer(gl::NewFramebuffer()) {
-    Device::Select(TextureUnit::Shadow);
+ShadowMap::ShadowMap(DrawDevice& device) : device(device), framebuffer(gl::NewFramebuffer()) {
+    DrawDevice::Select(TextureUnit::Shadow);
     texture = gl::NewClampedTexture(GL_TEXTURE_2D);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -82,7 +82,7 @@ std::optional<Shadows> ShadowMap::Draw(const View& view, std::span<const DrawIte
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glViewport(0, 0, kSize, kSize);
-    Device::Apply({.depth = Depth::TestAndWrite, .depthBias = -2});
+    DrawDevice::Apply({.depth = Depth::TestAndWrite, .depthBias = -2});
     glClear(GL_DEPTH_BUFFER_BIT);
     Program& program = device.Use({"shadow"});
     const Mat4 toClip = Compose(Vec3(-1), {}, Vec3(2)) * shadows.toMap;
@@ -90,7 +90,7 @@ std::optional<Shadows> ShadowMap::Draw(const View& view, std::span<const DrawIte
         program.Set("uToClip", toClip * *caster.toWorld);
         device.Draw(*caster.mesh, caster.part);
     }
-    Device::Select(TextureUnit::Shadow);
+    DrawDevice::Select(TextureUnit::Shadow);
     glBindTexture(GL_TEXTURE_2D, texture.Id());
     return shadows;
 }

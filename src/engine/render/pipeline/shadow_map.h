@@ -25,13 +25,13 @@ class ShadowMap {
 public:
     static constexpr int kSize = 1024;
 
-    explicit ShadowMap(Device& device);
+    explicit ShadowMap(DrawDevice& device);
 
     /// Leaves the map bound to its texture unit. Nothing when no shadow is in the picture.
     std::optional<Shadows> Draw(const View& view, std::span<const DrawItem> casters);
 
 private:
-    Device& device;
+    DrawDevice& device;
     GpuHandle texture, framebuffer;
 };
 

@@ -35,12 +35,12 @@ Quat RotationOf(CubeFace face) {
     return Euler(kAngles[int(face)]);
 }
 
-SkyPainter::SkyPainter(Device& device) : device(device), dome(MakeDome()) {}
+SkyPainter::SkyPainter(DrawDevice& device) : device(device), dome(MakeDome()) {}
 
 Texture& SkyPainter::Panorama(const View& view) {
     Painting& painting = PaintingFor(view);
     if (!painting.panorama) {
-        Device::Select(TextureUnit::Main);
+        DrawDevice::Select(TextureUnit::Main);
         painting.panorama.emplace(kPanoramaWidth, kPanoramaHeight).BindForDrawing();
         Prepare(Variant("sky").With("PANORAMA"), painting.recipe).Set("uLowestElevation", Radians(kLowestElevation));
         device.Fill();
@@ -65,9 +65,9 @@ CubeTarget& SkyPainter::Surroundings(const View& view) {
 void SkyPainter::Draw(const View& view, Texture& panorama) {
     const Viewpoint centre{{}, view.viewpoint.rotation, view.viewpoint.fieldOfView, view.viewpoint.aspect};
     device.Use({"dome"}).Set("uToClip", centre.ToClip(0.1f, 10));
-    Device::Select(TextureUnit::Main);
+    DrawDevice::Select(TextureUnit::Main);
     panorama.Bind();
-    Device::Apply({.depth = Depth::Test});
+    DrawDevice::Apply({.depth = Depth::Test});
     glDepthFunc(GL_LEQUAL);
     glDepthRangef(1, 1);
     device.Draw(dome, 0);

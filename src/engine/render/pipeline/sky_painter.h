@@ -10,7 +10,7 @@ namespace polvera {
 /// Paints a sky once, into a panorama to look at and a small cube to mirror, and then only shows it.
 class SkyPainter {
 public:
-    explicit SkyPainter(Device& device);
+    explicit SkyPainter(DrawDevice& device);
 
     // These two may paint, so they come before the picture's framebuffer is bound.
     Texture& Panorama(const View& view);
@@ -37,7 +37,7 @@ private:
     Painting& PaintingFor(const View& view);
     Program& Prepare(const Variant& variant, const Recipe& recipe);
 
-    Device& device;
+    DrawDevice& device;
     Mesh dome;
     std::list<Painting> paintings;  // the last used first
 };

@@ -160,7 +160,7 @@ void SurfacePainter::Draw(const DrawItem& item, bool isShadowed) {
     program.Set("uTurnNormal", NormalMatrix(*item.toWorld));
     program.Set("uColor", ToVec4(material.Get(Material::kColor, kWhite)));
     if (const auto slot = material.Get<TextureSlot>(Material::kMainTexture); slot.texture) {
-        Device::Select(TextureUnit::Main);
+        DrawDevice::Select(TextureUnit::Main);
         slot.texture->Bind();
         program.Set("uPlacement", Vec4(slot.scale, slot.offset));
         program.Set("uCutoff", material.Get("_Cutoff", 0.0f));
@@ -171,7 +171,7 @@ void SurfacePainter::Draw(const DrawItem& item, bool isShadowed) {
     }
     if (Reflects(item)) SetReflection(program, item);
     if (HasDecals(material)) SetDecals(program, item);
-    Device::Apply(RasterStateOf(item));
+    DrawDevice::Apply(RasterStateOf(item));
     device.Draw(*item.mesh, item.part);
 }
 
@@ -179,7 +179,7 @@ void SurfacePainter::SetReflection(Program& program, const DrawItem& item) {
     const ReflectionProbe* probe = item.renderer->probeAnchor.Get();
     const bool hasOwnCube = probe && probe->IsRunning() && probe->texture && probe->texture->IsComplete();
     CubeTarget& cube = hasOwnCube ? *probe->texture : *skyCube;
-    Device::Select(TextureUnit::Surroundings);
+    DrawDevice::Select(TextureUnit::Surroundings);
     cube.Bind();
 
     const Material& material = *item.material;
@@ -196,7 +196,7 @@ void SurfacePainter::SetDecals(Program& program, const DrawItem& item) {
     program.Set("uToUnitBox", Compose(-box.min / size, {}, 1.0f / size));
     for (const Decal& decal : kDecals) {
         const auto slot = item.material->Get<TextureSlot>(decal.property);
-        Device::Select(decal.unit);
+        DrawDevice::Select(decal.unit);
         (slot.texture ? *slot.texture : noDecal).Bind();
         program.Set(decal.placement, Vec4(slot.scale, slot.offset));
     }

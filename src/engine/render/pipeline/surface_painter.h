@@ -7,7 +7,7 @@ namespace polvera {
 /// Draws meshes with their materials, each in the cheapest variant of its shader that will do.
 class SurfacePainter {
 public:
-    explicit SurfacePainter(Device& device) : device(device), viewBuffer(gl::NewBuffer()) {}
+    explicit SurfacePainter(DrawDevice& device) : device(device), viewBuffer(gl::NewBuffer()) {}
 
     static bool Reflects(const DrawItem& item);
 
@@ -22,7 +22,7 @@ private:
     void SetReflection(Program& program, const DrawItem& item);
     void SetDecals(Program& program, const DrawItem& item);
 
-    Device& device;
+    DrawDevice& device;
     GpuHandle viewBuffer;
     BitmapTexture noDecal{Bitmap(1, 1)};
 
