@@ -48,9 +48,6 @@ public:
     /// A bias below 0.5 falls early, above it holds late; the result has the sign of x.
     static float BiasedLerp(float x, float b);
     static float BiasedLerp(float x, float b, BiasLerpContext& context);
-
-    /// Three debug lines through `position`, along the frame's axes.
-    static void DrawCrossMark(Vec3 position, const Transform& frame, Color color, float length = 0.1f);
 };
 
 }  // namespace Torvane
