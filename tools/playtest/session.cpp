@@ -29,6 +29,7 @@ void Session::RunFrame() {
     hasStarted = true;
     const bool hadQuit = application->HasQuit();
     timer.Measure([this] { application->Frame(1.0 / options.framesPerSecond); });
+    race.Sample();
     if (options.rendersEveryFrame) Draw();
     // Random play finds the exit button sooner or later, and that is no fault.
     if (application->HasQuit() && !hadQuit) Log::Warning("the game has asked to quit; the script goes on");

@@ -11,6 +11,7 @@
 #include "engine/window/offscreen_display.h"
 #include "playtest/bus_watch.h"
 #include "playtest/data_folder.h"
+#include "playtest/driving/race_watch.h"
 #include "playtest/frame_timer.h"
 #include "playtest/watchdog.h"
 
@@ -53,6 +54,7 @@ public:
     void Allow(std::string text) { watchdog.Allow(std::move(text)); }
     FrameTimer& Timer() { return timer; }
     BusWatch& Bus() { return bus; }
+    const RaceWatch& Race() const { return race; }
 
 private:
     LogWatchdog watchdog;
@@ -60,6 +62,7 @@ private:
     std::optional<OffscreenDisplay> display;  // opened for the first picture
     std::optional<Application> application;
     BusWatch bus;
+    RaceWatch race;
     FrameTimer timer;
     FramePacer pacer;
     bool hasStarted = false;

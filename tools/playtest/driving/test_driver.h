@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace polvera::playtest {
+
+/// Where a car should go round a layout, and how fast.
+struct DrivingLine {
+    std::vector<Vec3> points;
+    /// m/s at each point.
+    std::vector<float> speeds;
+};
+
+/// Stands in for a player: it sees the car as a player does, a moment late, and works only the buttons that a player
+/// has, each on or off.
+class TestDriver {
+public:
+    /// What a player sees of the car.
+    struct Sight {
+        double time = 0;
+        Vec3 position;
+        Vec3 forward;
+        Vec3 velocity;
+        float yawRate = 0;     ///< degrees per second, positive to the right
+        float slideAngle = 0;  ///< degrees, positive when sliding to the right
+    };
+
+    struct Buttons {
+        bool gas = false, brake = false, left = false, right = false, handbrake = false;
+        bool operator==(const Buttons&) const = default;
+    };
+
+    explicit TestDriver(DrivingLine line);
+
+    /// Takes in this frame's sight and answers with the buttons to hold, decided on what was seen kReactionTime ago.
+    Buttons Drive(const Sight& now);
+
+    static constexpr double kReactionTime = 0.16;
+    /// How far ahead it aims.
+    static constexpr float kLookAhead = 1.7f;
+    static constexpr float kSlideWeight = 0.6f;
+    static constexpr float kYawRateWeight = 0.13f;
+
+private:
+    /// The point of the line nearest to `position`, searched near the last one.
+    std::size_t Nearest(Vec3 position);
+    Vec3 PointAhead(std::size_t from, float metres) const;
+    std::size_t IndexAhead(std::size_t from, float metres) const;
+
+    DrivingLine line;
+    std::vector<float> lengthFrom;  // metres from each point to the next
+    std::deque<Sight> seen;
+    std::size_t lastNearest = 0;
+    bool hasFoundLine = false;
+    Buttons held;
+};
+
+}  // namespace polvera::playtest

@@ -1,0 +1,52 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/scene_object.h"
+#include "game/car/vehicle/vehicle_controller.h"
+#include "game/race/ui/in_game_ui_manager.h"
+#include "playtest/vocabulary.h"
+
+namespace polvera::playtest {
+namespace {
+
+/// Rounded, so that a report reads well and the last bits of a float never show.
+double Tidy(double value, double unit = 0.001) {
+    return std::round(value / unit) * unit;
+}
+
+const VehicleController& PlayerCar() {
+    const SceneObject* car = FindWithTag("Player");
+    const VehicleController* vehicle = car ? car->Find<VehicleController>() : nullptr;
+    if (!vehicle) throw Failure("there is no player's car in the scene");
+    return *vehicle;
+}
+
+Report Car(Session&) {
+    const VehicleController& vehicle = PlayerCar();
+    const Vec3 position = vehicle.transform.Position();
+    return {{"position", {Tidy(position.x), Tidy(position.y), Tidy(position.z)}},
+            {"speed", Tidy(vehicle.speed())},
+            {"speedAngle", Tidy(vehicle.speedAngle())}};
+}
+
+Report Race(Session& session) {
+    const RaceWatch& race = session.Race();
+    Report report;
+    report["over"] = race.IsOver();
+    report["success"] = race.Outcome() && race.Outcome()->success;
+    report["detail"] = EnumName(race.Outcome() ? race.Outcome()->detail : RaceFinishDetail::NONE);
+    report["seconds"] = Tidy(race.Seconds());
+    const InGameUIManager* display = FindComponent<InGameUIManager>();
+    report["driftScore"] = display ? display->TotalDriftScore() : 0;
+    report["crashes"] = race.Crashes();
+    report["driftShare"] = Tidy(race.DriftShare());
+    report["meanSlide"] = Tidy(race.MeanSlide(), 0.01);
+    report["peakSlide"] = Tidy(race.PeakSlide(), 0.01);
+    report["meanSpeed"] = Tidy(race.MeanSpeed(), 0.01);
+    return report;
+}
+
+const Topic kCar("car", Car);
+const Topic kRace("race", Race);
+
+}  // namespace
+}  // namespace polvera::playtest
