@@ -108,6 +108,19 @@ TEST_F(HandlingTest, StandsOnASteepSlopeWithTheHandbrake) {
     const Vec3 parked = body->Position();
     RunFor(10);
     EXPECT_LT(Distance(body->Position(), parked), 0.05f);
+
+    // Standing, each tyre holds its share of the weight against the slope; rolling at 2 m/s, none of it.
+    for (const WheelData& wheel : vehicle->wheelData()) {
+        const float share = wheel.hit.force * 0.15f;
+        EXPECT_NEAR(wheel.localRigForce.y, share, share * 0.1f);
+    }
+    vehicle->handbrakeInput = 0;
+    body->velocity = body->transform.Forward() * -2.0f;
+    RunFrames(1);
+    for (const WheelData& wheel : vehicle->wheelData()) {
+        const float sprung = std::min(wheel.hit.force / 9.81f, wheel.collider->SprungMass());
+        EXPECT_NEAR(wheel.localRigForce.y, wheel.localVelocity.y * -0.5f * sprung / 0.02f, 1);
+    }
 }
 
 TEST_F(HandlingTest, TwoRunsGiveTheSameBits) {

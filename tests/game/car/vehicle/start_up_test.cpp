@@ -91,6 +91,30 @@ TEST_F(StartUpTest, ResetPutsACarOnItsRoofBackOnItsWheels) {
     EXPECT_EQ(body.velocity, Vec3(0));
 }
 
+TEST_F(StartUpTest, PlacesTheVisualWheelOnTheGroundAndTheCaliperBeside) {
+    for (const PositionMode mode : {PositionMode::Accurate, PositionMode::Fast}) {
+        SCOPED_TRACE(int(mode));
+        Restart();
+        Warnings warnings;
+        VehicleController& car = BuildWith([&](SceneObject& root, VehicleController& built) {
+            built.wheelPositionMode = mode;
+            SceneObject& tyre = root.AddChild("Tyre");
+            built.wheels[0].wheelTransform = tyre.transform;
+            built.wheels[0].caliperTransform = tyre.AddChild("Caliper").transform;
+        });
+        EXPECT_THAT(warnings.texts,
+                    testing::ElementsAre(testing::StartsWith(
+                        "Car(Clone) (VehicleController): caliper (Caliper) should not be child of wheel "
+                        "(Tyre).\nVisual issues will surely appear.")));
+        car.steerInput = 0.5f;
+        RunFor(2);
+        const Transform& tyre = *car.wheels[0].wheelTransform;
+        EXPECT_NEAR(tyre.Position().y, 0.33f * 0.95f, 0.01f) << "sunk by a twentieth of its radius";
+        EXPECT_NEAR(tyre.Position().x, car.wheels[0].wheelCollider->transform.Position().x, 1e-4f);
+        EXPECT_NEAR(EulerAngles(Inverse(car.transform.Rotation()) * tyre.Rotation()).y, 25, 0.5f);
+    }
+}
+
 TEST_F(StartUpTest, AFrameOfNoTimeLeavesTheSteeringFinite) {
     VehicleController& car = BuildWith([](SceneObject&, VehicleController&) {});
     car.steerInput = 1;
