@@ -120,6 +120,27 @@ TEST_F(TireTest, TractionControlLimitsWheelspin) {
     }
 }
 
+TEST_F(TireTest, BrakesLimitTheirSlipAndTheHandbrakeWinsATie) {
+    car->tireFriction = 0.1f;  // the brakes are far beyond the grip, so the wheel slips at its limit
+    car->brakeAssistRatio = 1;
+    struct Case {
+        float brake, handbrake;
+        bool assist;
+        float slip;  // m/s; 0 for a locked wheel
+    };
+    for (const Case& c :
+         {Case{1, 0, false, -2}, Case{1, 0, true, -0.1f}, Case{0.5f, 0.5f, false, 0}, Case{0.5f, 0.5f, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.brake << ", " << c.handbrake << (c.assist ? " assisted" : ""));
+        car->brakeAssist = c.assist;
+        car->brakeInput = c.brake, car->handbrakeInput = c.handbrake;
+        body->velocity = body->transform.Forward() * 10.0f;
+        RunFrames(1);
+        const WheelData& wheel = RearWheel();
+        const float slip = c.slip != 0 ? c.slip : -wheel.localVelocity.y;
+        EXPECT_NEAR(wheel.angularVelocity * 0.33f - wheel.localVelocity.y, slip, 0.02f);
+    }
+}
+
 TEST_F(TireTest, AWheelWithoutGripOrLoadGivesNoForce) {
     car->tireFrictionBalance = 1;  // all the grip at the front
     car->throttleInput = 1;
