@@ -1,4 +1,5 @@
 #include "engine/physics/collision.h"
+#include "game/car/vehicle/ground_material.h"
 #include "game/foundation/event_manager.h"
 #include "test_car.h"
 
@@ -214,6 +215,43 @@ TEST_F(TireTest, ImpactsAreAveragedAndCrashOnlyWithAListener) {
     hit({0, 1, 2});
     RunFor(1);
     EXPECT_EQ(crashes, 1);
+}
+
+TEST_F(TireTest, GroundMaterialsSetGripAndHardness) {
+    const auto ice = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.name = "Ice"});
+    const auto mud = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.name = "Mud"});
+    auto& manager = CreateObject("Ground Materials").Add<GroundMaterialManager>();
+    manager.groundMaterials = {{.physicMaterial = ice, .grip = 0},
+                               {.physicMaterial = mud, .surfaceType = SurfaceType::Soft}};
+    car->SetEnabled(false);
+    car->SetEnabled(true);  // finds the manager
+    GetObject("Ground").Get<BoxCollider>().material = ice;
+    car->throttleInput = 1;
+    RunFrames(2);
+    EXPECT_EQ(RearWheel().groundMaterial, &manager.groundMaterials[0]);
+    EXPECT_EQ(RearWheel().tireForce, Vec2(0)) << "no grip, no force";
+
+    car->processContacts = true;
+    Tracked listener;
+    std::vector<bool> hardness;
+    car->onImpact.Add(&listener, [&] { hardness.push_back(car->isHardImpact()); });
+    auto& wall = CreateObject("Wall").Add<BoxCollider>(BoxColliderDef{.material = mud});
+    const auto hit = [&](Collider& other) {
+        car->object.Send([&](Component& component) {
+            component.OnCollisionEnter(Collision{other, {0, 0, -8}, {{{0, 1, 2}, {0, 0, -1}}}});
+        });
+    };
+    RunFor(1);
+    hit(wall);
+    RunFrames(1);
+    auto& stone =
+        CreateObject("Stone").Add<BoxCollider>(BoxColliderDef{.material = std::make_shared<PhysicsMaterial>()});
+    manager.groundMaterials.push_back({.physicMaterial = stone.material});
+    RunFor(1);
+    hit(wall);
+    hit(stone);
+    RunFrames(1);
+    EXPECT_THAT(hardness, testing::ElementsAre(false, true)) << "a tie counts as hard";
 }
 
 }  // namespace
