@@ -26,7 +26,7 @@ constexpr float kWheelSize = 400;
 /// A translucent pad that shows its press, for one axis of the driving controls.
 SceneObject& AddPad(SceneObject& rig, std::string name, const Placement& place, std::string_view icon, Color ink,
                     std::string axis, float value) {
-    Plate& pad = AddPlate(rig, std::move(name), place, Look::Glass);
+    Plate& pad = AddPlate(rig, std::move(name), place, Look::Glass, kWhite.WithAlpha(0.72f));
     pad.object.Add<Control>().pressShade = 0.3f;
     auto& button = pad.object.Add<AxisTouchButton>();
     button.axisName = std::move(axis);
@@ -48,9 +48,9 @@ void AddPedals(SceneObject& rig) {
 
 void AddButtonsRig(SceneObject& controls, MobileControlManager& manager) {
     SceneObject& rig = AddBox(controls, "Buttons");
-    AddPad(rig, "Left", BottomLeft(kPadSize, {kEdge, kEdge}), "menu-left", Colors().text, "Horizontal", -1);
-    AddPad(rig, "Right", BottomLeft(kPadSize, {kEdge + kPad + kGap, kEdge}), "menu-right", Colors().text, "Horizontal",
-           1);
+    AddPad(rig, "Left", BottomLeft(kPadSize, {kEdge, kEdge}), "arrow-left-bold", Colors().text, "Horizontal", -1);
+    AddPad(rig, "Right", BottomLeft(kPadSize, {kEdge + kPad + kGap, kEdge}), "arrow-right-bold", Colors().text,
+           "Horizontal", 1);
     AddPedals(rig);
     manager.buttonControl = &rig;
 }
