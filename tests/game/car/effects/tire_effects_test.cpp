@@ -145,5 +145,25 @@ TEST_F(TireEffectsTest, ShadowRigKeepsItsWorldHeadingAsTheCarTurns) {
     EXPECT_THAT(Angle(rig.transform.Rotation(), Quat()), FloatNear(0, 0.01f));
 }
 
+using ExhaustTest = EngineTest;
+
+TEST_F(ExhaustTest, ABlowOffLightsTheFlamesForALittleOver0_3Seconds) {
+    SceneObject& exhaust = CreateObject("Exhaust");
+    for (const char* name : {"Left Flame", "Right Flame"}) {
+        exhaust.AddChild(name).Add<ParticleSystem>(ParticleDefinition{},
+                                                   std::make_shared<Material>("Flame", Shader::Additive));
+    }
+    auto& fire = exhaust.Add<ExhaustFire>();
+    EXPECT_EQ(fire.ExhaustCount(), 2);
+    fire.DoFlameAnimation();
+    std::vector<bool> emitting;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        emitting.push_back(exhaust.Child("Right Flame").Get<ParticleSystem>().isEmitting);
+    }
+    EXPECT_EQ(std::count(emitting.begin(), emitting.end(), true), 16);  // 0.32 s of frames of 0.02 s
+    EXPECT_FALSE(emitting.back());
+}
+
 }  // namespace
 }  // namespace polvera

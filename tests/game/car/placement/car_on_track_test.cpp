@@ -94,6 +94,17 @@ TEST_F(PlacementTest, OnlineTheOtherPlayersCarStandsTwoMetresLeftOfTheSpawnPoint
     EXPECT_THAT(Angle(car->transform.Rotation(), creator->transform.Rotation()), FloatNear(0, 0.01f));
 }
 
+TEST_F(PlacementTest, OnlineTheInputHoldsTheHandbrakeUntilTheStart) {
+    VehicleController& car = TestCar::Place();
+    car.object.Add<VehicleStandardInput>();
+    Game().isMultiplayer = true;
+    for (int step = 0; step < 3; ++step) {
+        car.handbrakeInput = 0;
+        RunFrames(1);
+        EXPECT_EQ(car.handbrakeInput, 1);
+    }
+}
+
 TEST_F(PlacementTest, TheGarageCarKeepsOnlyItsLoaderControllerAndParts) {
     SceneObject& car = CreateObject("Garage Car");
     car.SetActive(false);
