@@ -59,9 +59,9 @@ void VehicleController::OnEnable() {
         const bool bothParts = wheel.caliperTransform && wheel.wheelTransform;
         if (bothParts && wheel.caliperTransform->object.IsUnder(wheel.wheelTransform->object))
             Log::Warning(
-                "{}: caliper ({}) should not be child of wheel ({}).\nVisual issues will surely appear. Either "
-                "make wheel child of caliper, or put both at the same level (siblings).",
-                object.Path(), wheel.caliperTransform->object.name, wheel.wheelTransform->object.name);
+                "{} (VehicleController): caliper ({}) should not be child of wheel ({}).\nVisual issues will surely "
+                "appear. Either make wheel child of caliper, or put both at the same level (siblings).",
+                object.name, wheel.caliperTransform->object.name, wheel.wheelTransform->object.name);
         wd.isWheelChildOfCaliper = bothParts && wheel.wheelTransform->object.IsUnder(wheel.caliperTransform->object);
         wd.collider = wheel.wheelCollider;
         wd.transform = wheel.wheelCollider->transform;
