@@ -105,6 +105,13 @@ TEST_F(PlacementTest, OnlineTheInputHoldsTheHandbrakeUntilTheStart) {
     }
 }
 
+TEST_F(PlacementTest, TheTutorialHasNoRollIn) {
+    Game().isTutorialOn = true;
+    CreateObject("Car Starter").Add<CarStarter>();
+    RunFrames(1);
+    EXPECT_FALSE(FindObject("Car Starter"));
+}
+
 TEST_F(PlacementTest, TheGarageCarKeepsOnlyItsLoaderControllerAndParts) {
     SceneObject& car = CreateObject("Garage Car");
     car.SetActive(false);
