@@ -8,6 +8,7 @@
 namespace polvera {
 
 class ProxyShadowMoveWithCar;
+class RigidBody;
 
 inline namespace Torvane {
 

@@ -1,26 +1,12 @@
 #include "game/car/effects/tire_marks_renderer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace polvera {
 
 namespace {
 
 constexpr int kFewestMarks = 10;
-
-/// The force curve's bias: x to the power that puts 0.5 at b, mirrored above b = 0.5.
-float PressureCurve(float x, float b) {
-    const auto bias = [](float v, float shape) {
-        if (v <= 0) return 0.0f;
-        if (v >= 1) return 1.0f;
-        if (shape <= 0) return 0.0f;
-        if (shape >= 1) return 1.0f;
-        return shape == 0.5f ? v : std::pow(v, std::log(shape) * -1.4427f);
-    };
-    const float magnitude = b <= 0.5f ? bias(std::abs(x), b) : 1 - bias(1 - std::abs(x), 1 - b);
-    return x < 0 ? -magnitude : magnitude;
-}
 
 void SetAlpha(Vertex& vertex, float alpha) {
     vertex.color = Pixel::From(Color{0, 0, 0, alpha});
@@ -63,7 +49,7 @@ void TireMarksRenderer::WriteTextureCoordinates() {
 int TireMarksRenderer::AddMark(Vec3 pos, Vec3 normal, float pressureRatio, float skidRatio, float width,
                                int lastIndex) {
     if (!IsRunning() || m_markPoints.empty()) return -1;
-    float v = PressureCurve(pressureRatio, pressureBoost * 0.5f + 0.5f);
+    float v = CommonTools::BiasedLerp(pressureRatio, pressureBoost * 0.5f + 0.5f, m_biasCtx);
     if (mode == Mode::PressureAndSkid) v *= skidRatio;
     v = Clamp01(v);
     if (v <= 0) return -1;

@@ -5,6 +5,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "game/car/vehicle/common_tools.h"
 
 namespace polvera {
 
@@ -62,6 +63,7 @@ private:
     std::vector<Vec2> m_values;  // each segment's end intensities
     std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
     bool m_segmentsUpdated = false;
+    BiasLerpContext m_biasCtx;
 };
 
 }  // namespace polvera

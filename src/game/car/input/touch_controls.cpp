@@ -1,5 +1,8 @@
 #include "game/car/input/touch_controls.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/axes.h"
 #include "engine/input/input.h"
 #include "game/car/input/gas_and_steer_control.h"
@@ -55,17 +58,29 @@ void MobileControlManager::OnEnable() {
 
 void MobileControlManager::SetSelectedMobileRig() {
     HideAllRigs();
-    switch (SaveManager::GetCarControlSetting()) {
-        case 1: tiltControl->SetActive(true); break;
-        case 2: steerControl->SetActive(true); break;
-        default: buttonControl->SetActive(true); break;
-    }
+    const int setting = SaveManager::GetCarControlSetting();
+    const Ref<SceneObject>& shown = setting == 1 ? tiltControl : setting == 2 ? steerControl : buttonControl;
+    if (shown) shown->SetActive(true);
 }
 
 void MobileControlManager::HideAllRigs() {
     for (const Ref<SceneObject>& rig : {tiltControl, steerControl, buttonControl}) {
         if (rig) rig->SetActive(false);
     }
+}
+
+void TiltSteering::OnCreate() {
+    control = object.Root().FindInChildren<GasAndSteerControl>(Inactive::Include);
+}
+
+void TiltSteering::OnFrame() {
+    const float tilt = Input::Tilt();
+    const float beyond = std::max(0.0f, std::abs(tilt) - deadZone);
+    if (control) control->Steer(Clamp(Sign(tilt) * beyond * sensitivity, -1, 1));
+}
+
+void TiltSteering::OnDisable() {
+    if (control) control->Steer(0);
 }
 
 void KeyboardController::OnCreate() {

@@ -47,6 +47,22 @@ private:
     void OnEnable() override;
 };
 
+/// The tilt rig's steering: the tilt sensor, as the scene configures it, in place of steering buttons.
+class TiltSteering : public Component {
+public:
+    /// Steering per unit of tilt; full lock is reached before the phone is fully on its side.
+    float sensitivity = 2;
+    /// Tilt that steers nothing, so that a phone held nearly level runs straight.
+    float deadZone = 0.04f;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+    Ref<GasAndSteerControl> control;
+};
+
 /// The arrows and Space. It switches itself off on its first frame, and acts only when switched on again.
 class KeyboardController : public Component {
 private:
