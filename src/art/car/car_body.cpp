@@ -16,7 +16,7 @@ constexpr int kCabinPoints = 6;
 std::size_t ShellPartOf(const CarShape& shape, const std::vector<float>& stations, int row, int point) {
     // Faces with either edge in the tub belong to it, its end walls too.
     const bool inTub = shape.Tub(stations[std::size_t(row)]) > 0 || shape.Tub(stations[std::size_t(row + 1)]) > 0;
-    if (inTub && point < CarShape::kTopPoints - 1) return kInterior;
+    if (inTub && point < CarShape::kTopPoints - 1) return kWell;
     return point >= shape.LowerEdgeIndex() ? kWell : kPaint;
 }
 
@@ -31,7 +31,7 @@ Section CabinSection(const CarShape& shape, float z) {
     const float edgeY = roofY - (cabin.roofCrown + 0.025f) * grown;
     return {{0, roofY, z},
             {0.5f * edgeX, roofY - cabin.roofCrown * 0.3f * grown, z},
-            {edgeX - 0.045f * grown, roofY - cabin.roofCrown * grown, z},
+            {edgeX - 0.07f * grown, roofY - cabin.roofCrown * grown, z},
             {edgeX, edgeY, z},
             {Lerp(edgeX, footX, 0.5f) + 0.012f * grown, Lerp(edgeY, footY, 0.5f), z},
             {footX, footY, z}};

@@ -64,6 +64,16 @@ void AddSeat(MeshBuilder& mesh, Vec3 seat) {
     mesh.color = kWhite;
 }
 
+void AddRearBench(MeshBuilder& mesh, const CockpitLayout& layout) {
+    mesh.part = kInterior;
+    mesh.color = Color::Hex(0x24262B);
+    const Vec3 bench{0, layout.floor + 0.1f, layout.seat.z - 0.72f};
+    mesh.Add(BevelledBox({1.1f, 0.14f, 0.42f}, 0.05f), bench);
+    const auto leaning = mesh.At(bench + Vec3(0, 0.05f, -0.22f), Euler(-24, 0, 0));
+    mesh.Add(BevelledBox({1.1f, 0.5f, 0.12f}, 0.05f), {0, 0.25f, 0});
+    mesh.color = kWhite;
+}
+
 /// The rim point at a clock angle, 0 at the top. The torus lies flat in x and z, and the tilt turns its +z upwards.
 Vec3 OnRim(const CockpitLayout& layout, float angle) {
     const Vec3 local{std::sin(Radians(angle)) * kWheelRimRadius, 0, std::cos(Radians(angle)) * kWheelRimRadius};
@@ -129,6 +139,7 @@ Mesh CarCockpit(const CarDesign& design) {
     AddDashboard(mesh, layout);
     AddSeat(mesh, layout.seat);
     AddSeat(mesh, {-layout.seat.x, layout.seat.y, layout.seat.z});
+    AddRearBench(mesh, layout);
     AddSteeringWheel(mesh, layout);
     AddDriver(mesh, layout, design);
     Mesh cockpit = mesh.Take();
