@@ -5,6 +5,10 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/flare.h"
 #include "engine/render/lod_group.h"
+#include "game/car/effects/car_dressing.h"
+#include "game/car/vehicle/vehicle_controller.h"
+#include "game/car/vehicle/vehicle_view_config.h"
+#include "game/race/drift/drift_manager.h"
 #include "support/engine_test.h"
 
 namespace polvera {
@@ -38,7 +42,10 @@ TEST_F(CarTemplateTest, OffersTheNamesTheGameLooksUp) {
         EXPECT_NE(car.FindChild(path), nullptr) << path;
     }
     const auto& body = car.Child("Body/body").Get<MeshRenderer>();
-    EXPECT_THAT(MaterialNames(body), IsSupersetOf({"bodycolor", "windows", "brakelights"}));
+    // The car's own scripts may have made the renderer's own copies, named with " (Instance)" behind.
+    for (const char* material : {"bodycolor", "windows", "brakelights"}) {
+        EXPECT_THAT(MaterialNames(body), Contains(StartsWith(material)));
+    }
     EXPECT_EQ(body.mesh->parts.size(), body.materials.size());
     EXPECT_FALSE(car.Child("HeadLights").IsActiveSelf());
     EXPECT_EQ(car.Child("HeadLights").FindAllInChildren<Flare>(Inactive::Include).size(), 2u);
@@ -97,6 +104,32 @@ TEST_F(CarTemplateTest, EachWheelHasItsColliderSpinningLevelsAndASiblingCaliper)
     // Front before rear, left before right.
     EXPECT_GT(car.Child("Wheels/Wheel FL").transform.Position().z, car.Child("Wheels/Wheel RL").transform.Position().z);
     EXPECT_LT(car.Child("Wheels/Wheel FL").transform.Position().x, car.Child("Wheels/Wheel FR").transform.Position().x);
+}
+
+TEST_F(CarTemplateTest, TheControllerDrivesTheRearsAndSteersTheFronts) {
+    SceneObject& car = MakeCar();
+    const auto& wheels = car.Get<VehicleController>().wheels;
+    ASSERT_EQ(wheels.size(), 4u);
+    for (int index = 0; index < 4; ++index) {
+        const std::string name = kCarWheelNames[index];
+        const Wheel& wheel = wheels[std::size_t(index)];
+        const bool isFront = index < 2;
+        EXPECT_EQ(wheel.wheelCollider.Get(), car.Child("Wheel Colliders/" + name).Find<WheelCollider>()) << name;
+        EXPECT_EQ(wheel.wheelTransform.Get(), &car.Child("Wheels/Wheel " + name).transform) << name;
+        EXPECT_EQ(wheel.caliperTransform.Get(), &car.Child("Wheels/Caliper " + name).transform) << name;
+        EXPECT_EQ(std::tuple(wheel.steer, wheel.drive, wheel.brake, wheel.handbrake),
+                  std::tuple(isFront, !isFront, true, !isFront))
+            << name;
+    }
+    // The race's set-up picks one scorer; the plain one comes first.
+    const auto scorers = car.FindAll<DriftManager>();
+    ASSERT_EQ(scorers.size(), 3u);
+    EXPECT_EQ(typeid(*scorers[0]), typeid(DriftManager));
+    for (const DriftManager* scorer : scorers) EXPECT_FALSE(scorer->IsEnabled());
+    const auto& view = car.Get<VehicleViewConfig>();
+    EXPECT_EQ(view.driverView.Get(), &car.Child("Driver View").transform);
+    EXPECT_EQ(view.lookAtPoint.Get(), &car.Child("Look At").transform);
+    EXPECT_NE(car.Child("Proxy Shadow").Find<ProxyShadowMoveWithCar>(), nullptr);
 }
 
 TEST_F(CarTemplateTest, SettlesOnItsWheelsAtRideHeight) {

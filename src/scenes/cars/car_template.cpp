@@ -13,6 +13,16 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/flare.h"
 #include "engine/render/lod_group.h"
+#include "game/car/effects/car_dressing.h"
+#include "game/car/effects/vehicle_tire_effects.h"
+#include "game/car/input/vehicle_standard_input.h"
+#include "game/car/placement/script_disabler_on_car.h"
+#include "game/car/placement/vehicle_load_event.h"
+#include "game/car/vehicle/vehicle_controller.h"
+#include "game/car/vehicle/vehicle_view_config.h"
+#include "game/car/vehicle/vehicle_visuals.h"
+#include "game/garage/mod_parts_on_car.h"
+#include "game/race/drift/drift_manager.h"
 
 namespace polvera {
 namespace {
@@ -20,7 +30,10 @@ namespace {
 constexpr float kCarMass = 1200;
 /// Low, for a car that slides rather than tips.
 constexpr Vec3 kCenterOfMass{0, 0.38f, 0.02f};
-constexpr SuspensionSpring kSpring{.stiffness = 35000, .damper = 3500, .targetPosition = 0.5f};
+/// kg m² about x, y and z: pitch, yaw and roll.
+constexpr Vec3 kInertia{2000, 2000, 500};
+/// Each spring carries a quarter of the car half way down its travel; the controller holds it to that.
+constexpr float kSprungMass = kCarMass / 4, kSpringDamper = 3500, kSpringTarget = 0.5f;
 /// The wheels' levels of detail switch at this share of the picture's height; below the last they are not drawn.
 constexpr float kNearWheel = 0.1f, kFarWheel = 0.004f;
 
@@ -68,9 +81,12 @@ void AddWheel(SceneObject& colliders, SceneObject& visuals, const CarParts& part
     const bool isLeft = hub.x < 0;
 
     SceneObject& collider = colliders.AddChild(name);
-    collider.transform.SetLocalPosition(hub + kUp * ((1 - kSpring.targetPosition) * design.suspensionDistance));
+    collider.transform.SetLocalPosition(hub + kUp * ((1 - kSpringTarget) * design.suspensionDistance));
+    const SuspensionSpring spring{.stiffness = kSprungMass * 9.81f / (kSpringTarget * design.suspensionDistance),
+                                  .damper = kSpringDamper,
+                                  .targetPosition = kSpringTarget};
     collider.Add<WheelCollider>(
-        WheelColliderDef{.radius = design.radius, .suspensionDistance = design.suspensionDistance, .spring = kSpring});
+        WheelColliderDef{.radius = design.radius, .suspensionDistance = design.suspensionDistance, .spring = spring});
 
     SceneObject& wheel = visuals.AddChild("Wheel " + name);
     wheel.transform.SetLocalPosition(hub);
@@ -159,14 +175,56 @@ void AddPoints(SceneObject& car, const CarParts& parts) {
     car.AddChild("Look At").transform.SetLocalPosition(parts.points.lookAt);
 }
 
+/// Fronts steer, rears drive and take the handbrake, all four brake.
+void AddVehicleController(SceneObject& car) {
+    auto& controller = car.Add<VehicleController>();
+    for (int index = 0; index < 4; ++index) {
+        const std::string name = kCarWheelNames[index];
+        const bool isFront = index < 2;
+        controller.wheels.push_back({
+            .wheelCollider = car.Child("Wheel Colliders/" + name).Get<WheelCollider>(),
+            .caliperTransform = car.Child("Wheels/Caliper " + name).transform,
+            .wheelTransform = car.Child("Wheels/Wheel " + name).transform,
+            .steer = isFront,
+            .drive = !isFront,
+            .brake = true,
+            .handbrake = !isFront,
+        });
+    }
+}
+
+/// The race's set-up enables the one scorer its race type needs.
+void AddDriftScorers(SceneObject& car) {
+    car.Add<DriftManager>().SetEnabled(false);
+    car.Add<DriftManager_Cone>().SetEnabled(false);
+    car.Add<DriftManager_Perfect>().SetEnabled(false);
+}
+
+void AddDriving(SceneObject& car) {
+    AddVehicleController(car);
+    AddDriftScorers(car);
+    car.Add<VehicleStandardInput>();
+    car.Add<VehicleLoadEvent>();
+    car.Add<ScriptDisablerOnCar>();
+    car.Add<ModPartsOnCar>();
+    car.Add<VehicleVisuals>();
+    car.Add<VehicleTireEffects>();
+    auto& view = car.Add<VehicleViewConfig>();
+    view.lookAtPoint = car.Child("Look At").transform;
+    view.driverView = car.Child("Driver View").transform;
+    car.Child("Proxy Shadow").Add<ProxyShadowMoveWithCar>();
+}
+
 void BuildCar(SceneObject& car, const CarParts& parts) {
-    car.Add<RigidBody>(RigidBodyDef{.mass = kCarMass, .centerOfMass = kCenterOfMass, .interpolates = true});
+    car.Add<RigidBody>(
+        RigidBodyDef{.mass = kCarMass, .centerOfMass = kCenterOfMass, .inertia = kInertia, .interpolates = true});
     AddBody(car, parts);
     AddWheels(car, parts);
     AddColliders(car, parts);
     AddLamps(car, parts);
     AddShadow(car, parts);
     AddPoints(car, parts);
+    AddDriving(car);
 }
 
 }  // namespace
