@@ -105,6 +105,19 @@ TEST_F(CarArtTest, WheelsClearTheBodyWithinThreeCentimetresOfRideHeight) {
     EXPECT_NEAR(shape.LowerEdge(wheels.frontAxle) - 2 * wheels.radius, kestrel.arches.gap, 1e-4f);
 }
 
+TEST_F(CarArtTest, CockpitStaysUnderTheRoofAndInsideTheSides) {
+    const Mesh cockpit = CarCockpit(kestrel);
+    const CarShape shape(kestrel);
+    const CabinDesign& cabin = kestrel.cabin;
+    int outside = 0;
+    for (const Vertex& vertex : cockpit.vertices) {
+        const Vec3 p = vertex.position;
+        if (std::abs(p.x) > shape.CabinFootX(p.z) - 0.01f) ++outside;
+        if (p.z > cabin.rearTop && p.z < cabin.windscreenTop && p.y > cabin.roof.At(p.z) - 0.05f) ++outside;
+    }
+    EXPECT_EQ(outside, 0);
+}
+
 TEST_F(CarArtTest, WheelLevelsShareTheirRadiusAndTheFarOneIsLighter) {
     const Mesh near = CarWheel(kestrel.wheels, 0), far = CarWheel(kestrel.wheels, 1);
     for (const Mesh* wheel : {&near, &far}) {

@@ -140,7 +140,8 @@ CarPoints CarPointsOf(const CarDesign& design) {
         points.exhausts.push_back({x, design.rearBumper.x - 0.12f, shape.Rear() - 0.05f});
     }
     const float seatX = -0.5f * CarShape(design).CabinFootX(design.cabin.bPillar) + 0.02f;
-    points.driverEyes = {seatX, design.cabin.roof.At(design.cabin.bPillar + 0.3f) - 0.2f, design.cabin.bPillar + 0.22f};
+    points.driverEyes = {seatX, design.cabin.roof.At(design.cabin.bPillar + 0.3f) - 0.27f,
+                         design.cabin.bPillar + 0.22f};
     points.lookAt = {seatX, points.driverEyes.y - 0.4f, shape.Front() + 12};
     return points;
 }

@@ -29,7 +29,7 @@ CockpitLayout LayOut(const CarShape& shape) {
     layout.dashFront = design.cabin.windscreenFoot - 0.02f;
     layout.dashRear = design.cabin.windscreenFoot - 0.36f;
     layout.belt = design.belt.At(layout.dashRear);
-    layout.footX = shape.CabinFootX(layout.dashRear);
+    layout.footX = shape.CabinFootX(layout.dashFront);
     layout.eyes = points.driverEyes;
     layout.seat = {layout.eyes.x, layout.floor + 0.1f, layout.eyes.z + 0.02f};
     layout.wheelCenter = {layout.eyes.x, layout.belt + 0.02f, layout.dashRear - 0.08f};
@@ -42,7 +42,7 @@ void AddDashboard(MeshBuilder& mesh, const CockpitLayout& layout) {
     mesh.part = kInterior;
     mesh.color = Color::Hex(0x3A3D44);
     const float height = layout.belt + 0.015f - layout.floor;
-    mesh.Add(BevelledBox({2 * layout.footX - 0.02f, height, layout.dashFront - layout.dashRear}, 0.04f),
+    mesh.Add(BevelledBox({2 * layout.footX - 0.05f, height, layout.dashFront - layout.dashRear}, 0.04f),
              {0, layout.floor + height / 2, 0.5f * (layout.dashFront + layout.dashRear)});
     // The binnacle over the instruments, and the console between the seats.
     mesh.Add(BevelledBox({0.36f, 0.07f, 0.16f}, 0.03f), {layout.eyes.x, layout.belt + 0.03f, layout.dashRear + 0.1f});
@@ -56,11 +56,11 @@ void AddSeat(MeshBuilder& mesh, Vec3 seat) {
     mesh.color = Color::Hex(0x24262B);
     mesh.Add(BevelledBox({0.46f, 0.13f, 0.48f}, 0.05f), seat);
     const auto leaning = mesh.At(seat + Vec3(0, 0.04f, -0.24f), Euler(-14, 0, 0));
-    mesh.Add(BevelledBox({0.46f, 0.62f, 0.12f}, 0.05f), {0, 0.33f, 0});
+    mesh.Add(BevelledBox({0.46f, 0.56f, 0.12f}, 0.05f), {0, 0.3f, 0});
     mesh.color = Color::Hex(0xC8242A);
-    mesh.Add(BevelledBox({0.1f, 0.5f, 0.125f}, 0.02f), {0, 0.33f, 0});
+    mesh.Add(BevelledBox({0.1f, 0.46f, 0.125f}, 0.02f), {0, 0.3f, 0});
     mesh.color = Color::Hex(0x24262B);
-    mesh.Add(BevelledBox({0.26f, 0.16f, 0.1f}, 0.04f), {0, 0.72f, 0});
+    mesh.Add(BevelledBox({0.26f, 0.15f, 0.1f}, 0.04f), {0, 0.64f, 0});
     mesh.color = kWhite;
 }
 
