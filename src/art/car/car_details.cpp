@@ -23,8 +23,12 @@ void AddLine(MeshBuilder& mesh, const std::vector<Vec3>& points, const std::vect
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const Vec3 a = points[i] + outward[i] * kLineLift, b = points[i + 1] + outward[i + 1] * kLineLift;
         const Vec3 halfA = across(i), halfB = across(i + 1);
-        mesh.Quad(a - halfA, b - halfB, b + halfB, a + halfA);
-        mesh.Quad(a + halfA, b + halfB, b - halfB, a - halfA);
+        // Wound to face along `outward` whichever way the line runs.
+        if (Dot(Cross(b - a, halfA), outward[i]) > 0) {
+            mesh.Quad(a - halfA, b - halfB, b + halfB, a + halfA);
+        } else {
+            mesh.Quad(a + halfA, b + halfB, b - halfB, a - halfA);
+        }
     }
     mesh.part = saved;
 }
@@ -112,6 +116,12 @@ void AddLamps(MeshBuilder& mesh, const CarShape& shape) {
     AddOnEnd(mesh, bezel, front, 0.03f, true);
     mesh.part = kHeadLamp;
     AddOnEnd(mesh, design.headlight, front + 0.012f, 0.02f, true);
+    // Each lamp is a pair behind one lens: main beam outboard, dipped inboard.
+    mesh.part = kChrome;
+    for (const float sign : {1.0f, -1.0f}) {
+        mesh.Add(Box({0.012f, design.headlight.size.y, 0.012f}),
+                 {sign * design.headlight.center.x, design.headlight.center.y, front + 0.024f});
+    }
 
     mesh.part = kTrim;
     Patch surround = design.taillight;
@@ -169,6 +179,20 @@ void AddSideTrim(MeshBuilder& mesh, const CarShape& shape) {
     both(BevelledBox({0.02f, design.sideStrip.y, length + 0.02f}, 0.008f), {strip.x, strip.y, middle});
 }
 
+/// The black moulding along the foot of the side glass, on both sides.
+void AddBeltMoulding(MeshBuilder& mesh, const CarShape& shape) {
+    const CabinDesign& cabin = shape.design.cabin;
+    std::vector<Vec3> path;
+    for (int i = 0; i <= 10; ++i) {
+        const float z = Lerp(cabin.sideGlassRear - 0.02f, cabin.windscreenFoot - 0.04f, float(i) / 10);
+        const float x = shape.CabinFootX(z);
+        path.push_back({x + 0.004f, shape.TopAt(z, x) + 0.004f, z});
+    }
+    mesh.part = kTrim;
+    const Outline profile = RoundedRectangle({0.016f, 0.02f}, 0.006f, 1);
+    mesh.Add(WithMirrorImage(Sweep(profile, path, {.around = Ends::Closed, .hasCaps = true, .creaseAngle = 50})));
+}
+
 void AddMirrors(MeshBuilder& mesh, const CarShape& shape) {
     const CarDesign& design = shape.design;
     const float z = design.mirror;
@@ -206,6 +230,7 @@ Mesh CarDetails(const CarDesign& design) {
     AddLamps(mesh, shape);
     AddGrilleAndPlates(mesh, shape);
     AddSideTrim(mesh, shape);
+    AddBeltMoulding(mesh, shape);
     AddMirrors(mesh, shape);
     AddExhausts(mesh, shape);
     Mesh details = mesh.Take();

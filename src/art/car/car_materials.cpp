@@ -11,7 +11,7 @@ std::vector<MaterialPtr> CarBodyMaterials(const CarDesign& design) {
     };
     Material& paint = make(kPaint, "bodycolor", Shader::CarPaint, design.paint);
     paint.Set("_Smoothness", 0.92f);
-    Material& glass = make(kGlass, "windows", Shader::Glass, Color::Hex(0x22303A, 0.42f));
+    Material& glass = make(kGlass, "windows", Shader::Glass, Color::Hex(0x1C2A33, 0.58f));
     glass.Set("_Smoothness", 1.0f);
     // Unlit until the brakes light it: the game writes "_Intensity".
     Material& brake = make(kBrakeLamp, "brakelights", Shader::Emissive, Color::Hex(0xD0141C));

@@ -99,7 +99,7 @@ std::vector<float> CarShape::Stations(float spacing) const {
     for (int i = 0; i <= count; ++i) stations.push_back(Lerp(Rear(), Front(), float(i) / float(count)));
     const float half = design.arches.halfLength;
     for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
-        constexpr int kArchSteps = 6;
+        constexpr int kArchSteps = 5;
         for (int k = -kArchSteps; k <= kArchSteps; ++k) {
             stations.push_back(axle + half * std::sin(Radians(90 * float(k) / kArchSteps)));
         }

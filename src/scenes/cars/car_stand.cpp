@@ -3,7 +3,7 @@
 #include "art/garage/garage_room.h"
 #include "engine/core/resources.h"
 #include "engine/input/input.h"
-#include "engine/physics/rigid_body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/lazy_mesh_renderer.h"
@@ -73,9 +73,9 @@ void AddStandRoom(SceneBuilder& scene) {
 
 void BuildCarStand(SceneBuilder& scene) {
     AddStandRoom(scene);
-    const auto car = Resources::Load<ObjectTemplate>(std::string("Cars/") + kStandCar);
-    // Held still: the turntable has no collider.
-    scene.Add(*car).Get<RigidBody>().isKinematic = true;
+    // The car stands on its springs on the turntable's top.
+    scene.Add("Stand Floor").Add<BoxCollider>(BoxColliderDef{.size = {12, 1, 12}, .center = {0, -0.5f, 0}});
+    scene.Add(*Resources::Load<ObjectTemplate>(std::string("Cars/") + kStandCar));
 
     SceneObject& eye = scene.Add("Main Camera");
     eye.tag = "MainCamera";
