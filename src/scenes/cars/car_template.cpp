@@ -6,6 +6,7 @@
 #include "art/car/car_wheel.h"
 #include "art/mesh/shapes.h"
 #include "art/texture/effects.h"
+#include "art/texture/generate.h"
 #include "engine/core/assets.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
