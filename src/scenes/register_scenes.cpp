@@ -5,6 +5,8 @@
 #include "game/economy/daily_goals/daily_goal_list.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "scenes/audio/audio_setup.h"
+#include "scenes/cars/car_stand.h"
+#include "scenes/cars/car_template.h"
 #include "scenes/first_scene.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/showcase/showcase.h"
@@ -18,6 +20,7 @@ void RegisterResources() {
     Resources::RegisterFolder<const Sprite>("Pictures/", art::MakePicture);
     Daily_Goal_List_SO::RegisterAll();
     RegisterAudioResources();
+    RegisterCarTemplates();
 }
 
 }  // namespace
@@ -28,6 +31,7 @@ void RegisterScenes() {
     Scenes::Register("First Scene", {.build = BuildFirstScene});
     Scenes::Register("MainMenu", {.build = BuildMainMenu});
     Scenes::Register(kShowcaseScene, {.build = BuildShowcase});
+    Scenes::Register(kCarStandScene, {.build = BuildCarStand});
 }
 
 }  // namespace polvera

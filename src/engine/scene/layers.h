@@ -9,6 +9,8 @@ inline constexpr int kLayerCount = 32;
 inline constexpr int kDefaultLayer = 0;
 /// Rays pass through this layer unless their mask names it.
 inline constexpr int kIgnoreRaysLayer = 2;
+/// "CarBodyCollider": the hull of a car's body, apart from its triggers and wheels.
+inline constexpr int kCarBodyColliderLayer = 8;
 
 /// A set of layers.
 struct LayerMask {

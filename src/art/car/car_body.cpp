@@ -1,0 +1,149 @@
+#include "art/car/car_body.h"
+
+#include "art/car/car_shape.h"
+#include "art/mesh/finish.h"
+#include "art/mesh/mesh_builder.h"
+
+namespace polvera::art {
+namespace {
+
+constexpr float kShellSpacing = 0.1f;
+constexpr float kCabinSpacing = 0.075f;
+/// The glasshouse's foot sinks this far into the shell, so that no seam shows.
+constexpr float kCabinSink = 0.006f;
+constexpr int kCabinPoints = 6;
+
+std::size_t ShellPartOf(const CarShape& shape, const std::vector<float>& stations, int row, int point) {
+    // Faces with either edge in the tub belong to it, its end walls too.
+    const bool inTub = shape.Tub(stations[std::size_t(row)]) > 0 || shape.Tub(stations[std::size_t(row + 1)]) > 0;
+    if (inTub && point < CarShape::kTopPoints - 1) return kWell;
+    return point >= shape.LowerEdgeIndex() ? kWell : kPaint;
+}
+
+/// The middle of the roof, and the roof edge's height and half-width, at a station of the glasshouse.
+Section CabinSection(const CarShape& shape, float z) {
+    const CabinDesign& cabin = shape.design.cabin;
+    const float footX = shape.CabinFootX(z), footY = shape.TopAt(z, footX) - kCabinSink;
+    const float height = std::max(0.0f, cabin.roof.At(z) - footY);
+    const float grown = Clamp01(height / 0.35f);
+    const float roofY = footY + height;
+    const float edgeX = footX - cabin.tumblehome * grown;
+    const float edgeY = roofY - (cabin.roofCrown + 0.025f) * grown;
+    return {{0, roofY, z},
+            {0.5f * edgeX, roofY - cabin.roofCrown * 0.3f * grown, z},
+            {edgeX - 0.07f * grown, roofY - cabin.roofCrown * grown, z},
+            {edgeX, edgeY, z},
+            {Lerp(edgeX, footX, 0.5f) + 0.012f * grown, Lerp(edgeY, footY, 0.5f), z},
+            {footX, footY, z}};
+}
+
+std::vector<float> CabinStations(const CabinDesign& cabin) {
+    std::vector<float> stations{cabin.windscreenTop,
+                                cabin.rearTop,
+                                cabin.sideGlassRear,
+                                cabin.bPillar - cabin.bPillarWidth / 2,
+                                cabin.bPillar + cabin.bPillarWidth / 2,
+                                cabin.windscreenTop - 0.03f};
+    const int count = int(std::ceil((cabin.windscreenFoot - cabin.rearFoot) / kCabinSpacing));
+    for (int i = 0; i <= count; ++i) stations.push_back(Lerp(cabin.rearFoot, cabin.windscreenFoot, float(i) / count));
+    std::ranges::sort(stations);
+    std::vector<float> kept;
+    for (const float z : stations) {
+        if (kept.empty() || z - kept.back() > 0.01f) kept.push_back(z);
+    }
+    kept.back() = cabin.windscreenFoot;
+    return kept;
+}
+
+std::size_t CabinPartOf(const CabinDesign& cabin, float z, int point) {
+    if (point < 2) return z > cabin.windscreenTop || z < cabin.rearTop ? kGlass : kPaint;
+    if (point == 2) return kPaint;
+    if (std::abs(z - cabin.bPillar) < cabin.bPillarWidth / 2) return kTrim;
+    return z > cabin.sideGlassRear && z < cabin.windscreenFoot - 0.05f ? kGlass : kPaint;
+}
+
+/// Faces of a finished half are turned to the outside, whichever way the sections ran.
+Mesh Mirrored(Mesh half, float creaseAngle) {
+    return Smoothed(WithMirrorImage(half), creaseAngle);
+}
+
+}  // namespace
+
+Mesh CarShell(const CarDesign& design) {
+    const CarShape shape(design);
+    const std::vector<float> stations = shape.Stations(kShellSpacing);
+    std::vector<Section> sections;
+    for (const float z : stations) sections.push_back(shape.HalfSection(z));
+    Mesh half = Loft(sections, {.hasCaps = true, .creaseAngle = 50, .partOf = [&](int row, int point) {
+                                    return ShellPartOf(shape, stations, row, point);
+                                }});
+    half.parts.resize(kPartCount);
+    return Mirrored(std::move(half), 50);
+}
+
+Mesh CarGlasshouse(const CarDesign& design) {
+    const CarShape shape(design);
+    const std::vector<float> stations = CabinStations(design.cabin);
+    std::vector<Section> sections;
+    for (const float z : stations) sections.push_back(CabinSection(shape, z));
+    Mesh half = Loft(sections, {.creaseAngle = 35, .partOf = [&](int row, int point) {
+                                    const float z =
+                                        0.5f * (stations[std::size_t(row)] + stations[std::size_t(row + 1)]);
+                                    return CabinPartOf(design.cabin, z, point);
+                                }});
+    half.parts.resize(kPartCount);
+    return Mirrored(std::move(half), 35);
+}
+
+Mesh CarBody(const CarDesign& design) {
+    MeshBuilder body;
+    body.Add(CarShell(design));
+    body.Add(CarGlasshouse(design));
+    body.Add(CarDetails(design));
+    body.Add(CarCockpit(design));
+    Mesh mesh = body.Take();
+    mesh.parts.resize(kPartCount);
+    return mesh;
+}
+
+std::vector<Vec3> CarHullPoints(const CarDesign& design) {
+    const CarShape shape(design);
+    std::vector<Vec3> points;
+    const auto addBoth = [&](Vec3 point) {
+        points.push_back(point);
+        if (point.x > 0) points.push_back({-point.x, point.y, point.z});
+    };
+    constexpr int kStations = 14;
+    for (int i = 0; i <= kStations; ++i) {
+        const float z = Lerp(shape.Rear(), shape.Front(), float(i) / kStations);
+        const Section section = shape.HalfSection(z);
+        addBoth({0, shape.TopAt(z, 0), z});
+        for (int k = CarShape::kTopPoints; k <= shape.LowerEdgeIndex(); ++k) addBoth(section[std::size_t(k)]);
+        addBoth(section.back());
+    }
+    for (const float z : CabinStations(design.cabin)) {
+        const Section section = CabinSection(shape, z);
+        for (const int k : {0, 3}) addBoth(section[std::size_t(k)]);
+    }
+    return points;
+}
+
+CarPoints CarPointsOf(const CarDesign& design) {
+    const CarShape shape(design);
+    CarPoints points;
+    for (int side = 0; side < 2; ++side) {
+        const float sign = side == 0 ? -1.0f : 1.0f;
+        points.headlamps[side] = {sign * design.headlight.center.x, design.headlight.center.y, shape.Front() + 0.03f};
+        points.taillamps[side] = {sign * design.taillight.center.x, design.taillight.center.y, shape.Rear() - 0.03f};
+    }
+    for (const float x : design.exhausts) {
+        points.exhausts.push_back({x, design.rearBumper.x - 0.12f, shape.Rear() - 0.05f});
+    }
+    const float seatX = -0.5f * CarShape(design).CabinFootX(design.cabin.bPillar) + 0.02f;
+    points.driverEyes = {seatX, design.cabin.roof.At(design.cabin.bPillar + 0.3f) - 0.27f,
+                         design.cabin.bPillar + 0.22f};
+    points.lookAt = {seatX, points.driverEyes.y - 0.4f, shape.Front() + 12};
+    return points;
+}
+
+}  // namespace polvera::art

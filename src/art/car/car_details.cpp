@@ -1,0 +1,241 @@
+#include "art/car/car_body.h"
+#include "art/car/car_shape.h"
+#include "art/mesh/finish.h"
+#include "art/mesh/mesh_builder.h"
+#include "art/mesh/shapes.h"
+
+// What sits on the shell: bumpers, lamps, grille, plates, trim strips, shut lines, mirrors and tail pipes.
+namespace polvera::art {
+namespace {
+
+/// Shut lines stand this far off the paint, so that they never flicker into it.
+constexpr float kLineLift = 0.002f;
+constexpr float kLineWidth = 0.006f;
+
+/// A thin dark strip along points on the skin, each lifted along its own outward direction.
+void AddLine(MeshBuilder& mesh, const std::vector<Vec3>& points, const std::vector<Vec3>& outward) {
+    const auto saved = mesh.part;
+    mesh.part = kTrim;
+    const auto across = [&](std::size_t i) {
+        const Vec3 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+        return Normalized(Cross(outward[i], along)) * (kLineWidth / 2);
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec3 a = points[i] + outward[i] * kLineLift, b = points[i + 1] + outward[i + 1] * kLineLift;
+        const Vec3 halfA = across(i), halfB = across(i + 1);
+        // Wound to face along `outward` whichever way the line runs.
+        if (Dot(Cross(b - a, halfA), outward[i]) > 0) {
+            mesh.Quad(a - halfA, b - halfB, b + halfB, a + halfA);
+        } else {
+            mesh.Quad(a + halfA, b + halfB, b - halfB, a - halfA);
+        }
+    }
+    mesh.part = saved;
+}
+
+/// Down the side at one z, from under the shoulder to the lower edge.
+void AddDoorLine(MeshBuilder& mesh, const CarShape& shape, float z) {
+    std::vector<Vec3> points, outward;
+    for (int i = 0; i <= 12; ++i) {
+        const float t = 0.05f + 0.93f * float(i) / 12;
+        points.push_back(shape.SidePoint(z, t));
+        const Vec3 along = shape.SidePoint(z, t + 0.01f) - shape.SidePoint(z, t - 0.01f);
+        outward.push_back(Normalized(Cross(kForward, along)));
+    }
+    AddLine(mesh, points, outward);
+}
+
+/// Along the top at one x, between two stations.
+void AddTopLine(MeshBuilder& mesh, const CarShape& shape, float x, float from, float to) {
+    std::vector<Vec3> points, outward;
+    for (int i = 0; i <= 16; ++i) {
+        const float z = Lerp(from, to, float(i) / 16);
+        points.push_back({x, shape.TopAt(z, x), z});
+        outward.push_back(kUp);
+    }
+    AddLine(mesh, points, outward);
+}
+
+/// Across the top at one z, from the middle to a little short of the shoulder.
+void AddCrossLine(MeshBuilder& mesh, const CarShape& shape, float z, float toX) {
+    std::vector<Vec3> points, outward;
+    for (int i = 0; i <= 10; ++i) {
+        const float x = toX * float(i) / 10;
+        points.push_back({x, shape.TopAt(z, x), z});
+        outward.push_back(kUp);
+    }
+    AddLine(mesh, points, outward);
+}
+
+void AddShutLines(MeshBuilder& mesh, const CarShape& shape) {
+    const CarDesign& design = shape.design;
+    MeshBuilder half;
+    AddDoorLine(half, shape, design.doorLines.x);
+    AddDoorLine(half, shape, design.doorLines.y);
+    const float bonnetX = shape.HalfWidth(design.bonnetLine) - design.shoulderRadius - 0.015f;
+    AddTopLine(half, shape, bonnetX, design.bonnetLine, shape.Front() - 0.04f);
+    AddCrossLine(half, shape, design.bonnetLine, bonnetX);
+    const float hatch = design.cabin.rearFoot - 0.03f;
+    AddCrossLine(half, shape, hatch, shape.CabinFootX(hatch));
+    mesh.Add(WithMirrorImage(half.Take()));
+}
+
+/// A bumper round one corner: across the end from the middle and back along the side by `wrap`.
+void AddBumper(MeshBuilder& mesh, const CarShape& shape, Vec2 heightAndDepth, float endZ, float wrap) {
+    const float direction = endZ > 0 ? 1.0f : -1.0f;
+    const float y = heightAndDepth.x, depth = heightAndDepth.y;
+    std::vector<Vec3> path;
+    const float offset = depth * 0.35f;
+    path.push_back({0, y, endZ + direction * offset});
+    const float cornerX = shape.HalfWidth(endZ) - 0.05f;
+    path.push_back({cornerX * 0.96f, y, endZ + direction * offset});
+    for (int i = 1; i <= 8; ++i) {
+        const float z = endZ - direction * wrap * Square(float(i) / 8);
+        path.push_back({shape.SidePoint(z, 0.85f).x + offset, y, z});
+    }
+    if (direction > 0) std::ranges::reverse(path);
+    const Outline profile = RoundedRectangle({depth, 0.13f}, 0.03f, 1);
+    mesh.part = kTrim;
+    mesh.Add(WithMirrorImage(Sweep(profile, path, {.around = Ends::Closed, .hasCaps = true, .creaseAngle = 50})));
+}
+
+/// A rounded slab standing `depth` proud of a flat end of the car, at x on the right and its mirror.
+void AddOnEnd(MeshBuilder& mesh, const Patch& patch, float endZ, float depth, bool isPair) {
+    const Mesh slab = BevelledBox({patch.size.x, patch.size.y, depth}, std::min(patch.radius, depth / 2));
+    for (const float sign : isPair ? std::vector{1.0f, -1.0f} : std::vector{1.0f}) {
+        mesh.Add(slab, {sign * patch.center.x, patch.center.y, endZ});
+    }
+}
+
+void AddLamps(MeshBuilder& mesh, const CarShape& shape) {
+    const CarDesign& design = shape.design;
+    const float front = shape.Front(), rear = shape.Rear();
+    mesh.part = kChrome;
+    Patch bezel = design.headlight;
+    bezel.size += Vec2(0.03f);
+    AddOnEnd(mesh, bezel, front, 0.03f, true);
+    mesh.part = kHeadLamp;
+    AddOnEnd(mesh, design.headlight, front + 0.012f, 0.02f, true);
+    // Each lamp is a pair behind one lens: main beam outboard, dipped inboard.
+    mesh.part = kChrome;
+    for (const float sign : {1.0f, -1.0f}) {
+        mesh.Add(Box({0.012f, design.headlight.size.y, 0.012f}),
+                 {sign * design.headlight.center.x, design.headlight.center.y, front + 0.024f});
+    }
+
+    mesh.part = kTrim;
+    Patch surround = design.taillight;
+    surround.size += Vec2(0.03f);
+    surround.center.x = 0;
+    surround.size.x = 2 * design.taillight.center.x + design.taillight.size.x + 0.03f;
+    AddOnEnd(mesh, surround, rear, 0.03f, false);
+    mesh.part = kBrakeLamp;
+    AddOnEnd(mesh, design.taillight, rear - 0.012f, 0.02f, true);
+    // The indicator and reversing lamp inboard of each tail lamp.
+    mesh.part = kHeadLamp;
+    mesh.color = Color::Hex(0xFF9A2A);
+    Patch indicator = design.taillight;
+    indicator.size.x = 0.07f;
+    indicator.center.x = design.taillight.center.x - design.taillight.size.x / 2 - 0.045f;
+    AddOnEnd(mesh, indicator, rear - 0.012f, 0.02f, true);
+    mesh.color = kWhite;
+}
+
+void AddGrilleAndPlates(MeshBuilder& mesh, const CarShape& shape) {
+    const CarDesign& design = shape.design;
+    mesh.part = kWell;
+    AddOnEnd(mesh, design.grille, shape.Front(), 0.02f, false);
+    mesh.part = kChrome;
+    const int slats = 4;
+    for (int i = 0; i < slats; ++i) {
+        const float y = design.grille.center.y + design.grille.size.y * ((float(i) + 0.5f) / slats - 0.5f);
+        mesh.Add(BevelledBox({design.grille.size.x - 0.02f, 0.012f, 0.012f}, 0.004f), {0, y, shape.Front() + 0.015f});
+    }
+    mesh.part = kHeadLamp;
+    mesh.color = Color::Hex(0xE8E8E0);
+    AddOnEnd(mesh, design.plate, shape.Front() + 0.06f + design.frontBumper.y * 0.35f, 0.01f, false);
+    Patch rearPlate = design.plate;
+    rearPlate.center.y = design.taillight.center.y - design.taillight.size.y / 2 - design.plate.size.y / 2 - 0.04f;
+    AddOnEnd(mesh, rearPlate, shape.Rear(), 0.015f, false);
+    mesh.color = kWhite;
+}
+
+/// Black sills and a rubbing strip between the arches.
+void AddSideTrim(MeshBuilder& mesh, const CarShape& shape) {
+    const CarDesign& design = shape.design;
+    const float from = design.wheels.rearAxle + design.arches.halfLength + 0.02f;
+    const float to = design.wheels.frontAxle - design.arches.halfLength - 0.02f;
+    const float middle = 0.5f * (from + to), length = to - from;
+    const Vec3 sill = shape.SidePoint(middle, 0.97f);
+    mesh.part = kTrim;
+    const auto both = [&](const Mesh& part, Vec3 at) {
+        mesh.Add(part, at);
+        mesh.Add(part, {-at.x, at.y, at.z});
+    };
+    both(BevelledBox({0.05f, 0.07f, length}, 0.02f), {sill.x - 0.01f, design.bottom.At(middle) + 0.035f, middle});
+    const float stripT =
+        InverseLerp(design.belt.At(middle) - design.shoulderRadius, shape.LowerEdge(middle), design.sideStrip.x);
+    const Vec3 strip = shape.SidePoint(middle, stripT);
+    both(BevelledBox({0.02f, design.sideStrip.y, length + 0.02f}, 0.008f), {strip.x, strip.y, middle});
+}
+
+/// The black moulding along the foot of the side glass, on both sides.
+void AddBeltMoulding(MeshBuilder& mesh, const CarShape& shape) {
+    const CabinDesign& cabin = shape.design.cabin;
+    std::vector<Vec3> path;
+    for (int i = 0; i <= 10; ++i) {
+        const float z = Lerp(cabin.sideGlassRear - 0.02f, cabin.windscreenFoot - 0.04f, float(i) / 10);
+        const float x = shape.CabinFootX(z);
+        path.push_back({x + 0.004f, shape.TopAt(z, x) + 0.004f, z});
+    }
+    mesh.part = kTrim;
+    const Outline profile = RoundedRectangle({0.016f, 0.02f}, 0.006f, 1);
+    mesh.Add(WithMirrorImage(Sweep(profile, path, {.around = Ends::Closed, .hasCaps = true, .creaseAngle = 50})));
+}
+
+void AddMirrors(MeshBuilder& mesh, const CarShape& shape) {
+    const CarDesign& design = shape.design;
+    const float z = design.mirror;
+    const float x = shape.CabinFootX(z) + 0.04f, y = shape.TopAt(z, x) + 0.07f;
+    for (const float sign : {1.0f, -1.0f}) {
+        mesh.part = kPaint;
+        mesh.Add(BevelledBox({0.13f, 0.085f, 0.09f}, 0.03f, 2), {sign * (x + 0.08f), y, z});
+        mesh.part = kTrim;
+        mesh.Add(BevelledBox({0.05f, 0.03f, 0.07f}, 0.01f), {sign * (x + 0.015f), y - 0.04f, z});
+        mesh.part = kChrome;
+        mesh.Add(Box({0.11f, 0.065f, 0.01f}), {sign * (x + 0.08f), y, z - 0.046f});
+    }
+}
+
+void AddExhausts(MeshBuilder& mesh, const CarShape& shape) {
+    const CarDesign& design = shape.design;
+    const Quat along = Euler(90, 0, 0);
+    const float y = design.rearBumper.x - 0.12f;
+    for (const float x : design.exhausts) {
+        mesh.part = kChrome;
+        mesh.Add(Cylinder(design.exhaustRadius, 0.22f, 14), {x, y, shape.Rear() + 0.06f}, along);
+        mesh.part = kWell;
+        mesh.Add(Cylinder(design.exhaustRadius * 0.75f, 0.2f, 14), {x, y, shape.Rear() + 0.055f}, along);
+    }
+}
+
+}  // namespace
+
+Mesh CarDetails(const CarDesign& design) {
+    const CarShape shape(design);
+    MeshBuilder mesh;
+    AddShutLines(mesh, shape);
+    AddBumper(mesh, shape, design.frontBumper, shape.Front(), design.bumperWrap);
+    AddBumper(mesh, shape, design.rearBumper, shape.Rear(), design.bumperWrap);
+    AddLamps(mesh, shape);
+    AddGrilleAndPlates(mesh, shape);
+    AddSideTrim(mesh, shape);
+    AddBeltMoulding(mesh, shape);
+    AddMirrors(mesh, shape);
+    AddExhausts(mesh, shape);
+    Mesh details = mesh.Take();
+    details.parts.resize(kPartCount);
+    return details;
+}
+
+}  // namespace polvera::art

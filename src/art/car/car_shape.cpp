@@ -1,0 +1,121 @@
+#include "art/car/car_shape.h"
+
+namespace polvera::art {
+namespace {
+
+/// A superellipse: squarer shoulders than a circle, as arches are cut.
+constexpr float kArchRoundness = 2.6f;
+/// The floor sits a little above the lower edge, so that the sill shows a lip.
+constexpr float kFloorRise = 0.02f;
+/// Between the tyre's inner face and the wheel well's inner wall.
+constexpr float kWellClearance = 0.05f;
+constexpr float kTubWall = 0.015f;
+
+}  // namespace
+
+float CarShape::Flare(float z) const {
+    const ArchDesign& arch = design.arches;
+    float flare = 0;
+    for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
+        const float away = std::abs(z - axle);
+        flare = std::max(flare, 1 - SmoothStep(arch.halfLength * 0.6f, arch.halfLength + arch.flareSpread, away));
+    }
+    return flare * arch.flare;
+}
+
+float CarShape::HalfWidth(float z) const {
+    return design.halfWidth.At(z) + Flare(z) * 0.3f;
+}
+
+float CarShape::TopAt(float z, float x) const {
+    const float shoulderStart = HalfWidth(z) - design.shoulderRadius;
+    return Lerp(design.deck.At(z), design.belt.At(z), Square(x / shoulderStart));
+}
+
+float CarShape::LowerEdge(float z) const {
+    const float bottom = design.bottom.At(z);
+    float edge = bottom;
+    for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
+        const float along = std::abs(z - axle) / design.arches.halfLength;
+        if (along >= 1) continue;
+        const float crown = design.wheels.radius * 2 + design.arches.gap;
+        const float rise = std::pow(1 - std::pow(along, kArchRoundness), 1 / kArchRoundness);
+        edge = std::max(edge, bottom + (crown - bottom) * rise);
+    }
+    return edge;
+}
+
+float CarShape::CabinFootX(float z) const {
+    return HalfWidth(z) - design.shoulderRadius - design.cabin.inset;
+}
+
+float CarShape::Tub(float z) const {
+    const CabinDesign& cabin = design.cabin;
+    return z > cabin.rearFoot + 0.03f && z < cabin.windscreenFoot - 0.03f ? 1 : 0;
+}
+
+Vec3 CarShape::SidePoint(float z, float t) const {
+    const float width = HalfWidth(z) + Flare(z) * 0.7f;
+    const float top = design.belt.At(z) - design.shoulderRadius;
+    const auto& shape = design.sideShape;
+    const float at = Clamp01(t) * float(shape.size() - 1);
+    const std::size_t below = std::min(std::size_t(at), shape.size() - 2);
+    const float inset = Lerp(shape[below], shape[below + 1], at - float(below));
+    return {width - inset, Lerp(top, LowerEdge(z), t), z};
+}
+
+Section CarShape::HalfSection(float z) const {
+    const float width = HalfWidth(z), radius = design.shoulderRadius;
+    const float shoulderStart = width - radius, belt = design.belt.At(z);
+    const float foot = CabinFootX(z), tub = Tub(z);
+    Section section;
+    // Over the wheels the tub's floor rises into a hump round the arch.
+    const float hump = LowerEdge(z) + 0.02f;
+    for (const float x : {0.0f, 0.45f * foot, 0.85f * foot, foot - kTubWall}) {
+        const float floor = x > 0.5f * (design.wheels.track - design.wheels.width) - kWellClearance
+                                ? std::max(design.cabin.floor, hump)
+                                : design.cabin.floor;
+        section.push_back({x, Lerp(TopAt(z, x), floor, tub), z});
+    }
+    section.push_back({foot, TopAt(z, foot), z});
+    for (int k = 0; k < kShoulderPoints; ++k) {
+        const float angle = Radians(90 * float(k) / float(kShoulderPoints));
+        section.push_back({shoulderStart + radius * std::sin(angle), belt - radius + radius * std::cos(angle), z});
+    }
+    for (int i = 0; i < SidePoints(); ++i) section.push_back(SidePoint(z, float(i) / float(SidePoints() - 1)));
+
+    const float lower = LowerEdge(z), floor = design.bottom.At(z) + kFloorRise;
+    const float well =
+        std::min(0.5f * (design.wheels.track - design.wheels.width) - kWellClearance, section.back().x - 0.02f);
+    section.push_back({well, lower, z});
+    section.push_back({well, floor, z});
+    section.push_back({0, floor, z});
+    return section;
+}
+
+std::vector<float> CarShape::Stations(float spacing) const {
+    std::vector<float> stations;
+    const int count = int(std::ceil((Front() - Rear()) / spacing));
+    for (int i = 0; i <= count; ++i) stations.push_back(Lerp(Rear(), Front(), float(i) / float(count)));
+    const float half = design.arches.halfLength;
+    for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
+        constexpr int kArchSteps = 5;
+        for (int k = -kArchSteps; k <= kArchSteps; ++k) {
+            stations.push_back(axle + half * std::sin(Radians(90 * float(k) / kArchSteps)));
+        }
+        stations.push_back(axle - half - 0.012f);
+        stations.push_back(axle + half + 0.012f);
+    }
+    std::ranges::sort(stations);
+    std::vector<float> kept;
+    for (const float z : stations) {
+        if (z < Rear() || z > Front()) continue;
+        if (kept.empty() || z - kept.back() > 0.008f) kept.push_back(z);
+    }
+    // Keep the exact ends, which the caps close.
+    kept.front() = Rear();
+    kept.back() = Front();
+    return kept;
+}
+
+}  // namespace polvera::art

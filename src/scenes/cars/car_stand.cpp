@@ -1,0 +1,89 @@
+#include "scenes/cars/car_stand.h"
+
+#include "art/garage/garage_room.h"
+#include "engine/core/resources.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/lazy_mesh_renderer.h"
+#include "engine/render/light.h"
+
+namespace polvera {
+namespace {
+
+constexpr Color kStandNeon = Color::Hex(0xFF3B5C);
+constexpr Vec3 kStandTarget{0, 0.55f, 0};
+
+struct StandView {
+    Key key;
+    /// Degrees round from the nose towards the right side, and up from level; metres from the target.
+    float yaw, pitch, distance;
+};
+
+constexpr StandView kStandViews[] = {
+    {Key::Digit1, 38, 9, 8.6f},    // front quarter
+    {Key::Digit2, 90, 4, 8.8f},    // side
+    {Key::Digit3, 145, 10, 8.6f},  // rear quarter
+    {Key::Digit4, 0, 88, 10.5f},   // top
+    {Key::Digit5, 0, 6, 8.0f},     // front
+    {Key::Digit6, 60, 22, 3.4f},   // close on the cockpit
+};
+
+void PlaceCamera(Transform& camera, const StandView& view) {
+    const float yaw = Radians(view.yaw), pitch = Radians(view.pitch);
+    const Vec3 offset{std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
+    camera.SetPosition(kStandTarget + offset * view.distance);
+    camera.LookAt(kStandTarget, view.pitch > 80 ? kForward : kUp);
+}
+
+/// Moves the camera to the view whose digit is pressed.
+class StandViewKeys : public Component {
+    void OnEnable() override { PlaceCamera(transform, kStandViews[0]); }
+    void OnFrame() override {
+        for (const StandView& view : kStandViews) {
+            if (Input::WentDown(view.key)) PlaceCamera(transform, view);
+        }
+    }
+};
+
+void AddStandRoom(SceneBuilder& scene) {
+    SceneObject& garage = scene.Add("Garage");
+    garage.AddChild("Room").Add<LazyMeshRenderer>(
+        "Garage/Room", [] { return art::GarageRoom(kStandNeon); }, art::GarageRoomMaterials(kStandNeon));
+    garage.AddChild("Turntable")
+        .Add<LazyMeshRenderer>("Garage/Turntable", art::Turntable, art::TurntableMaterials(kStandNeon));
+
+    SceneObject& lamps = scene.Add("Lamps");
+    lamps.transform.SetRotation(Euler(58, 215, 0));
+    lamps.Add<Light>(LightDef{.color = Color::Hex(0xF2F6FF), .intensity = 1.2f, .shadowDistance = 16});
+    lamps.Add<Environment>(EnvironmentDef{.sky = {.zenith = Color::Hex(0x1A1E30),
+                                                  .horizon = Color::Hex(0x46527C),
+                                                  .ground = Color::Hex(0x171A28),
+                                                  .sunSize = 0,
+                                                  .glow = kClear,
+                                                  .cloudCover = 0,
+                                                  .skyline = 0,
+                                                  .lightStrips = Color::Hex(0xF4F8FF)},
+                                          .skyLight = Color::Hex(0x8A94BC),
+                                          .groundLight = Color::Hex(0x5C4660)});
+}
+
+}  // namespace
+
+void BuildCarStand(SceneBuilder& scene) {
+    AddStandRoom(scene);
+    // The car stands on its springs on the turntable's top.
+    scene.Add("Stand Floor").Add<BoxCollider>(BoxColliderDef{.size = {12, 1, 12}, .center = {0, -0.5f, 0}});
+    scene.Add(*Resources::Load<ObjectTemplate>(std::string("Cars/") + kStandCar));
+
+    SceneObject& eye = scene.Add("Main Camera");
+    eye.tag = "MainCamera";
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = 30;
+    camera.farPlane = 60;
+    camera.background = kBlack;
+    eye.Add<StandViewKeys>();
+}
+
+}  // namespace polvera

@@ -1,0 +1,169 @@
+#include <set>
+
+#include "art/car/car_body.h"
+#include "art/car/car_shape.h"
+#include "art/car/car_wheel.h"
+#include "art/mesh/finish.h"
+#include "engine/core/assets.h"
+#include "engine/core/fatal_error.h"
+#include "support/engine_test.h"
+
+namespace polvera::art {
+namespace {
+
+using namespace testing;
+
+class CarArtTest : public EngineTest {
+protected:
+    const CarDesign kestrel = CarDesign::Load("Kestrel");
+};
+
+template <typename Visit>
+void ForEachFace(const Mesh& mesh, std::size_t part, Visit visit) {
+    const auto& indices = mesh.parts.at(part);
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        visit(mesh.vertices[indices[i]].position, mesh.vertices[indices[i + 1]].position,
+              mesh.vertices[indices[i + 2]].position);
+    }
+}
+
+/// Every edge of the welded mesh is run along as often one way as the other.
+bool IsClosedSkin(const Mesh& mesh) {
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> balance;
+    for (const auto& part : Welded(mesh).parts) {
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            const std::uint32_t from = part[i], to = part[i - i % 3 + (i + 1) % 3];
+            balance[std::minmax(from, to)] += from < to ? 1 : -1;
+        }
+    }
+    return std::ranges::all_of(balance, [](const auto& edge) { return edge.second == 0; });
+}
+
+TEST_F(CarArtTest, BodyIsWithinTheTriangleBudgetAndOfRealSize) {
+    const Mesh body = CarBody(kestrel);
+    EXPECT_THAT(body.TriangleCount(), AllOf(Ge(5000), Le(9000)));
+    ASSERT_EQ(body.parts.size(), kPartCount);
+    for (const CarPart part : {kPaint, kGlass, kBrakeLamp, kHeadLamp, kTrim, kChrome, kInterior, kSuit}) {
+        EXPECT_FALSE(body.parts[part].empty()) << "part " << int(part);
+    }
+    const Vec3 size = CarShell(kestrel).GetBounds().Size();
+    EXPECT_THAT(size, IsNear(Vec3(1.72f, 0.7f, 4.15f), 0.15f));
+    EXPECT_NEAR(CarGlasshouse(kestrel).GetBounds().max.y, 1.29f, 0.015f);
+}
+
+TEST_F(CarArtTest, ShellIsClosedWithEveryPaintedFaceTurnedOutwards) {
+    const Mesh shell = CarShell(kestrel);
+    EXPECT_TRUE(IsClosedSkin(shell));
+    const CarShape shape(kestrel);
+    int inward = 0, faces = 0;
+    ForEachFace(shell, kPaint, [&](Vec3 a, Vec3 b, Vec3 c) {
+        const Vec3 normal = Cross(b - a, c - a), middle = (a + b + c) / 3.0f;
+        if (Length(normal) < 1e-7f) return;
+        // Seen from the car's spine, which stops short of the ends so that the end caps face away from it too.
+        const Vec3 spine{0, 0.5f, Clamp(middle.z, shape.Rear() + 0.5f, shape.Front() - 0.5f)};
+        ++faces;
+        if (Dot(normal, middle - spine) <= 0) ++inward;
+    });
+    EXPECT_GT(faces, 2000);
+    EXPECT_EQ(inward, 0);
+}
+
+TEST_F(CarArtTest, PaintIsMirroredAcrossTheMiddle) {
+    const Mesh body = CarBody(kestrel);
+    std::set<std::array<int, 3>> places;
+    const auto key = [](Vec3 p) {
+        return std::array{int(std::lround(p.x * 500)), int(std::lround(p.y * 500)), int(std::lround(p.z * 500))};
+    };
+    ForEachFace(body, kPaint, [&](Vec3 a, Vec3 b, Vec3 c) {
+        for (const Vec3& p : {a, b, c}) places.insert(key(p));
+    });
+    int unmatched = 0;
+    for (const auto& place : places) {
+        if (!places.contains({-place[0], place[1], place[2]})) ++unmatched;
+    }
+    EXPECT_EQ(unmatched, 0) << "of " << places.size();
+}
+
+TEST_F(CarArtTest, WheelsClearTheBodyWithinThreeCentimetresOfRideHeight) {
+    const Mesh body = CarBody(kestrel);
+    const WheelDesign& wheels = kestrel.wheels;
+    int near = 0;
+    for (int wheel = 0; wheel < 4; ++wheel) {
+        const Vec3 hub = kestrel.Hub(wheel);
+        for (const float travel : {-0.03f, 0.0f, 0.03f}) {
+            for (const Vertex& vertex : body.vertices) {
+                const Vec3 p = vertex.position;
+                if (std::abs(std::abs(p.x) - std::abs(hub.x)) > wheels.width / 2 + 0.01f) continue;
+                const float away = glm::length(Vec2(p.y - hub.y - travel, p.z - hub.z));
+                if (away < wheels.radius + 0.005f) ++near;
+            }
+        }
+    }
+    EXPECT_EQ(near, 0);
+    // And the tyres fill the arches: the crown stands a few centimetres over the tread.
+    const CarShape shape(kestrel);
+    EXPECT_NEAR(shape.LowerEdge(wheels.frontAxle) - 2 * wheels.radius, kestrel.arches.gap, 1e-4f);
+}
+
+TEST_F(CarArtTest, CockpitStaysUnderTheRoofAndInsideTheSides) {
+    const Mesh cockpit = CarCockpit(kestrel);
+    const CarShape shape(kestrel);
+    const CabinDesign& cabin = kestrel.cabin;
+    int outside = 0;
+    for (const Vertex& vertex : cockpit.vertices) {
+        const Vec3 p = vertex.position;
+        if (std::abs(p.x) > shape.CabinFootX(p.z) - 0.01f) ++outside;
+        if (p.z > cabin.rearTop && p.z < cabin.windscreenTop && p.y > cabin.roof.At(p.z) - 0.05f) ++outside;
+    }
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(CarArtTest, WheelLevelsShareTheirRadiusAndTheFarOneIsLighter) {
+    const Mesh near = CarWheel(kestrel.wheels, 0), far = CarWheel(kestrel.wheels, 1);
+    for (const Mesh* wheel : {&near, &far}) {
+        const Bounds bounds = wheel->GetBounds();
+        EXPECT_NEAR(bounds.Size().y / 2, kestrel.wheels.radius, 0.002f);
+        EXPECT_NEAR(bounds.Size().z / 2, kestrel.wheels.radius, 0.002f);
+        EXPECT_NEAR(bounds.Size().x, kestrel.wheels.width + 0.008f, 0.01f);
+        EXPECT_FALSE(wheel->parts[kTyreRubber].empty());
+    }
+    EXPECT_LT(far.TriangleCount() * 3, near.TriangleCount());
+    // The rim's face is towards +x; each caliper stands inboard of the disc, behind the spokes.
+    EXPECT_GT(near.GetBounds().max.x, BrakeCaliper(kestrel.wheels, 1).GetBounds().max.x + 0.05f);
+    EXPECT_LT(BrakeCaliper(kestrel.wheels, 1).GetBounds().Center().x, 0);
+    EXPECT_GT(BrakeCaliper(kestrel.wheels, -1).GetBounds().Center().x, 0);
+}
+
+TEST_F(CarArtTest, HullHoldsTheShellAndTheRoof) {
+    const std::vector<Vec3> points = CarHullPoints(kestrel);
+    EXPECT_LT(points.size(), 600u);
+    Bounds hull;
+    for (const Vec3& point : points) hull.Include(point);
+    const Bounds shell = CarShell(kestrel).GetBounds();
+    EXPECT_THAT(hull.min, IsNear(Vec3(shell.min.x, shell.min.y, shell.min.z), 0.03f));
+    EXPECT_NEAR(hull.max.y, CarGlasshouse(kestrel).GetBounds().max.y, 0.01f);
+}
+
+TEST_F(CarArtTest, BadDesignsAreRefusedNamingTheMember) {
+    const std::string base = Assets::ReadText("cars/Kestrel.json");
+    const struct {
+        std::string from, to, problem;
+    } cases[] = {
+        {R"("rimRadius": 0.19)", R"("rimRadius": 0.3)", "wheels.rimRadius: expected a sidewall"},
+        {R"("spokes": 8)", R"("spokes": 2)", "wheels.spokes"},
+        {R"("rearTop": -0.82)", R"("rearTop": 0.9)", "cabin: expected rearFoot < rearTop"},
+        {R"([-1.2, 0.85], [0, 0.85])", R"([0, 0.85], [-1.2, 0.85])", "halfWidth: expected z to rise"},
+        {R"("radius": 0.015})", R"("radius": 0.015, "colour": 1})", "headlight"},
+    };
+    for (const auto& each : cases) {
+        std::string text = base;
+        const std::size_t at = text.find(each.from);
+        ASSERT_NE(at, std::string::npos) << each.from;
+        text.replace(at, each.from.size(), each.to);
+        EXPECT_THAT([&] { DataNode::Parse(text, "Kestrel.json").As<CarDesign>(); },
+                    ThrowsMessage<FatalError>(HasSubstr(each.problem)));
+    }
+}
+
+}  // namespace
+}  // namespace polvera::art
