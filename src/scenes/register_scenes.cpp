@@ -7,6 +7,7 @@
 #include "scenes/audio/audio_setup.h"
 #include "scenes/first_scene.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/race/track_scene.h"
 #include "scenes/showcase/showcase.h"
 #include "scenes/splash_scene.h"
 
@@ -28,6 +29,7 @@ void RegisterScenes() {
     Scenes::Register("First Scene", {.build = BuildFirstScene});
     Scenes::Register("MainMenu", {.build = BuildMainMenu});
     Scenes::Register(kShowcaseScene, {.build = BuildShowcase});
+    RegisterTrackScenes();
 }
 
 }  // namespace polvera
