@@ -24,6 +24,7 @@ constexpr Sponsor kSponsors[kSponsorCount] = {
 };
 
 Color WornPaint(Vec2 uv) {
+    if (uv.x < 1.0f / 32) return kWhite;  // kept whole, for paint that shows no wear
     const float wear = FractalNoise(uv * Vec2(2, 16), 3, 41, 2) + 0.25f * Hash(int(uv.x * 32), int(uv.y * 256), 43);
     return kWhite.WithAlpha(wear > 0.8f ? 0 : 1);
 }

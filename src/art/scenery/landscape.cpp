@@ -24,11 +24,16 @@ Vec3 Middle(const TrackLayout& layout) {
 void AddLandscape(const TrackLayout& layout, std::uint32_t seed, Color hills, std::vector<SceneryPiece>& pieces) {
     const Vec3 middle = Middle(layout);
     const float base = BaseHeight(layout);
-    const Mesh land = Grid(24, 24, [&](Vec2 uv) {
+    const Mesh land = Grid(64, 64, [&](Vec2 uv) {
         return middle + Vec3((uv.x * 2 - 1) * kLandRadius, base - 0.02f, (uv.y * 2 - 1) * kLandRadius);
     });
-    pieces.push_back({"Land", BoxMapped(land, 6),
-                      std::make_shared<Material>("Land", Shader::Lit, Color::Hex(0xD8E0C8), GrassTexture())});
+    // Fields of a paler and a deeper green, so that the grass does not read as one repeated tile from above.
+    const auto fields = [&](const Vertex& vertex) {
+        const float mottle = FractalNoise(Vec2(vertex.position.x, vertex.position.z) / 140.0f, 3, seed + 1);
+        return Lerp(Color{0.84f, 0.9f, 0.78f}, Color{1.06f, 1.04f, 0.94f}, mottle);
+    };
+    pieces.push_back({"Land", Tinted(BoxMapped(land, 6), fields),
+                      std::make_shared<Material>("Land", Shader::Lit, kWhite, GrassTexture()), false, 0, true});
 
     // A ring of hills, higher and bluer towards its far side, with a gap never wide enough to show bare sky.
     const Mesh ring = Grid(160, 10,
@@ -51,7 +56,7 @@ void AddLandscape(const TrackLayout& layout, std::uint32_t seed, Color hills, st
                                                                          0.85f + 0.15f * vertex.normal.y,
                                                                          0.85f + 0.15f * vertex.normal.y};
                              }),
-                      std::make_shared<Material>("Hills", Shader::Lit)});
+                      std::make_shared<Material>("Hills", Shader::Lit), false, 0, true});
 }
 
 std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout) {

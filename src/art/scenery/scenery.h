@@ -17,6 +17,8 @@ struct SceneryPiece {
     /// Spectators: they move, so they stay out of the static batches. Seconds of their sway's phase.
     bool isCrowd = false;
     float phase = 0;
+    /// Large and far: drawn whole rather than cut into cells.
+    bool isBackdrop = false;
 };
 
 /// Throws FatalError for a world that has no rules.

@@ -4,6 +4,7 @@
 #include "art/scenery/circuit_textures.h"
 #include "art/scenery/scenery.h"
 #include "art/texture/ground.h"
+#include "art/track/road_meshes.h"
 #include "engine/core/random.h"
 
 namespace polvera::art {
@@ -48,6 +49,14 @@ void AddFace(Mesh& mesh, std::array<Vertex, 4> corners) {
     const auto first = std::uint32_t(mesh.vertices.size());
     for (Vertex& corner : corners) corner.normal = normal, mesh.vertices.push_back(corner);
     for (const std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.parts[0].push_back(first + index);
+}
+
+/// A flat quad turned to face `normal`.
+void AddFacing(Mesh& mesh, std::array<Vec3, 4> corners, Vec3 normal, Color shade) {
+    if (Dot(Cross(corners[2] - corners[0], corners[3] - corners[1]), normal) < 0) std::swap(corners[1], corners[3]);
+    const Pixel color = Pixel::From(shade);
+    AddFace(mesh, {Vertex{corners[0], kUp, {}, color}, Vertex{corners[1], kUp, {}, color},
+                   Vertex{corners[2], kUp, {}, color}, Vertex{corners[3], kUp, {}, color}});
 }
 
 /// A band standing between two wall points, from `bottom` to `top` metres up. It faces the road, or away from it.
@@ -117,8 +126,10 @@ Mesh Boards(const TrackLayout& layout, const std::vector<Span>& stands) {
             if (toU > 1 || std::abs(line[i].curvature) > 1 / 32.0f || IsInside(stands, side, line[i].distance))
                 continue;
             const int row = (int(start / period) + sponsor) % kSponsorCount;
-            AddBand(boards, line[i], line[i + 1], side, {0, kBoardHeight}, SponsorRow(row, fromU, toU), true);
-            AddBand(boards, line[i], line[i + 1], side, {0, kBoardHeight}, SponsorRow(kSponsorCount, 0, 1), false);
+            // Seen from the road the right-hand boards run from far to near, so their lettering runs back along u.
+            const Rect face = side < 0 ? SponsorRow(row, fromU, toU) : SponsorRow(row, 1 - fromU, 1 - toU);
+            AddBand(boards, line[i], line[i + 1], side, {-1, kBoardHeight}, face, true);
+            AddBand(boards, line[i], line[i + 1], side, {-1, kBoardHeight}, SponsorRow(kSponsorCount, 0, 1), false);
         }
         sponsor += 3;
     }
@@ -134,14 +145,17 @@ void AddStand(const TrackLayout& layout, const Span& span, Mesh& stand, std::vec
     const std::vector<WallPoint> roofFront = line(kStandBeyond - 0.6f);
     const Color concrete = Color::Hex(0xB9B6AE), seats = Color::Hex(0x2F6FD6), roof = Color::Hex(0xE9E7E2);
     std::vector<Mesh> rows(kStandRows);
+    std::optional<std::size_t> first, last;
     for (std::size_t i = 0; i + 1 < edges[0].size(); ++i) {
         const float distance = edges[0][i].distance;
         if (distance < span.from || edges[0][i + 1].distance > span.to) continue;
+        if (!first) first = i;
+        last = i + 1;
         for (int row = 0; row < kStandRows; ++row) {
             const auto& inner = edges[std::size_t(row)];
             const auto& outer = edges[std::size_t(row + 1)];
             const float low = kStandFront + kStepHeight * float(row - 1), high = kStandFront + kStepHeight * float(row);
-            AddBand(stand, inner[i], inner[i + 1], span.side, {row == 0 ? 0.0f : low, high}, {}, true,
+            AddBand(stand, inner[i], inner[i + 1], span.side, {row == 0 ? -1.0f : low, high}, {}, true,
                     row % 2 == 0 ? seats : seats * Color{0.85f, 0.85f, 0.85f});
             AddTread(stand, inner[i], inner[i + 1], outer[i], outer[i + 1], span.side, high, true, concrete);
             // Spectators stand a little back on each step.
@@ -159,6 +173,16 @@ void AddStand(const TrackLayout& layout, const Span& span, Mesh& stand, std::vec
         AddTread(stand, roofFront[i], roofFront[i + 1], back[i], back[i + 1], span.side, kRoofHeight - 0.05f, false,
                  roof * Color{0.55f, 0.55f, 0.6f});
     }
+    // Walls close both ends, from the front of the steps to the back and up to the roof.
+    if (first) {
+        for (const std::size_t end : {*first, *last}) {
+            const Vec3 inner = edges.front()[end].foot, outer = edges.back()[end].foot;
+            const Vec3 along = Normalized(Cross(outer - inner, kUp)) * (end == *first ? 1.0f : -1.0f) * span.side;
+            const Vec3 a = inner - kUp, b = inner + kUp * kStandFront, c = outer + kUp * kRoofHeight, d = outer - kUp;
+            AddFacing(stand, {a, b, c, d}, -along, concrete * Color{0.75f, 0.75f, 0.75f});
+            AddFacing(stand, {a, b, c, d}, along, concrete * Color{0.75f, 0.75f, 0.75f});
+        }
+    }
     for (int row = 0; row < kStandRows; ++row) {
         pieces.push_back({"Crowd", std::move(rows[std::size_t(row)]), crowd, true, 0.37f * float(row)});
     }
@@ -171,7 +195,7 @@ void AddGantry(const TrackLayout& layout, float distance, int sponsor, MeshBuild
     steel.color = Color::Hex(0x5E636E);
     for (const float offset : {-left, right}) {
         const Vec3 foot = point.position + point.Level() * offset;
-        steel.Add(BevelledBox({0.7f, 8.6f, 0.7f}, 0.06f), foot + kUp * 4.3f, facing);
+        steel.Add(BevelledBox({0.7f, 9.6f, 0.7f}, 0.06f), foot + kUp * 3.8f, facing);
     }
     const Vec3 middle = point.position + point.Level() * ((right - left) / 2) + kUp * 8.2f;
     steel.color = Color::Hex(0x8A909C);
@@ -217,6 +241,7 @@ Mesh Broadleaf() {
 }
 
 Mesh Trees(const TrackLayout& layout, int count, Random& random) {
+    const float base = BaseHeight(layout);
     Bounds area;
     for (const TrackPoint& point : layout.points) area.Include(point.position);
     const Mesh conifer = Conifer(), broadleaf = Broadleaf();
@@ -224,10 +249,11 @@ Mesh Trees(const TrackLayout& layout, int count, Random& random) {
     for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {
         const Vec3 at{random.Range(area.min.x - 90, area.max.x + 90), 0,
                       random.Range(area.min.z - 90, area.max.z + 90)};
-        if (layout.ClearanceAt(at) < 16) continue;
-        const float height = layout.points[layout.NearestIndex(at)].position.y;
+        // Woods thin out away from the circuit, so that it sits in a clearing rather than in a square of trees.
+        const float clearance = layout.ClearanceAt(at);
+        if (clearance < 16 || !random.Chance(std::exp((16 - clearance) / 70))) continue;
         const float scale = random.Range(0.8f, 1.35f);
-        trees.Add(random.Chance(0.55f) ? conifer : broadleaf, {at.x, height - 0.3f, at.z},
+        trees.Add(random.Chance(0.55f) ? conifer : broadleaf, {at.x, base - 0.2f, at.z},
                   Euler(0, random.Range(0, 360), 0), Vec3(scale));
         ++placed;
     }

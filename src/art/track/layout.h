@@ -103,8 +103,9 @@ public:
     /// In driving order; the last one is the finish line.
     std::vector<TrackGate> checkpoints;
     TrackGate finish;
-    /// Where the car is put, facing along the road.
+    /// Where the car is put, facing along the road, and how far into the lap that is.
     Pose spawn;
+    float spawnDistance = 0;
     /// A little ahead of the spawn point, spanning the road.
     TrackVolume starter;
     /// Trigger volumes along the faces of the walls, on both sides.

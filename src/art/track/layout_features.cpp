@@ -101,7 +101,8 @@ void TrackLayout::Derive(const DataNode& data) {
     finish.distance = length;
 
     const float behind = data.Get("spawnBehind", 14.0f);
-    const TrackPoint spawnPoint = PointAt(length - behind);
+    spawnDistance = length - behind;
+    const TrackPoint spawnPoint = PointAt(spawnDistance);
     spawn = {spawnPoint.position + spawnPoint.up * 0.3f, Facing(spawnPoint)};
     const TrackGate starterGate = GateAt(*this, length - behind + 5);
     starter = {starterGate.position + kUp, starterGate.rotation, {starterGate.width, 2, 1}};

@@ -12,6 +12,8 @@ constexpr float kKerbHeight = 0.06f;
 /// Metres of one red or white block of a kerb.
 constexpr float kKerbBlock = 2;
 constexpr float kLineWidth = 0.25f;
+/// Where the paint's texture shows no wear.
+constexpr Vec2 kWholePaint{0.5f / 32, 0.5f};
 /// From the road's edge to the outside of the edge line.
 constexpr float kLineInset = 0.35f;
 /// Metres of grass beyond the face of the wall, under the tyres, before the land slopes away.
@@ -123,10 +125,21 @@ Mesh RoadPaint(const TrackLayout& layout) {
             const float x = -line.width / 2 + (line.width - float(across) * kSquare) / 2 + float(column) * kSquare;
             const float z = (float(row) - 1) * kSquare;
             const auto at = [&](float dx, float dz) {
-                return Vertex{line.At(x + dx) + line.forward * (z + dz), line.up, Vec2(0.5f)};
+                return Vertex{line.At(x + dx) + line.forward * (z + dz), line.up, kWholePaint};
             };
             AddQuad(paint, at(0, 0), at(0, kSquare), at(kSquare, kSquare), at(kSquare, 0));
         }
+    }
+    // Grid slots, staggered, the first at the spawn point: a bar across in front and a short line down each side.
+    for (int slot = 0; slot < 2; ++slot) {
+        const TrackPoint point = layout.PointAt(layout.spawnDistance + 2.6f - 7 * float(slot));
+        const float middle = slot == 0 ? 0 : (slot % 2 == 0 ? -1.0f : 1.0f) * 3.5f;
+        const auto at = [&](float across, float along) {
+            return Vertex{point.At(middle + across) + point.forward * along, point.up, kWholePaint};
+        };
+        AddQuad(paint, at(-1.4f, -0.2f), at(-1.4f, 0), at(1.4f, 0), at(1.4f, -0.2f));
+        for (const float side : {-1.4f, 1.2f})
+            AddQuad(paint, at(side, -1.6f), at(side, -0.2f), at(side + 0.2f, -0.2f), at(side + 0.2f, -1.6f));
     }
     return paint;
 }

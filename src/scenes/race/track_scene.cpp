@@ -50,7 +50,7 @@ void AddSun(SceneBuilder& scene) {
     sun.Add<Light>(LightDef{.color = Color::Hex(0xFFF4E0), .intensity = 1.35f, .shadowDistance = 45});
     sun.Add<Environment>(EnvironmentDef{
         .sky = {.zenith = Color::Hex(0x2B6CD4), .horizon = Color::Hex(0xCFE1F2), .sunSize = 3.5f, .cloudCover = 0.38f},
-        .fog = {.isOn = true, .density = 0.0011f},
+        .fog = {.isOn = true, .density = 0.0008f},
         .skyLight = Color::Hex(0x9DB4D8),
         .groundLight = Color::Hex(0x7C7A62),
     });
