@@ -116,6 +116,17 @@ void AddCheckPoints(SceneBuilder& scene, const TrackLayout& layout) {
     }
 }
 
+/// Shown by the rules near the end of the last lap, where the last checkpoint stands.
+void AddFinishLine(SceneBuilder& scene, const TrackLayout& layout) {
+    SceneObject& finish = scene.Add("Finish Line");
+    finish.tag = "FinishLine";
+    finish.transform.SetPose(layout.finish.position, layout.finish.rotation);
+    const std::vector materials{
+        std::make_shared<Material>("Finish Posts", Shader::Lit),
+        std::make_shared<Material>("Finish Banner", Shader::Lit, kWhite, art::ChequerTexture())};
+    finish.Add<MeshRenderer>(std::make_shared<Mesh>(art::FinishArch(layout.finish.width + 1)), materials);
+}
+
 void AddEdgeZones(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& zones = scene.Add("Edge Zones");
     for (const art::TrackVolume& zone : layout.edgeZones)
@@ -166,10 +177,12 @@ void AddGroundMaterialManager(SceneBuilder& scene) {
 void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& scenery = scene.Add("Scenery");
     SceneObject& crowd = scene.Add("Crowd");
+    crowd.tag = "HiddenInLow";
     for (art::SceneryPiece& piece : art::BuildScenery(layout)) {
         SceneObject& object =
             AddMesh(piece.isCrowd ? crowd : scenery, piece.name, std::move(piece.mesh), piece.material);
         if (piece.isCrowd) object.Add<CrowdSway>(piece.phase);
+        if (piece.name == "Trees") object.tag = "HiddenInLow";
     }
     BatchStatic(scenery);
 }
@@ -187,6 +200,7 @@ void BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     AddScenery(scene, layout);
     AddGroundMaterialManager(scene);
     AddCheckPoints(scene, layout);
+    AddFinishLine(scene, layout);
     AddEdgeZones(scene, layout);
     AddCarCreator(scene, layout);
     AddCarStarter(scene, layout);
