@@ -137,14 +137,13 @@ Mesh Boards(const TrackLayout& layout, const std::vector<Span>& stands) {
 }
 
 /// Concrete steps with seats, a back wall and a roof, beside the wall on one side.
-void AddStand(const TrackLayout& layout, const Span& span, Mesh& stand, std::vector<SceneryPiece>& pieces,
-              const MaterialPtr& crowd) {
+/// Each row's spectators go into `rows`, one mesh a row for all the stands, as each row sways in its own time.
+void AddStand(const TrackLayout& layout, const Span& span, Mesh& stand, std::vector<Mesh>& rows) {
     const auto line = [&](float beyond) { return WallLine(layout, span.side, beyond); };
     std::vector<std::vector<WallPoint>> edges;
     for (int row = 0; row <= kStandRows; ++row) edges.push_back(line(kStandBeyond + kStepDepth * float(row)));
     const std::vector<WallPoint> roofFront = line(kStandBeyond - 0.6f);
     const Color concrete = Color::Hex(0xB9B6AE), seats = Color::Hex(0x2F6FD6), roof = Color::Hex(0xE9E7E2);
-    std::vector<Mesh> rows(kStandRows);
     std::optional<std::size_t> first, last;
     for (std::size_t i = 0; i + 1 < edges[0].size(); ++i) {
         const float distance = edges[0][i].distance;
@@ -182,9 +181,6 @@ void AddStand(const TrackLayout& layout, const Span& span, Mesh& stand, std::vec
             AddFacing(stand, {a, b, c, d}, -along, concrete * Color{0.75f, 0.75f, 0.75f});
             AddFacing(stand, {a, b, c, d}, along, concrete * Color{0.75f, 0.75f, 0.75f});
         }
-    }
-    for (int row = 0; row < kStandRows; ++row) {
-        pieces.push_back({"Crowd", std::move(rows[std::size_t(row)]), crowd, true, 0.37f * float(row)});
     }
 }
 
@@ -281,7 +277,10 @@ std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout) {
     const auto crowd = lit("Crowd", CrowdTexture());
     crowd->Set("_Cutoff", 0.5f);
     Mesh standMesh;
-    for (const Span& span : stands) AddStand(layout, span, standMesh, pieces, crowd);
+    std::vector<Mesh> rows(kStandRows);
+    for (const Span& span : stands) AddStand(layout, span, standMesh, rows);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        pieces.push_back({"Crowd", std::move(rows[row]), crowd, true, 0.37f * float(row)});
     pieces.push_back({"Grandstands", std::move(standMesh), lit("Grandstand")});
 
     MeshBuilder steel;

@@ -17,6 +17,9 @@ namespace {
 
 using art::TrackLayout;
 
+/// Metres: the squares that scenery is batched and culled in. A circuit is seen across, so large ones cost little.
+constexpr float kCellSize = 128;
+
 /// Spectators bob as if cheering, each row in its own time.
 class CrowdSway : public Component {
 public:
@@ -178,13 +181,14 @@ void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& scenery = scene.Add("Scenery");
     SceneObject& crowd = scene.Add("Crowd");
     crowd.tag = "HiddenInLow";
+    SceneObject& backdrop = scene.Add("Backdrop");
     for (art::SceneryPiece& piece : art::BuildScenery(layout)) {
-        SceneObject& object =
-            AddMesh(piece.isCrowd ? crowd : scenery, piece.name, std::move(piece.mesh), piece.material);
+        SceneObject& parent = piece.isCrowd ? crowd : piece.isBackdrop ? backdrop : scenery;
+        SceneObject& object = AddMesh(parent, piece.name, std::move(piece.mesh), piece.material);
         if (piece.isCrowd) object.Add<CrowdSway>(piece.phase);
         if (piece.name == "Trees") object.tag = "HiddenInLow";
     }
-    BatchStatic(scenery);
+    BatchStatic(scenery, {.cellSize = kCellSize});
 }
 
 }  // namespace
@@ -196,7 +200,7 @@ void BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     SceneObject& track = scene.Add("Track");
     AddGround(track, layout, surfaces);
     AddWalls(track, layout, surfaces);
-    BatchStatic(track);
+    BatchStatic(track, {.cellSize = kCellSize});
     AddScenery(scene, layout);
     AddGroundMaterialManager(scene);
     AddCheckPoints(scene, layout);
