@@ -79,6 +79,9 @@ enum class RaceType { CLASSIC, SLALOM, CONE, PERFECT_DRIFT, PRECISION, EDGE, FRE
 
 enum class RaceFinishDetail { NONE, AllConesDown, TimeIsUp, DriftFailed, CarCrashed, YouWin, YouLose, RivalLeft };
 
+/// A drift as the display and the edge scorer follow it.
+enum class DriftState { Started, Drifting, Ended, NoDrift, Ready };
+
 enum class GameMode { QUICK_PLAY, CAREER, MULTIPLAYER };
 
 enum class Mods {

@@ -3,11 +3,17 @@
 namespace polvera {
 inline namespace Torvane {
 
-enum class BrakeMode { Slip, Ratio };
+enum class CenterOfMassMode { Transform = 0, Parametric = 1 };
+enum class BrakeMode { Slip = 0, Ratio = 1 };
+/// Where the steering and the visual wheels are updated.
+enum class UpdateRate { OnFrame = 0, OnPhysicsStep = 1, Disabled = 2 };
+/// How the visual wheel's height is found.
+enum class PositionMode { Accurate = 0, Fast = 1 };
 
 /// How a car handles. Every value is read afresh in each physics step, so a change counts at once.
 /// A balance is 0 for all at the rear axle and 1 for all at the front.
 struct VehicleSettings {
+    CenterOfMassMode centerOfMassMode = CenterOfMassMode::Parametric;
     float centerOfMassPosition = 0.5f;   ///< a balance
     float centerOfMassHeightOffset = 0;  ///< m above the wheels' mean height
 
@@ -50,6 +56,27 @@ struct VehicleSettings {
     float steeringLimitRatio = 0.5f;
     bool steeringAssist = true;
     float steeringAssistRatio = 0.5f;
+
+    UpdateRate spinUpdateRate = UpdateRate::OnFrame;
+    PositionMode wheelPositionMode = PositionMode::Accurate;
+    float sleepVelocity = 0.2f;   ///< m/s below which held wheels may rest
+    float defaultGroundGrip = 1;  ///< on ground with no ground material
+    float defaultGroundDrag = 0;
+    /// Skips the refresh of centre of mass, springs and force points in each step.
+    bool disallowRuntimeChanges = false;
+    bool disableWheelHitCorrection = false;
+    bool disableSteerAngleCorrection = false;
+    bool showCollisionGizmos = false;
+
+    bool processContacts = false;
+    float impactThreeshold = 0.6f;      ///< m/s of closing speed that tell an impact from a scrape
+    float impactInterval = 0.2f;        ///< s between impact reports
+    float impactIntervalRandom = 0.4f;  ///< the share of that interval that is random
+    float impactMinSpeed = 2;           ///< m/s
+    bool computeExtendedTireData = false;
+
+    /// Raises the values that must not be negative to what they need to be.
+    void Validate();
 };
 
 }  // namespace Torvane
