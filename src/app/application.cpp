@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/keyboard_driving.h"
 #include "engine/core/fatal_error.h"
 #include "platform/build.h"
 #include "scenes/register_scenes.h"
@@ -18,6 +19,7 @@ std::string FirstScene(const std::string& wanted) {
 
 Application::Application(const ApplicationOptions& options) : platform(options.platform), engine(options.engine) {
     RegisterScenes();
+    AddKeyboardDriving();
     Scenes::Load(FirstScene(options.firstScene));
 }
 

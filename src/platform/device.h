@@ -16,6 +16,8 @@ struct Device {
     /// Its English name, such as "German", or "Unknown".
     std::string systemLanguage;
     GraphicsTier graphicsTier;
+    /// A phone has none that can drive: its keyboard is on the screen. Every machine this game runs on has one.
+    bool hasKeyboard = true;
 };
 
 /// The English name of the language that the user's locale asks for.

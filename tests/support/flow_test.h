@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/ui/slider.h"
-#include "game/car/vehicle_load_event.h"
+#include "game/car/placement/vehicle_load_event.h"
+#include "game/car/vehicle/vehicle_controller.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/loading_panel.h"
 #include "game/garage/mod_parts_on_car.h"

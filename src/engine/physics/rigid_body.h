@@ -11,7 +11,7 @@ namespace polvera {
 class WheelCollider;
 
 /// A choice among the world's axes.
-struct Axes {
+struct AxisSet {
     bool x = false, y = false, z = false;
 
     /// 0 on the chosen axes and 1 on the others.
@@ -33,8 +33,8 @@ struct RigidBodyDef {
     float maxAngularVelocity = 20;
     /// m/s: how fast the body is moved out of what it overlaps. That never adds to its velocity.
     float maxDepenetrationVelocity = 10;
-    Axes frozenPosition;
-    Axes frozenRotation;
+    AxisSet frozenPosition;
+    AxisSet frozenRotation;
     bool usesGravity = true;
     /// A kinematic body has no velocity, stays where it is put and is a wall to others.
     bool isKinematic = false;

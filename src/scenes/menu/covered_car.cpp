@@ -7,8 +7,8 @@
 #include "art/noise.h"
 #include "art/texture/generate.h"
 #include "engine/render/lazy_mesh_renderer.h"
+#include "game/car/placement/vehicle_load_event.h"
 #include "game/car/vehicle/vehicle_controller.h"
-#include "game/car/vehicle_load_event.h"
 #include "game/garage/mod_parts_on_car.h"
 
 namespace polvera {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace polvera {
+
+/// The driving controls of a race, under the race's "Canvas 2D": "Mobile Controls" with its three rigs ("Buttons",
+/// "Steering Wheel" and "Tilt"), and the "Camera Button" near the top right.
+SceneObject& AddRaceControls(SceneObject& canvas2D);
+
+}  // namespace polvera
