@@ -9,8 +9,14 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/static_batch.h"
+#include "game/car/camera/vehicle_camera_controller.h"
+#include "game/car/effects/tire_marks_renderer.h"
+#include "game/car/effects/tire_particle_emitter.h"
+#include "game/car/placement/car_on_track.h"
+#include "game/car/vehicle/ground_material.h"
 
 namespace polvera {
 namespace {
@@ -137,7 +143,9 @@ void AddEdgeZones(SceneBuilder& scene, const TrackLayout& layout) {
 }
 
 void AddCarCreator(SceneBuilder& scene, const TrackLayout& layout) {
-    scene.Add("Car Creator").transform.SetPose(layout.spawn.position, layout.spawn.rotation);
+    SceneObject& creator = scene.Add("Car Creator");
+    creator.transform.SetPose(layout.spawn.position, layout.spawn.rotation);
+    creator.Add<CarCreatorOnTrack>();
 }
 
 void AddCarStarter(SceneBuilder& scene, const TrackLayout& layout) {
@@ -145,6 +153,7 @@ void AddCarStarter(SceneBuilder& scene, const TrackLayout& layout) {
     starter.SetLayer(kTrackTriggerLayer);
     starter.transform.SetPose(layout.starter.center, layout.starter.rotation);
     starter.Add<BoxCollider>(BoxColliderDef{.size = layout.starter.size, .isTrigger = true});
+    starter.Add<CarStarter>();
 }
 
 void AddCameraController(SceneBuilder& scene, const TrackLayout& layout) {
@@ -152,6 +161,7 @@ void AddCameraController(SceneBuilder& scene, const TrackLayout& layout) {
     // Behind and above the car on the grid until the race camera takes it over.
     const Vec3 behind = layout.spawn.position - layout.spawn.rotation * kForward * 6.5f + kUp * 2.3f;
     controller.transform.SetPose(behind, LookRotation(layout.spawn.position + kUp - behind));
+    controller.Add<VehicleCameraController>();
     SceneObject& main = controller.AddChild("Main Camera");
     main.tag = "MainCamera";
     Camera& camera = main.Add<Camera>();
@@ -170,11 +180,53 @@ void AddCinematicObjects(SceneBuilder& scene, const TrackLayout& layout) {
     }
 }
 
-void AddGroundMaterialManager(SceneBuilder& scene) {
+TireMarksRenderer& AddSkidmarksRenderer(SceneObject& manager) {
+    auto material =
+        std::make_shared<Material>("Skidmarks", Shader::Blended, Color::Hex(0x0C0C0E, 0.8f), art::TyreMarkTexture());
+    // Over the rubber already on the road, which is over the road.
+    material->Set("_DepthBias", 3.0f);
+    TireMarksRenderer& marks = manager.AddChild("Skidmarks Renderer").Add<TireMarksRenderer>();
+    marks.material = std::move(material);
+    return marks;
+}
+
+TireParticleEmitter& AddSmokeEmitter(SceneObject& manager) {
+    const ParticleDefinition smoke{
+        .lifetime = {2, 4},
+        .size = {1.2f, 2},
+        .spin = {-30, 30},
+        .stages = {{0, 0.4f, kWhite.WithAlpha(0)},
+                   {0.05f, 1, kWhite.WithAlpha(0.9f)},
+                   {0.5f, 2.2f, kWhite.WithAlpha(0.6f)},
+                   {1, 3.2f, kWhite.WithAlpha(0)}},
+        .acceleration = {0, 0.4f, 0},
+        .drag = 1.4f,
+        .isOnGround = true,
+        .sheetSide = art::kSmokeSheetSide,
+        .maxScreens = 3,
+    };
+    SceneObject& emitter = manager.AddChild("Smoke Emitter");
+    emitter.Add<ParticleSystem>(smoke,
+                                std::make_shared<Material>("Tyre Smoke", Shader::Smoke, kWhite, art::SmokeTexture()));
+    return emitter.Add<TireParticleEmitter>();
+}
+
+/// What each ground does to a tyre: asphalt grips and smokes, a kerb a little less, grass slows the car and shows
+/// nothing.
+void AddGroundMaterialManager(SceneBuilder& scene, const Surfaces& surfaces) {
     SceneObject& manager = scene.Add("GroundMaterialManager");
     manager.tag = "GroundMaterialManager";
-    manager.AddChild("Skidmarks Renderer");
-    manager.AddChild("Smoke Emitter");
+    TireMarksRenderer& marks = AddSkidmarksRenderer(manager);
+    TireParticleEmitter& smoke = AddSmokeEmitter(manager);
+    manager.Add<GroundMaterialManager>().groundMaterials = {
+        {.physicMaterial = surfaces.asphalt, .grip = 1, .drag = 0, .marksRenderer = &marks, .particleEmitter = &smoke},
+        {.physicMaterial = surfaces.kerb,
+         .grip = 0.95f,
+         .drag = 0.05f,
+         .marksRenderer = &marks,
+         .particleEmitter = &smoke},
+        {.physicMaterial = surfaces.grass, .grip = 0.7f, .drag = 0.6f, .surfaceType = SurfaceType::Soft},
+    };
 }
 
 void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
@@ -202,7 +254,7 @@ void BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     AddWalls(track, layout, surfaces);
     BatchStatic(track, {.cellSize = kCellSize});
     AddScenery(scene, layout);
-    AddGroundMaterialManager(scene);
+    AddGroundMaterialManager(scene, surfaces);
     AddCheckPoints(scene, layout);
     AddFinishLine(scene, layout);
     AddEdgeZones(scene, layout);
