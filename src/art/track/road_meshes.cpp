@@ -144,6 +144,28 @@ Mesh RoadPaint(const TrackLayout& layout) {
     return paint;
 }
 
+Mesh RunOff(const TrackLayout& layout) {
+    constexpr float kRunOffWidth = 4, kLift = 0.012f;
+    Mesh runOff;
+    for (const float side : {-1.0f, 1.0f}) {
+        // The outside of a bend to the right is on the left.
+        const auto outside = [=](const TrackPoint& point) { return HasKerb(point) && point.curvature * side < 0; };
+        const auto inner = [=](const TrackPoint& point) { return side * (point.width / 2 + kKerbWidth - 0.1f); };
+        const auto outer = [=](const TrackPoint& point) {
+            const float wall = side < 0 ? point.wallLeft : point.wallRight;
+            return side * std::min(point.width / 2 + kKerbWidth + kRunOffWidth, wall - 0.5f);
+        };
+        const Mesh band = side < 0 ? Strip(layout, outer, inner, {.lift = kLift, .rightLift = kLift, .where = outside})
+                                   : Strip(layout, inner, outer, {.lift = kLift, .rightLift = kLift, .where = outside});
+        const auto first = std::uint32_t(runOff.vertices.size());
+        runOff.vertices.insert(runOff.vertices.end(), band.vertices.begin(), band.vertices.end());
+        if (runOff.parts.empty()) runOff.parts.emplace_back();
+        if (!band.parts.empty())
+            for (const std::uint32_t index : band.parts[0]) runOff.parts[0].push_back(first + index);
+    }
+    return runOff;
+}
+
 Mesh Rubber(const TrackLayout& layout) {
     constexpr float kHalfBand = 1.6f;
     Mesh rubber;

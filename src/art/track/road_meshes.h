@@ -36,6 +36,8 @@ Mesh Kerbs(const TrackLayout& layout);
 Mesh RoadPaint(const TrackLayout& layout);
 /// The dark band of rubber that cars lay down along the driving line.
 Mesh Rubber(const TrackLayout& layout);
+/// Paved run-off beyond the kerbs on the outside of the bends, a little over the grass.
+Mesh RunOff(const TrackLayout& layout);
 /// Grass from the road's edge to a little beyond the walls, sloping outside them down to `baseHeight`.
 Mesh Verges(const TrackLayout& layout, float baseHeight);
 /// Whether a kerb runs along the road here.

@@ -82,6 +82,14 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const Surfaces& su
     kerbObject.SetLayer(kGroundLayer);
     kerbObject.Add<MeshCollider>(MeshColliderDef{kerbCollision, false, surfaces.kerb});
 
+    Mesh runOff = art::RunOff(layout);
+    const auto runOffCollision = art::SurfaceCollision(runOff);
+    const auto paving = std::make_shared<Material>("Run-off", Shader::Lit, Color::Hex(0xB8BCC4), art::AsphaltTexture());
+    paving->Set("_DepthBias", 1.0f);
+    SceneObject& runOffObject = AddMesh(track, "Run-off", std::move(runOff), paving);
+    runOffObject.SetLayer(kGroundLayer);
+    runOffObject.Add<MeshCollider>(MeshColliderDef{runOffCollision, false, surfaces.asphalt});
+
     Mesh verges = art::Verges(layout, art::BaseHeight(layout));
     const auto grassCollision = art::SurfaceCollision(verges);
     SceneObject& grass = AddMesh(track, "Grass", std::move(verges), lit("Grass", art::GrassTexture()));
