@@ -150,7 +150,7 @@ Mesh RunOff(const TrackLayout& layout) {
     for (const float side : {-1.0f, 1.0f}) {
         // The outside of a bend to the right is on the left.
         const auto outside = [=](const TrackPoint& point) { return HasKerb(point) && point.curvature * side < 0; };
-        const auto inner = [=](const TrackPoint& point) { return side * (point.width / 2 + kKerbWidth - 0.1f); };
+        const auto inner = [=](const TrackPoint& point) { return side * (point.width / 2 + kKerbWidth); };
         const auto outer = [=](const TrackPoint& point) {
             const float wall = side < 0 ? point.wallLeft : point.wallRight;
             return side * std::min(point.width / 2 + kKerbWidth + kRunOffWidth, wall - 0.5f);

@@ -114,13 +114,14 @@ void AddWalls(SceneObject& track, const TrackLayout& layout, const Surfaces& sur
     }
 }
 
-SceneObject& AddTrigger(SceneObject& parent, std::string name, const char* tag, Vec3 position, Quat rotation,
-                        Vec3 size) {
+/// A box trigger whose object stands at `position`, the box's centre `center` above it in its own space.
+SceneObject& AddTrigger(SceneObject& parent, std::string name, const char* tag, Vec3 position, Quat rotation, Vec3 size,
+                        Vec3 center = {}) {
     SceneObject& trigger = parent.AddChild(std::move(name));
     trigger.tag = tag;
     trigger.SetLayer(kTrackTriggerLayer);
     trigger.transform.SetPose(position, rotation);
-    trigger.Add<BoxCollider>(BoxColliderDef{.size = size, .isTrigger = true});
+    trigger.Add<BoxCollider>(BoxColliderDef{.size = size, .center = center, .isTrigger = true});
     return trigger;
 }
 
@@ -128,8 +129,9 @@ void AddCheckPoints(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& checkPoints = scene.Add("CheckPoints");
     for (std::size_t i = 0; i < layout.checkpoints.size(); ++i) {
         const art::TrackGate& gate = layout.checkpoints[i];
-        AddTrigger(checkPoints, fmt::format("CheckPoint {}", i), "CheckPoint", gate.position + kUp * 2.0f,
-                   gate.rotation, {gate.width, 4, 1});
+        // The gate stands on the road, where a car put back on it should be, and its box reaches 4 m up.
+        AddTrigger(checkPoints, fmt::format("CheckPoint {}", i), "CheckPoint", gate.position, gate.rotation,
+                   {gate.width, 4, 1}, {0, 2, 0});
     }
 }
 

@@ -51,8 +51,16 @@ TEST_F(TrackWorld, ListsItsCheckpointsInDrivingOrderUnderTheirObject) {
     ASSERT_EQ(gates.size(), layout.checkpoints.size());
     for (std::size_t i = 0; i < gates.size(); ++i) {
         EXPECT_EQ(gates[i]->tag, "CheckPoint");
-        EXPECT_THAT(gates[i]->transform.Position(), IsNear(layout.checkpoints[i].position + kUp * 2.0f, 0.01f));
+        EXPECT_THAT(gates[i]->transform.Position(), IsNear(layout.checkpoints[i].position, 0.01f));
         EXPECT_TRUE(gates[i]->Get<BoxCollider>().isTrigger);
+        // A car anywhere across the road, driving along it, goes through the gate.
+        const art::TrackPoint road = layout.PointAt(layout.checkpoints[i].distance - 3);
+        for (const float across : {-road.width / 2 + 0.5f, 0.0f, road.width / 2 - 0.5f}) {
+            const auto hit = Physics::CastRay({road.At(across) + road.up * 0.5f, road.forward, 6},
+                                              {.layers = LayerMask::Of({kTrackTriggerLayer})});
+            ASSERT_TRUE(hit) << "gate " << i << ", " << across << " m across";
+            EXPECT_EQ(&hit->collider->object, gates[i]);
+        }
     }
     for (const char* path : {"Car Creator", "Car Starter", "Camera Controller/Main Camera", "Cinematic Objects/Shot 0",
                              "Directional Light (High)", "GroundMaterialManager/Skidmarks Renderer",
