@@ -9,6 +9,7 @@
 #include "scenes/cars/car_template.h"
 #include "scenes/first_scene.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/race/track_scene.h"
 #include "scenes/showcase/showcase.h"
 #include "scenes/splash_scene.h"
 
@@ -32,6 +33,7 @@ void RegisterScenes() {
     Scenes::Register("MainMenu", {.build = BuildMainMenu});
     Scenes::Register(kShowcaseScene, {.build = BuildShowcase});
     Scenes::Register(kCarStandScene, {.build = BuildCarStand});
+    RegisterTrackScenes();
 }
 
 }  // namespace polvera

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art/track/layout.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+// What stands round a circuit, made by the rules of its world from the layout's "scenery" member.
+namespace polvera::art {
+
+struct SceneryPiece {
+    std::string name;
+    Mesh mesh;
+    MaterialPtr material;
+    /// Spectators: they move, so they stay out of the static batches. Seconds of their sway's phase.
+    bool isCrowd = false;
+    float phase = 0;
+    /// Large and far: drawn whole rather than cut into cells.
+    bool isBackdrop = false;
+};
+
+/// Throws FatalError for a world that has no rules.
+std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout);
+
+/// The sponsored world: a circuit at noon.
+std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout);
+
+/// The arch over the finish, `width` metres between its posts, in its own space: x across, z along the road. Part 0
+/// is the posts, part 1 the chequered banner for ChequerTexture.
+Mesh FinishArch(float width);
+std::shared_ptr<Texture> ChequerTexture();
+
+/// Far hills all round, and the land under everything, shared by the worlds.
+void AddLandscape(const TrackLayout& layout, std::uint32_t seed, Color hills, std::vector<SceneryPiece>& pieces);
+
+}  // namespace polvera::art

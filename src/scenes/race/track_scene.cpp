@@ -1,0 +1,285 @@
+#include "scenes/race/track_scene.h"
+
+#include "art/scenery/circuit_textures.h"
+#include "art/scenery/scenery.h"
+#include "art/texture/effects.h"
+#include "art/texture/ground.h"
+#include "art/track/road_meshes.h"
+#include "engine/core/assets.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/static_batch.h"
+#include "game/car/camera/vehicle_camera_controller.h"
+#include "game/car/effects/tire_marks_renderer.h"
+#include "game/car/effects/tire_particle_emitter.h"
+#include "game/car/placement/car_on_track.h"
+#include "game/car/vehicle/ground_material.h"
+
+namespace polvera {
+namespace {
+
+using art::TrackLayout;
+
+/// Metres: the squares that scenery is batched and culled in. A circuit is seen across, so large ones cost little.
+constexpr float kCellSize = 128;
+
+/// Spectators bob as if cheering, each row in its own time.
+class CrowdSway : public Component {
+public:
+    explicit CrowdSway(float phase) : phase(phase) {}
+
+private:
+    void OnFrame() override {
+        const float beat = std::sin(Time::Now() * 6.5f + phase);
+        transform.SetLocalPosition({0, 0.07f * std::max(beat, 0.0f), 0});
+    }
+
+    float phase;
+};
+
+struct Surfaces {
+    std::shared_ptr<const PhysicsMaterial> asphalt = std::make_shared<PhysicsMaterial>("Asphalt", 1.0f);
+    std::shared_ptr<const PhysicsMaterial> kerb = std::make_shared<PhysicsMaterial>("Kerb", 0.9f);
+    std::shared_ptr<const PhysicsMaterial> grass = std::make_shared<PhysicsMaterial>("Grass", 0.6f);
+    std::shared_ptr<const PhysicsMaterial> wall = std::make_shared<PhysicsMaterial>("Wall", 0.25f, 0.1f);
+};
+
+SceneObject& AddMesh(SceneObject& parent, std::string name, Mesh mesh, MaterialPtr material) {
+    SceneObject& object = parent.AddChild(std::move(name));
+    object.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), std::move(material));
+    return object;
+}
+
+void AddSun(SceneBuilder& scene) {
+    SceneObject& sun = scene.Add("Directional Light (High)");
+    sun.transform.SetRotation(Euler(58, 35, 0));
+    sun.Add<Light>(LightDef{.color = Color::Hex(0xFFF4E0), .intensity = 1.35f, .shadowDistance = 45});
+    sun.Add<Environment>(EnvironmentDef{
+        .sky = {.zenith = Color::Hex(0x2B6CD4), .horizon = Color::Hex(0xCFE1F2), .sunSize = 3.5f, .cloudCover = 0.38f},
+        .fog = {.isOn = true, .density = 0.0008f},
+        .skyLight = Color::Hex(0x9DB4D8),
+        .groundLight = Color::Hex(0x7C7A62),
+    });
+}
+
+void AddGround(SceneObject& track, const TrackLayout& layout, const Surfaces& surfaces) {
+    const auto lit = [](const char* name, std::shared_ptr<Texture> texture = nullptr) {
+        return std::make_shared<Material>(name, Shader::Lit, kWhite, std::move(texture));
+    };
+    Mesh road = art::RoadSurface(layout);
+    const auto roadCollision = art::SurfaceCollision(road);
+    SceneObject& roadObject = AddMesh(track, "Road", std::move(road), lit("Asphalt", art::AsphaltTexture()));
+    roadObject.SetLayer(kGroundLayer);
+    roadObject.Add<MeshCollider>(MeshColliderDef{roadCollision, false, surfaces.asphalt});
+
+    Mesh kerbs = art::Kerbs(layout);
+    const auto kerbCollision = art::SurfaceCollision(kerbs);
+    SceneObject& kerbObject = AddMesh(track, "Kerbs", std::move(kerbs), lit("Kerb"));
+    kerbObject.Get<MeshRenderer>().materials[0]->Set("_DepthBias", 1.0f);
+    kerbObject.SetLayer(kGroundLayer);
+    kerbObject.Add<MeshCollider>(MeshColliderDef{kerbCollision, false, surfaces.kerb});
+
+    Mesh runOff = art::RunOff(layout);
+    const auto runOffCollision = art::SurfaceCollision(runOff);
+    const auto paving = std::make_shared<Material>("Run-off", Shader::Lit, Color::Hex(0xB8BCC4), art::AsphaltTexture());
+    paving->Set("_DepthBias", 1.0f);
+    SceneObject& runOffObject = AddMesh(track, "Run-off", std::move(runOff), paving);
+    runOffObject.SetLayer(kGroundLayer);
+    runOffObject.Add<MeshCollider>(MeshColliderDef{runOffCollision, false, surfaces.asphalt});
+
+    Mesh verges = art::Verges(layout, art::BaseHeight(layout));
+    const auto grassCollision = art::SurfaceCollision(verges);
+    SceneObject& grass = AddMesh(track, "Grass", std::move(verges), lit("Grass", art::GrassTexture()));
+    grass.SetLayer(kGroundLayer);
+    grass.Add<MeshCollider>(MeshColliderDef{grassCollision, false, surfaces.grass});
+
+    const auto paint = lit("Road Paint", art::WornPaintTexture());
+    paint->Set("_DepthBias", 1.0f);
+    paint->Set("_Cutoff", 0.5f);
+    AddMesh(track, "Road Paint", art::RoadPaint(layout), paint);
+    const auto rubber =
+        std::make_shared<Material>("Rubber", Shader::Blended, Color::Hex(0x101012, 0.32f), art::TyreMarkTexture());
+    rubber->Set("_DepthBias", 2.0f);
+    AddMesh(track, "Rubber", art::Rubber(layout), rubber);
+}
+
+void AddWalls(SceneObject& track, const TrackLayout& layout, const Surfaces& surfaces) {
+    for (const auto& [name, side] : {std::pair{"Wall Left", art::Side::Left}, {"Wall Right", art::Side::Right}}) {
+        SceneObject& wall = track.AddChild(name);
+        wall.SetLayer(kWallLayer);
+        wall.Add<MeshCollider>(MeshColliderDef{art::WallCollision(layout, side), false, surfaces.wall});
+    }
+}
+
+/// A box trigger whose object stands at `position`, the box's centre `center` above it in its own space.
+SceneObject& AddTrigger(SceneObject& parent, std::string name, const char* tag, Vec3 position, Quat rotation, Vec3 size,
+                        Vec3 center = {}) {
+    SceneObject& trigger = parent.AddChild(std::move(name));
+    trigger.tag = tag;
+    trigger.SetLayer(kTrackTriggerLayer);
+    trigger.transform.SetPose(position, rotation);
+    trigger.Add<BoxCollider>(BoxColliderDef{.size = size, .center = center, .isTrigger = true});
+    return trigger;
+}
+
+void AddCheckPoints(SceneBuilder& scene, const TrackLayout& layout) {
+    SceneObject& checkPoints = scene.Add("CheckPoints");
+    for (std::size_t i = 0; i < layout.checkpoints.size(); ++i) {
+        const art::TrackGate& gate = layout.checkpoints[i];
+        // The gate stands on the road, where a car put back on it should be, and its box reaches 4 m up.
+        AddTrigger(checkPoints, fmt::format("CheckPoint {}", i), "CheckPoint", gate.position, gate.rotation,
+                   {gate.width, 4, 1}, {0, 2, 0});
+    }
+}
+
+/// Shown by the rules near the end of the last lap, where the last checkpoint stands.
+void AddFinishLine(SceneBuilder& scene, const TrackLayout& layout) {
+    SceneObject& finish = scene.Add("Finish Line");
+    finish.tag = "FinishLine";
+    finish.transform.SetPose(layout.finish.position, layout.finish.rotation);
+    const std::vector materials{
+        std::make_shared<Material>("Finish Posts", Shader::Lit),
+        std::make_shared<Material>("Finish Banner", Shader::Lit, kWhite, art::ChequerTexture())};
+    finish.Add<MeshRenderer>(std::make_shared<Mesh>(art::FinishArch(layout.finish.width + 1)), materials);
+}
+
+void AddEdgeZones(SceneBuilder& scene, const TrackLayout& layout) {
+    SceneObject& zones = scene.Add("Edge Zones");
+    for (const art::TrackVolume& zone : layout.edgeZones)
+        AddTrigger(zones, "Edge Zone", "EdgeFlag", zone.center, zone.rotation, zone.size);
+}
+
+void AddCarCreator(SceneBuilder& scene, const TrackLayout& layout) {
+    SceneObject& creator = scene.Add("Car Creator");
+    creator.transform.SetPose(layout.spawn.position, layout.spawn.rotation);
+    creator.Add<CarCreatorOnTrack>();
+}
+
+void AddCarStarter(SceneBuilder& scene, const TrackLayout& layout) {
+    SceneObject& starter = scene.Add("Car Starter");
+    starter.SetLayer(kTrackTriggerLayer);
+    starter.transform.SetPose(layout.starter.center, layout.starter.rotation);
+    starter.Add<BoxCollider>(BoxColliderDef{.size = layout.starter.size, .isTrigger = true});
+    starter.Add<CarStarter>();
+}
+
+void AddCameraController(SceneBuilder& scene, const TrackLayout& layout) {
+    SceneObject& controller = scene.Add("Camera Controller");
+    // Behind and above the car on the grid until the race camera takes it over.
+    const Vec3 behind = layout.spawn.position - layout.spawn.rotation * kForward * 6.5f + kUp * 2.3f;
+    controller.transform.SetPose(behind, LookRotation(layout.spawn.position + kUp - behind));
+    controller.Add<VehicleCameraController>();
+    SceneObject& main = controller.AddChild("Main Camera");
+    main.tag = "MainCamera";
+    Camera& camera = main.Add<Camera>();
+    camera.fieldOfView = 58;
+    camera.nearPlane = 0.2f;
+    camera.farPlane = 1600;
+}
+
+void AddCinematicObjects(SceneBuilder& scene, const TrackLayout& layout) {
+    SceneObject& cinematic = scene.Add("Cinematic Objects");
+    for (std::size_t i = 0; i < layout.shots.size(); ++i) {
+        const art::CameraShot& shot = layout.shots[i];
+        SceneObject& path = cinematic.AddChild(fmt::format("Shot {}", i));
+        for (const Vec3& point : shot.path)
+            path.AddChild("Point").transform.SetPose(point, LookRotation(shot.target - point));
+    }
+}
+
+TireMarksRenderer& AddSkidmarksRenderer(SceneObject& manager) {
+    auto material =
+        std::make_shared<Material>("Skidmarks", Shader::Blended, Color::Hex(0x0C0C0E, 0.8f), art::TyreMarkTexture());
+    // Over the rubber already on the road, which is over the road.
+    material->Set("_DepthBias", 3.0f);
+    TireMarksRenderer& marks = manager.AddChild("Skidmarks Renderer").Add<TireMarksRenderer>();
+    marks.material = std::move(material);
+    return marks;
+}
+
+TireParticleEmitter& AddSmokeEmitter(SceneObject& manager) {
+    const ParticleDefinition smoke{
+        .lifetime = {2, 4},
+        .size = {1.2f, 2},
+        .spin = {-30, 30},
+        .stages = {{0, 0.4f, kWhite.WithAlpha(0)},
+                   {0.05f, 1, kWhite.WithAlpha(0.9f)},
+                   {0.5f, 2.2f, kWhite.WithAlpha(0.6f)},
+                   {1, 3.2f, kWhite.WithAlpha(0)}},
+        .acceleration = {0, 0.4f, 0},
+        .drag = 1.4f,
+        .isOnGround = true,
+        .sheetSide = art::kSmokeSheetSide,
+        .maxScreens = 3,
+    };
+    SceneObject& emitter = manager.AddChild("Smoke Emitter");
+    emitter.Add<ParticleSystem>(smoke,
+                                std::make_shared<Material>("Tyre Smoke", Shader::Smoke, kWhite, art::SmokeTexture()));
+    return emitter.Add<TireParticleEmitter>();
+}
+
+/// What each ground does to a tyre: asphalt grips and smokes, a kerb a little less, grass slows the car and shows
+/// nothing.
+void AddGroundMaterialManager(SceneBuilder& scene, const Surfaces& surfaces) {
+    SceneObject& manager = scene.Add("GroundMaterialManager");
+    manager.tag = "GroundMaterialManager";
+    TireMarksRenderer& marks = AddSkidmarksRenderer(manager);
+    TireParticleEmitter& smoke = AddSmokeEmitter(manager);
+    manager.Add<GroundMaterialManager>().groundMaterials = {
+        {.physicMaterial = surfaces.asphalt, .grip = 1, .drag = 0, .marksRenderer = &marks, .particleEmitter = &smoke},
+        {.physicMaterial = surfaces.kerb,
+         .grip = 0.95f,
+         .drag = 0.05f,
+         .marksRenderer = &marks,
+         .particleEmitter = &smoke},
+        {.physicMaterial = surfaces.grass, .grip = 0.7f, .drag = 0.6f, .surfaceType = SurfaceType::Soft},
+    };
+}
+
+void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
+    SceneObject& scenery = scene.Add("Scenery");
+    SceneObject& crowd = scene.Add("Crowd");
+    crowd.tag = "HiddenInLow";
+    SceneObject& backdrop = scene.Add("Backdrop");
+    for (art::SceneryPiece& piece : art::BuildScenery(layout)) {
+        SceneObject& parent = piece.isCrowd ? crowd : piece.isBackdrop ? backdrop : scenery;
+        SceneObject& object = AddMesh(parent, piece.name, std::move(piece.mesh), piece.material);
+        if (piece.isCrowd) object.Add<CrowdSway>(piece.phase);
+        if (piece.name == "Trees") object.tag = "HiddenInLow";
+    }
+    BatchStatic(scenery, {.cellSize = kCellSize});
+}
+
+}  // namespace
+
+void BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
+    const TrackLayout& layout = TrackLayout::Get(layoutName);
+    const Surfaces surfaces;
+    AddSun(scene);
+    SceneObject& track = scene.Add("Track");
+    AddGround(track, layout, surfaces);
+    AddWalls(track, layout, surfaces);
+    BatchStatic(track, {.cellSize = kCellSize});
+    AddScenery(scene, layout);
+    AddGroundMaterialManager(scene, surfaces);
+    AddCheckPoints(scene, layout);
+    AddFinishLine(scene, layout);
+    AddEdgeZones(scene, layout);
+    AddCarCreator(scene, layout);
+    AddCarStarter(scene, layout);
+    AddCameraController(scene, layout);
+    AddCinematicObjects(scene, layout);
+}
+
+void RegisterTrackScenes() {
+    for (const auto& [layoutName, row] : Assets::ReadData("tables/layouts.json").Members()) {
+        if (!std::filesystem::exists(Assets::Folder() / "layouts" / (layoutName + ".json"))) continue;
+        Scenes::Register(row["scene"].As<std::string>(),
+                         {.build = [name = layoutName](SceneBuilder& scene) { BuildTrackWorld(scene, name); }});
+    }
+}
+
+}  // namespace polvera

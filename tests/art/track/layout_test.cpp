@@ -1,0 +1,159 @@
+#include "art/track/layout.h"
+
+#include "art/track/road_meshes.h"
+#include "engine/core/assets.h"
+#include "engine/core/fatal_error.h"
+#include "engine/physics/collision_mesh.h"
+#include "support/engine_test.h"
+
+namespace polvera::art {
+namespace {
+
+using Layouts = EngineTest;
+
+/// Every layout that the tables name.
+std::vector<std::string> LayoutNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, row] : Assets::ReadData("tables/layouts.json").Members()) names.push_back(name);
+    return names;
+}
+
+float CentreLineLength(const TrackLayout& layout) {
+    float length = 0;
+    for (std::size_t i = 0; i < layout.points.size(); ++i)
+        length += Distance(layout.points[i].position, layout.points[(i + 1) % layout.points.size()].position);
+    return length;
+}
+
+/// Where a ray in the ground plane first crosses a wall's triangles, or a huge distance.
+float DistanceToWall(const CollisionMesh& wall, Vec3 origin, Vec3 direction) {
+    float nearest = 1e9f;
+    for (std::size_t i = 0; i < wall.indices.size(); i += 3) {
+        const Vec3 a = wall.points[wall.indices[i]], b = wall.points[wall.indices[i + 1]];
+        const Vec3 c = wall.points[wall.indices[i + 2]];
+        const Vec3 normal = Cross(b - a, c - a);
+        const float facing = Dot(normal, direction);
+        if (std::abs(facing) < 1e-9f) continue;
+        const float t = Dot(a - origin, normal) / facing;
+        if (t < 0 || t >= nearest) continue;
+        const Vec3 hit = origin + direction * t;
+        if (Dot(Cross(b - a, hit - a), normal) >= 0 && Dot(Cross(c - b, hit - b), normal) >= 0 &&
+            Dot(Cross(a - c, hit - c), normal) >= 0)
+            nearest = t;
+    }
+    return nearest;
+}
+
+TEST_F(Layouts, MatchTheirTablesInLengthAndBendInRadiiADriftingCarLoves) {
+    const DataNode table = Assets::ReadData("tables/layouts.json");
+    for (const std::string& name : LayoutNames()) {
+        SCOPED_TRACE(name);
+        const TrackLayout& layout = TrackLayout::Get(name);
+        EXPECT_NEAR(layout.kilometres * 1000, CentreLineLength(layout), 0.02f * CentreLineLength(layout));
+        EXPECT_NEAR(table[name]["km"].As<float>(), layout.kilometres, 0.01f);
+        EXPECT_GE(layout.kilometres, 0.6f);
+        EXPECT_LE(layout.kilometres, 1.5f);
+        for (const TrackPoint& point : layout.points) {
+            EXPECT_GE(point.width, 14);
+            EXPECT_LE(point.width, 20);
+            if (point.curvature == 0) continue;
+            EXPECT_GE(1 / std::abs(point.curvature), 25 - 0.01f) << "at " << point.distance << " m";
+            EXPECT_LE(1 / std::abs(point.curvature), 60 + 0.01f) << "at " << point.distance << " m";
+        }
+        // The radius as the points themselves show it, three samples each way.
+        for (std::size_t i = 0; i < layout.points.size(); ++i) {
+            const TrackPoint& point = layout.points[i];
+            const std::size_t count = layout.points.size();
+            const Vec3 before = layout.points[(i + count - 3) % count].forward;
+            const Vec3 after = layout.points[(i + 3) % count].forward;
+            const float turn = Radians(Angle(Vec3(before.x, 0, before.z), Vec3(after.x, 0, after.z)));
+            if (turn < 1e-3f) continue;
+            const float along =
+                layout.points[(i + 3) % count].distance - layout.points[(i + count - 3) % count].distance;
+            if (along <= 0) continue;  // across the finish
+            EXPECT_GE(along / turn, 25 * 0.93f) << "at " << point.distance << " m";
+        }
+    }
+}
+
+TEST_F(Layouts, HaveMoreThanTwentyCheckpointsThatSpanTheRoadLowAndFacingAlongIt) {
+    for (const std::string& name : LayoutNames()) {
+        SCOPED_TRACE(name);
+        const TrackLayout& layout = TrackLayout::Get(name);
+        ASSERT_GT(layout.checkpoints.size(), 20u);
+        float last = 0;
+        for (const TrackGate& gate : layout.checkpoints) {
+            EXPECT_GT(gate.distance, last);
+            last = gate.distance;
+            const TrackPoint road = layout.PointAt(gate.distance);
+            EXPECT_GE(gate.width, road.width);
+            EXPECT_LT(Distance(gate.position, road.position), 1.0f);
+            EXPECT_GE(gate.position.y, road.position.y - 0.01f);
+            EXPECT_LT(Angle(gate.rotation * kForward, road.forward), 1.0f);
+        }
+        EXPECT_NEAR(layout.checkpoints.back().distance, layout.length, 0.01f);
+        EXPECT_LT(Distance(layout.finish.position, layout.points[0].position), 0.01f);
+    }
+}
+
+TEST_F(Layouts, AreEnclosedByWallsThatFaceTheRoad) {
+    for (const std::string& name : LayoutNames()) {
+        SCOPED_TRACE(name);
+        const TrackLayout& layout = TrackLayout::Get(name);
+        const auto left = WallCollision(layout, Side::Left), right = WallCollision(layout, Side::Right);
+        for (std::size_t i = 0; i < layout.points.size(); i += 3) {
+            const TrackPoint& point = layout.points[i];
+            const Vec3 across = Normalized(Vec3(point.forward.z, 0, -point.forward.x));
+            const Vec3 origin = point.position + kUp * 0.5f;
+            for (const auto& [wall, direction] : {std::pair{left, -across}, {right, across}}) {
+                const float hit =
+                    std::min(DistanceToWall(*left, origin, direction), DistanceToWall(*right, origin, direction));
+                EXPECT_LT(hit, 30) << "at " << point.distance << " m";
+                EXPECT_GT(hit, point.width / 2) << "at " << point.distance << " m";
+                EXPECT_NEAR(DistanceToWall(*wall, origin, direction), hit, 0.01f) << "the other wall is nearer";
+            }
+        }
+        // Each wall's face looks at the centre line.
+        for (const auto& [wall, side] : {std::pair{left, -1.0f}, {right, 1.0f}}) {
+            const Vec3 a = wall->points[wall->indices[0]], b = wall->points[wall->indices[1]];
+            const Vec3 c = wall->points[wall->indices[2]];
+            const TrackPoint& point = layout.points[0];
+            EXPECT_LT(Dot(Cross(b - a, c - a), Normalized(Vec3(point.forward.z, 0, -point.forward.x)) * side), 0);
+        }
+    }
+}
+
+TEST_F(Layouts, KeepTheDrivingLineOnTheRoadAndTheSceneryOffIt) {
+    for (const std::string& name : LayoutNames()) {
+        SCOPED_TRACE(name);
+        const TrackLayout& layout = TrackLayout::Get(name);
+        ASSERT_EQ(layout.drivingLine.size(), layout.points.size());
+        float slowest = 1e9f, fastest = 0;
+        for (std::size_t i = 0; i < layout.points.size(); ++i) {
+            const DrivingPoint& line = layout.drivingLine[i];
+            EXPECT_LT(std::abs(line.offset), layout.points[i].width / 2 - 1);
+            EXPECT_LT(Distance(line.position, layout.points[i].At(line.offset)), 0.01f);
+            slowest = std::min(slowest, line.speed), fastest = std::max(fastest, line.speed);
+        }
+        EXPECT_GT(slowest, 8);
+        EXPECT_LT(slowest, 19) << "no bend asks the car to slow";
+        EXPECT_GT(fastest, 19);
+        EXPECT_LT(layout.ClearanceAt(layout.spawn.position), 0);
+        EXPECT_GT(layout.ClearanceAt(layout.points[0].position + Vec3(500, 0, 0)), 100);
+        EXPECT_GT(layout.edgeZones.size(), layout.length / 10);
+    }
+}
+
+TEST_F(Layouts, NameTheFaultOfAFileThatCannotClose) {
+    const auto read = [](std::string_view segments) {
+        return TrackLayout::FromData(
+            DataNode::Parse(fmt::format(R"({{"world": "sponsored", "segments": {}}})", segments), "bad.json"));
+    };
+    EXPECT_NO_THROW(read(R"([{"radius": 40, "angle": 180}, {"radius": 40, "angle": 180}])"));
+    EXPECT_THROW(read(R"([{"radius": 40, "angle": 180}, {"straight": 50}, {"radius": 40, "angle": 180}])"), FatalError);
+    EXPECT_THROW(read(R"([{"radius": 40, "angle": 90}, {"radius": 40, "angle": 90}])"), FatalError);
+    EXPECT_THROW(read(R"([{"radius": 0, "angle": 360}])"), FatalError);
+}
+
+}  // namespace
+}  // namespace polvera::art
