@@ -84,8 +84,15 @@ Mesh CarWheel(const WheelDesign& wheel, int level) {
             mesh.Add(spoke);
         }
     } else {
-        const float face = wheel.width / 2 - 0.035f;
-        mesh.Add(Lathe({{0.06f, face - 0.035f}, {wheel.rimRadius - 0.02f, face}}, segments));
+        // Flat spokes over a dark dish that stands for the depth between them.
+        const float face = wheel.width / 2 - 0.035f, lip = wheel.rimRadius - 0.02f;
+        for (int i = 0; i < wheel.spokes; ++i) {
+            const auto turned = mesh.At({}, Euler(0, 360 * float(i) / float(wheel.spokes), 0));
+            mesh.Add(Box({0.034f, 0.024f, lip - 0.06f}), {0, face - 0.02f, 0.5f * (lip + 0.06f)});
+        }
+        mesh.color = Color::Hex(0x3A3B40);
+        mesh.Add(Lathe({{0.06f, face - 0.05f}, {lip, face - 0.04f}}, segments));
+        mesh.color = kWhite;
     }
     AddHub(mesh, wheel, wheel.spokes, isNear);
 
