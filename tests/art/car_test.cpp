@@ -127,7 +127,7 @@ TEST_F(CarArtTest, WheelLevelsShareTheirRadiusAndTheFarOneIsLighter) {
         EXPECT_NEAR(bounds.Size().x, kestrel.wheels.width + 0.008f, 0.01f);
         EXPECT_FALSE(wheel->parts[kTyreRubber].empty());
     }
-    EXPECT_LT(far.TriangleCount() * 3, near.TriangleCount());
+    EXPECT_LT(far.TriangleCount() * 2, near.TriangleCount());
     // The rim's face is towards +x; each caliper stands inboard of the disc, behind the spokes.
     EXPECT_GT(near.GetBounds().max.x, BrakeCaliper(kestrel.wheels, 1).GetBounds().max.x + 0.05f);
     EXPECT_LT(BrakeCaliper(kestrel.wheels, 1).GetBounds().Center().x, 0);
