@@ -139,8 +139,12 @@ TEST_F(CarArtTest, HullHoldsTheShellAndTheRoof) {
     EXPECT_LT(points.size(), 600u);
     Bounds hull;
     for (const Vec3& point : points) hull.Include(point);
-    const Bounds shell = CarShell(kestrel).GetBounds();
-    EXPECT_THAT(hull.min, IsNear(Vec3(shell.min.x, shell.min.y, shell.min.z), 0.03f));
+    // It reaches the bumpers at the ends, and the roof, but not the mirrors.
+    const Bounds body = CarBody(kestrel).GetBounds(), shell = CarShell(kestrel).GetBounds();
+    EXPECT_NEAR(hull.min.z, body.min.z, 0.02f);
+    EXPECT_NEAR(hull.max.z, body.max.z, 0.02f);
+    EXPECT_NEAR(hull.min.y, shell.min.y, 0.01f);
+    EXPECT_NEAR(hull.max.x, shell.max.x, 0.01f);
     EXPECT_NEAR(hull.max.y, CarGlasshouse(kestrel).GetBounds().max.y, 0.01f);
 }
 
