@@ -127,7 +127,7 @@ TEST_F(CarArtTest, WheelLevelsShareTheirRadiusAndTheFarOneIsLighter) {
         EXPECT_NEAR(bounds.Size().x, kestrel.wheels.width + 0.008f, 0.01f);
         EXPECT_FALSE(wheel->parts[kTyreRubber].empty());
     }
-    EXPECT_LT(far.TriangleCount() * 3, near.TriangleCount());
+    EXPECT_LT(far.TriangleCount() * 2, near.TriangleCount());
     // The rim's face is towards +x; each caliper stands inboard of the disc, behind the spokes.
     EXPECT_GT(near.GetBounds().max.x, BrakeCaliper(kestrel.wheels, 1).GetBounds().max.x + 0.05f);
     EXPECT_LT(BrakeCaliper(kestrel.wheels, 1).GetBounds().Center().x, 0);
@@ -139,8 +139,12 @@ TEST_F(CarArtTest, HullHoldsTheShellAndTheRoof) {
     EXPECT_LT(points.size(), 600u);
     Bounds hull;
     for (const Vec3& point : points) hull.Include(point);
-    const Bounds shell = CarShell(kestrel).GetBounds();
-    EXPECT_THAT(hull.min, IsNear(Vec3(shell.min.x, shell.min.y, shell.min.z), 0.03f));
+    // It reaches the bumpers at the ends, and the roof, but not the mirrors.
+    const Bounds body = CarBody(kestrel).GetBounds(), shell = CarShell(kestrel).GetBounds();
+    EXPECT_NEAR(hull.min.z, body.min.z, 0.02f);
+    EXPECT_NEAR(hull.max.z, body.max.z, 0.02f);
+    EXPECT_NEAR(hull.min.y, shell.min.y, 0.01f);
+    EXPECT_NEAR(hull.max.x, shell.max.x, 0.01f);
     EXPECT_NEAR(hull.max.y, CarGlasshouse(kestrel).GetBounds().max.y, 0.01f);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/cars/car_template.h"
 
+#include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
@@ -148,8 +149,9 @@ TEST_F(CarTemplateTest, SettlesOnItsWheelsAtRideHeight) {
 }
 
 TEST_F(CarTemplateTest, OnlyCarsWithADesignAreServed) {
-    EXPECT_NE(MakeCarTemplate("Kestrel"), nullptr);
-    EXPECT_EQ(MakeCarTemplate("Nonesuch"), nullptr);
+    RegisterCarTemplates();
+    EXPECT_EQ(Resources::Load<ObjectTemplate>("Cars/Kestrel")->name, "Kestrel");
+    EXPECT_EQ(Resources::TryLoad<ObjectTemplate>("Cars/Nonesuch"), nullptr);
 }
 
 }  // namespace

@@ -125,6 +125,12 @@ std::vector<Vec3> CarHullPoints(const CarDesign& design) {
         const Section section = CabinSection(shape, z);
         for (const int k : {0, 3}) addBoth(section[std::size_t(k)]);
     }
+    // The bumpers stand proud of the shell's ends, and are what meets a wall first.
+    for (const auto& [bumper, end] :
+         {std::pair{design.frontBumper, shape.Front()}, {design.rearBumper, shape.Rear()}}) {
+        const float reach = end + (end > 0 ? 1.0f : -1.0f) * bumper.y * 0.85f, x = shape.HalfWidth(end) - 0.05f;
+        for (const float dy : {-0.06f, 0.06f}) addBoth({x * 0.96f, bumper.x + dy, reach});
+    }
     return points;
 }
 

@@ -17,9 +17,9 @@ Mesh Tyre(const WheelDesign& wheel, int segments) {
     const float r = wheel.radius, half = wheel.width / 2, bead = wheel.rimRadius - 0.005f;
     Outline profile = CatmullRom<2>(
         {{bead, half - 0.012f}, {Lerp(bead, r, 0.55f), half + 0.004f}, {r - 0.018f, half - 0.008f}, {r, half - 0.03f}},
-        3);
-    if (segments > 30) {
-        for (const float y : {half * 0.45f, -half * 0.0f, -half * 0.45f}) {
+        2);
+    if (segments > 24) {
+        for (const float y : {half * 0.3f, -half * 0.3f}) {
             profile.insert(profile.end(),
                            {{r, y + 0.012f}, {r - 0.008f, y + 0.008f}, {r - 0.008f, y - 0.008f}, {r, y - 0.012f}});
         }
@@ -28,7 +28,7 @@ Mesh Tyre(const WheelDesign& wheel, int segments) {
                                          {r - 0.018f, -half + 0.008f},
                                          {Lerp(bead, r, 0.55f), -half - 0.004f},
                                          {bead, -half + 0.012f}},
-                                        3);
+                                        2);
     profile.insert(profile.end(), inner.begin(), inner.end());
     return Lathe(profile, segments);
 }
@@ -49,8 +49,8 @@ void AddRimBarrel(MeshBuilder& mesh, const WheelDesign& wheel, int segments) {
 Mesh Spoke(const WheelDesign& wheel, float twist) {
     const float face = wheel.width / 2 - 0.035f, lip = wheel.rimRadius - 0.02f;
     const auto path = CatmullRom<3>(
-        {{0, face - 0.035f, 0.06f}, {twist * 0.5f, face - 0.02f, lip * 0.55f}, {twist, face, lip + 0.005f}}, 4);
-    return Sweep(RoundedRectangle({0.034f, 0.026f}, 0.01f, 2), path, {.around = Ends::Closed, .creaseAngle = 60});
+        {{0, face - 0.035f, 0.06f}, {twist * 0.5f, face - 0.02f, lip * 0.55f}, {twist, face, lip + 0.005f}}, 2);
+    return Sweep(RoundedRectangle({0.034f, 0.026f}, 0.01f, 1), path, {.around = Ends::Closed, .creaseAngle = 60});
 }
 
 void AddHub(MeshBuilder& mesh, const WheelDesign& wheel, int spokes, bool hasNuts) {
@@ -69,7 +69,7 @@ void AddHub(MeshBuilder& mesh, const WheelDesign& wheel, int spokes, bool hasNut
 
 Mesh CarWheel(const WheelDesign& wheel, int level) {
     const bool isNear = level == 0;
-    const int segments = isNear ? 48 : 20;
+    const int segments = isNear ? 32 : 16;
     MeshBuilder mesh;
     mesh.transform = kAxleOut;
     mesh.part = kTyreRubber;
@@ -84,16 +84,23 @@ Mesh CarWheel(const WheelDesign& wheel, int level) {
             mesh.Add(spoke);
         }
     } else {
-        const float face = wheel.width / 2 - 0.035f;
-        mesh.Add(Lathe({{0.06f, face - 0.035f}, {wheel.rimRadius - 0.02f, face}}, segments));
+        // Flat spokes over a dark dish that stands for the depth between them.
+        const float face = wheel.width / 2 - 0.035f, lip = wheel.rimRadius - 0.02f;
+        for (int i = 0; i < wheel.spokes; ++i) {
+            const auto turned = mesh.At({}, Euler(0, 360 * float(i) / float(wheel.spokes), 0));
+            mesh.Add(Box({0.034f, 0.024f, lip - 0.06f}), {0, face - 0.02f, 0.5f * (lip + 0.06f)});
+        }
+        mesh.color = Color::Hex(0x3A3B40);
+        mesh.Add(Lathe({{0.06f, face - 0.05f}, {lip, face - 0.04f}}, segments));
+        mesh.color = kWhite;
     }
     AddHub(mesh, wheel, wheel.spokes, isNear);
 
     mesh.part = kDiscMetal;
     const float discRadius = wheel.rimRadius - 0.04f;
-    mesh.Add(Cylinder(discRadius, 0.022f, isNear ? 32 : 16), {0, -0.02f, 0});
+    mesh.Add(Cylinder(discRadius, 0.022f, isNear ? 24 : 12), {0, -0.02f, 0});
     mesh.color = Color::Hex(0x606066);
-    mesh.Add(Cylinder(0.09f, 0.05f, 16), {0, 0.0f, 0});
+    mesh.Add(Cylinder(0.09f, 0.05f, isNear ? 12 : 8), {0, 0.0f, 0});
     Mesh result = mesh.Take();
     result.parts.resize(kWheelPartCount);
     return result;

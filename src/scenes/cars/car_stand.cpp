@@ -8,6 +8,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/lazy_mesh_renderer.h"
 #include "engine/render/light.h"
+#include "engine/render/lod_group.h"
 
 namespace polvera {
 namespace {
@@ -37,14 +38,26 @@ void PlaceCamera(Transform& camera, const StandView& view) {
     camera.LookAt(kStandTarget, view.pitch > 80 ? kForward : kUp);
 }
 
-/// Moves the camera to the view whose digit is pressed.
+/// Moves the camera to the view whose digit is pressed. L shows every level of detail at its farthest, to judge it.
 class StandViewKeys : public Component {
     void OnEnable() override { PlaceCamera(transform, kStandViews[0]); }
     void OnFrame() override {
         for (const StandView& view : kStandViews) {
             if (Input::WentDown(view.key)) PlaceCamera(transform, view);
         }
+        if (Input::WentDown(Key::L)) ToggleFarLevels();
     }
+
+    void ToggleFarLevels() {
+        isFar = !isFar;
+        SceneObject* car = FindObject(kStandCar);
+        if (!car) return;
+        for (LodGroup* group : car->FindAllInChildren<LodGroup>()) {
+            group->forcedLevel = isFar ? std::optional(int(group->Levels().size()) - 1) : std::nullopt;
+        }
+    }
+
+    bool isFar = false;
 };
 
 void AddStandRoom(SceneBuilder& scene) {
