@@ -28,6 +28,7 @@ struct GroundMaterial {
 /// The scene's list of ground materials.
 class GroundMaterialManager : public Component {
 public:
+    /// Fixed once the scene runs: the cars keep pointers to its entries.
     std::vector<GroundMaterial> groundMaterials;
 
     /// The first entry for this material, or null.

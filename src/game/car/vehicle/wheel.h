@@ -27,7 +27,7 @@ struct WheelData {
     Ref<WheelCollider> collider;
     Ref<Transform> transform;
     Vec3 origin;                   ///< world position of the collider's centre this step
-    float forceDistance;           ///< m from the centre of mass down to where the tyre pushes
+    float forceDistance = 0;       ///< m from the centre of mass down to where the tyre pushes
     float steerAngle = 0;          ///< degrees
     float steerAngleDrifting = 0;  ///< degrees, as shown
     bool grounded = false;

@@ -1,4 +1,5 @@
 #include "engine/physics/collision.h"
+#include "game/car/vehicle/ground_material.h"
 #include "game/foundation/event_manager.h"
 #include "test_car.h"
 
@@ -120,6 +121,27 @@ TEST_F(TireTest, TractionControlLimitsWheelspin) {
     }
 }
 
+TEST_F(TireTest, BrakesLimitTheirSlipAndTheHandbrakeWinsATie) {
+    car->tireFriction = 0.1f;  // the brakes are far beyond the grip, so the wheel slips at its limit
+    car->brakeAssistRatio = 1;
+    struct Case {
+        float brake, handbrake;
+        bool assist;
+        float slip;  // m/s; 0 for a locked wheel
+    };
+    for (const Case& c :
+         {Case{1, 0, false, -2}, Case{1, 0, true, -0.1f}, Case{0.5f, 0.5f, false, 0}, Case{0.5f, 0.5f, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.brake << ", " << c.handbrake << (c.assist ? " assisted" : ""));
+        car->brakeAssist = c.assist;
+        car->brakeInput = c.brake, car->handbrakeInput = c.handbrake;
+        body->velocity = body->transform.Forward() * 10.0f;
+        RunFrames(1);
+        const WheelData& wheel = RearWheel();
+        const float slip = c.slip != 0 ? c.slip : -wheel.localVelocity.y;
+        EXPECT_NEAR(wheel.angularVelocity * 0.33f - wheel.localVelocity.y, slip, 0.02f);
+    }
+}
+
 TEST_F(TireTest, AWheelWithoutGripOrLoadGivesNoForce) {
     car->tireFrictionBalance = 1;  // all the grip at the front
     car->throttleInput = 1;
@@ -193,6 +215,43 @@ TEST_F(TireTest, ImpactsAreAveragedAndCrashOnlyWithAListener) {
     hit({0, 1, 2});
     RunFor(1);
     EXPECT_EQ(crashes, 1);
+}
+
+TEST_F(TireTest, GroundMaterialsSetGripAndHardness) {
+    const auto ice = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.name = "Ice"});
+    const auto mud = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.name = "Mud"});
+    auto& manager = CreateObject("Ground Materials").Add<GroundMaterialManager>();
+    manager.groundMaterials = {{.physicMaterial = ice, .grip = 0},
+                               {.physicMaterial = mud, .surfaceType = SurfaceType::Soft}};
+    car->SetEnabled(false);
+    car->SetEnabled(true);  // finds the manager
+    GetObject("Ground").Get<BoxCollider>().material = ice;
+    car->throttleInput = 1;
+    RunFrames(2);
+    EXPECT_EQ(RearWheel().groundMaterial, &manager.groundMaterials[0]);
+    EXPECT_EQ(RearWheel().tireForce, Vec2(0)) << "no grip, no force";
+
+    car->processContacts = true;
+    Tracked listener;
+    std::vector<bool> hardness;
+    car->onImpact.Add(&listener, [&] { hardness.push_back(car->isHardImpact()); });
+    auto& wall = CreateObject("Wall").Add<BoxCollider>(BoxColliderDef{.material = mud});
+    const auto hit = [&](Collider& other) {
+        car->object.Send([&](Component& component) {
+            component.OnCollisionEnter(Collision{other, {0, 0, -8}, {{{0, 1, 2}, {0, 0, -1}}}});
+        });
+    };
+    RunFor(1);
+    hit(wall);
+    RunFrames(1);
+    auto& stone =
+        CreateObject("Stone").Add<BoxCollider>(BoxColliderDef{.material = std::make_shared<PhysicsMaterial>()});
+    manager.groundMaterials.push_back({.physicMaterial = stone.material});
+    RunFor(1);
+    hit(wall);
+    hit(stone);
+    RunFrames(1);
+    EXPECT_THAT(hardness, testing::ElementsAre(false, true)) << "a tie counts as hard";
 }
 
 }  // namespace
