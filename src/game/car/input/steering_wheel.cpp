@@ -106,6 +106,7 @@ void DragSteeringWheel::Pair() {
 
 void DragSteeringWheel::OnFirstFrame() {
     m_Image = object.Find<Image>();
+    if (!m_Image) return;
     const Rect area = m_Image->rect.WorldRect();
     m_Center = area.Center();
     // The image's edge is full deflection, whatever the screen's shape.
