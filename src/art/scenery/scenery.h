@@ -27,8 +27,8 @@ std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout);
 /// The sponsored world: a circuit at noon.
 std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout);
 
-/// The arch over the finish, `width` metres between its posts, in its own space: x across, z along the road. Part 0
-/// is the posts, part 1 the chequered banner for ChequerTexture.
+/// The arch over the finish, `width` metres between its posts, in its own space: x across, z along the road. The
+/// mesh's first part is the posts, and its second the chequered banner, for ChequerTexture.
 Mesh FinishArch(float width);
 std::shared_ptr<Texture> ChequerTexture();
 

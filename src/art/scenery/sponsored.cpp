@@ -138,7 +138,8 @@ Mesh Boards(const TrackLayout& layout, const std::vector<Span>& stands) {
 
 /// Concrete steps with seats, a back wall and a roof, beside the wall on one side.
 /// Each row's spectators go into `rows`, one mesh a row for all the stands, as each row sways in its own time.
-void AddStand(const TrackLayout& layout, const Span& span, Mesh& stand, std::vector<Mesh>& rows) {
+/// The roof's front carries the sponsors' names, in `boards`.
+void AddStand(const TrackLayout& layout, const Span& span, Mesh& stand, std::vector<Mesh>& rows, Mesh& boards) {
     const auto line = [&](float beyond) { return WallLine(layout, span.side, beyond); };
     std::vector<std::vector<WallPoint>> edges;
     for (int row = 0; row <= kStandRows; ++row) edges.push_back(line(kStandBeyond + kStepDepth * float(row)));
@@ -169,6 +170,14 @@ void AddStand(const TrackLayout& layout, const Span& span, Mesh& stand, std::vec
         AddBand(stand, back[i], back[i + 1], span.side, {0, kRoofHeight}, {}, false,
                 concrete * Color{0.7f, 0.7f, 0.7f});
         AddTread(stand, roofFront[i], roofFront[i + 1], back[i], back[i + 1], span.side, kRoofHeight, true, roof);
+        const float period = 2 * kBoardLength;
+        const float start = std::floor(roofFront[i].along / period) * period;
+        const float fromU = (roofFront[i].along - start) / period, toU = (roofFront[i + 1].along - start) / period;
+        if (toU <= 1) {
+            const int row = int(start / period + span.from) % kSponsorCount;
+            const Rect face = span.side < 0 ? SponsorRow(row, fromU, toU) : SponsorRow(row, 1 - fromU, 1 - toU);
+            AddBand(boards, roofFront[i], roofFront[i + 1], span.side, {kRoofHeight - 1.3f, kRoofHeight}, face, true);
+        }
         AddTread(stand, roofFront[i], roofFront[i + 1], back[i], back[i + 1], span.side, kRoofHeight - 0.05f, false,
                  roof * Color{0.55f, 0.55f, 0.6f});
     }
@@ -272,13 +281,15 @@ std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout) {
         const float side = stand["side"].As<std::string>() == "left" ? -1.0f : 1.0f;
         stands.push_back({side, at - length / 2, at + length / 2});
     }
-    pieces.push_back({"Boards", Boards(layout, stands), lit("Sponsors", SponsorTexture())});
+    Mesh boards = Boards(layout, stands);
 
     const auto crowd = lit("Crowd", CrowdTexture());
     crowd->Set("_Cutoff", 0.5f);
     Mesh standMesh;
     std::vector<Mesh> rows(kStandRows);
-    for (const Span& span : stands) AddStand(layout, span, standMesh, rows);
+    for (const Span& span : stands) AddStand(layout, span, standMesh, rows, boards);
+    const auto sponsors = lit("Sponsors", SponsorTexture());
+    pieces.push_back({"Boards", std::move(boards), sponsors});
     for (std::size_t row = 0; row < rows.size(); ++row)
         pieces.push_back({"Crowd", std::move(rows[row]), crowd, true, 0.37f * float(row)});
     pieces.push_back({"Grandstands", std::move(standMesh), lit("Grandstand")});
@@ -288,7 +299,7 @@ std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout) {
     for (const DataNode& gantry : rules["gantries"].Items())
         AddGantry(layout, gantry["at"].As<float>(), gantry["sponsor"].As<int>(), steel, banners);
     pieces.push_back({"Gantries", steel.Take(), lit("Steel")});
-    pieces.push_back({"Gantry Banners", std::move(banners), pieces[1].material});
+    pieces.push_back({"Gantry Banners", std::move(banners), sponsors});
 
     Random random(std::uint32_t(rules.Get("seed", 1)));
     pieces.push_back({"Trees", Trees(layout, rules.Get("trees", 200), random), lit("Trees")});

@@ -4,18 +4,23 @@
 #include <memory>
 
 #include "engine/core/assets.h"
+#include "engine/core/per_run.h"
 
 namespace polvera::art {
 namespace {
 
 /// Metres between samples of the centre line.
 constexpr float kSampleSpacing = 2;
-/// Metres over which a change of width or banking is eased in, centred where the segment changes.
-constexpr float kEasing = 24;
+/// Samples each way of the moving average, applied twice, that eases in a change of width, banking or wall: about
+/// 24 m in all, centred where the segment changes.
+constexpr int kEasingReach = 3;
 /// Metres of error in where the last segment ends that are spread over the lap; beyond it the layout is faulty.
 constexpr float kLargestGap = 5;
 /// A wall stands no farther into a bend than this share of the bend's radius, so that it never folds over itself.
 constexpr float kInnerWallReach = 0.6f;
+
+/// Read once a run, as the assets folder may differ from one run to the next.
+PerRun<std::map<std::string, std::unique_ptr<TrackLayout>, std::less<>>> layouts;
 
 struct Segment {
     float length = 0;
@@ -91,6 +96,77 @@ std::vector<Sample> Walk(const std::vector<Segment>& segments, Vec2 start, float
     return samples;
 }
 
+/// Checks that the walk comes round to where it began, and spreads what is left of the gap, and of any climb that does
+/// not come back down, evenly round the lap. Leaves out the end, which is the start again.
+void Close(std::vector<Sample>& samples, const DataNode& data) {
+    const Sample end = samples.back();
+    samples.pop_back();
+    if (std::abs(std::abs(Degrees(end.heading - samples[0].heading)) - 360) > 0.5f)
+        data["segments"].Fail("must turn once round, by 360 degrees in all");
+    const Vec2 gap = end.ground - samples[0].ground;
+    if (Length(gap) > kLargestGap)
+        data["segments"].Fail(fmt::format("end {:.1f} m from where they start", Length(gap)));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float share = float(i) / float(samples.size());
+        samples[i].ground -= gap * share;
+        samples[i].height -= (end.height - samples[0].height) * share;
+    }
+}
+
+std::vector<TrackPoint> Points(const std::vector<Sample>& samples, const std::vector<Segment>& segments, float base) {
+    const std::size_t count = samples.size();
+    std::vector<float> widths(count), banks(count);
+    std::vector<TrackPoint> points(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Segment& segment = segments[samples[i].segment];
+        widths[i] = segment.width;
+        banks[i] = segment.bank;
+        points[i].position = {samples[i].ground.x, base + samples[i].height, samples[i].ground.y};
+        points[i].curvature = segment.turn / segment.length;
+    }
+    for (int pass = 0; pass < 2; ++pass) Smooth(widths, kEasingReach), Smooth(banks, kEasingReach);
+    for (std::size_t i = 0; i < count; ++i) points[i].width = widths[i], points[i].bank = banks[i];
+    return points;
+}
+
+/// Directions, banking included, and distances along the lap. Answers with the lap's length.
+float Frame(std::vector<TrackPoint>& points) {
+    const std::size_t count = points.size();
+    float distance = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        TrackPoint& point = points[i];
+        const Vec3 next = points[(i + 1) % count].position;
+        point.forward = Normalized(next - points[(i + count - 1) % count].position);
+        const float bank = Radians(point.bank);
+        point.right = Normalized(ProjectOnPlane(point.Level() * std::cos(bank) - kUp * std::sin(bank), point.forward));
+        point.up = Normalized(Cross(point.forward, point.right));
+        point.distance = distance;
+        distance += Distance(point.position, next);
+    }
+    return distance;
+}
+
+/// Walls `runoff` beyond the road's edges, drawn in where a bend is too tight for them to stand so far inside it.
+void PlaceWalls(std::vector<TrackPoint>& points, float runoff) {
+    const std::size_t count = points.size();
+    std::vector<float> lefts(count), rights(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TrackPoint& point = points[i];
+        const float half = point.width / 2, wall = half + runoff;
+        const float inner = std::max(half + 1, kInnerWallReach / std::max(std::abs(point.curvature), 1e-4f));
+        lefts[i] = point.curvature < 0 ? std::min(wall, inner) : wall;
+        rights[i] = point.curvature > 0 ? std::min(wall, inner) : wall;
+    }
+    std::vector<float> smoothLefts = lefts, smoothRights = rights;
+    for (int pass = 0; pass < 2; ++pass) Smooth(smoothLefts, kEasingReach), Smooth(smoothRights, kEasingReach);
+    for (std::size_t i = 0; i < count; ++i) {
+        // Smoothing only ever draws a wall nearer, never into the road.
+        const float closest = points[i].width / 2 + 1;
+        points[i].wallLeft = std::max(closest, std::min(smoothLefts[i], lefts[i]));
+        points[i].wallRight = std::max(closest, std::min(smoothRights[i], rights[i]));
+    }
+}
+
 }  // namespace
 
 TrackLayout TrackLayout::FromData(const DataNode& data) {
@@ -99,91 +175,25 @@ TrackLayout TrackLayout::FromData(const DataNode& data) {
     TrackLayout layout;
     layout.world = data["world"].As<std::string>();
     layout.scenery = data.Find("scenery");
-    const auto width = data.Get("width", 16.0f);
-    const auto runoff = data.Get("runoff", 6.0f);
     const Vec3 start = data.Get("start", Vec3{});
-    const std::vector<Segment> segments = ReadSegments(data, width);
+    const std::vector<Segment> segments = ReadSegments(data, data.Get("width", 16.0f));
+    for (const Segment& segment : segments) layout.kilometres += segment.length / 1000;
 
     std::vector<Sample> samples = Walk(segments, {start.x, start.z}, Radians(data.Get("heading", 0.0f)));
-    const Sample end = samples.back();
-    samples.pop_back();
-    if (std::abs(std::abs(Degrees(end.heading - samples[0].heading)) - 360) > 0.5f)
-        data["segments"].Fail("must turn once round, by 360 degrees in all");
-    const Vec2 gap = end.ground - samples[0].ground;
-    if (Length(gap) > kLargestGap)
-        data["segments"].Fail(fmt::format("end {:.1f} m from where they start", Length(gap)));
-
-    float nominal = 0;
-    for (const Segment& segment : segments) nominal += segment.length;
-    layout.kilometres = nominal / 1000;
-
-    // What is left of the gap, and of any climb that does not come back down, is spread evenly round the lap.
-    const auto count = samples.size();
-    std::vector<float> widths(count), banks(count), curvatures(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const float share = float(i) / float(count);
-        samples[i].ground -= gap * share;
-        samples[i].height -= end.height * share;
-        widths[i] = segments[samples[i].segment].width;
-        banks[i] = segments[samples[i].segment].bank;
-        const Segment& segment = segments[samples[i].segment];
-        curvatures[i] = segment.turn / segment.length;
-    }
-    const int reach = int(kEasing / kSampleSpacing / 4);
-    for (int pass = 0; pass < 2; ++pass) {
-        Smooth(widths, reach);
-        Smooth(banks, reach);
-    }
-
-    layout.points.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        TrackPoint& point = layout.points[i];
-        point.position = {samples[i].ground.x, start.y + samples[i].height, samples[i].ground.y};
-        point.width = widths[i];
-        point.bank = banks[i];
-        point.curvature = curvatures[i];
-    }
-    float distance = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        TrackPoint& point = layout.points[i];
-        const Vec3 next = layout.points[(i + 1) % count].position;
-        const Vec3 previous = layout.points[(i + count - 1) % count].position;
-        point.forward = Normalized(next - previous);
-        const Vec3 level = point.Level();
-        const float bank = Radians(point.bank);
-        point.right = Normalized(ProjectOnPlane(level * std::cos(bank) - kUp * std::sin(bank), point.forward));
-        point.up = Normalized(Cross(point.forward, point.right));
-        point.distance = distance;
-        distance += Distance(point.position, next);
-
-        const float half = point.width / 2, wall = half + runoff;
-        const float inner = std::max(half + 1, kInnerWallReach / std::max(std::abs(point.curvature), 1e-4f));
-        point.wallLeft = point.curvature < 0 ? std::min(wall, inner) : wall;
-        point.wallRight = point.curvature > 0 ? std::min(wall, inner) : wall;
-    }
-    layout.length = distance;
-    std::vector<float> lefts(count), rights(count);
-    for (std::size_t i = 0; i < count; ++i)
-        lefts[i] = layout.points[i].wallLeft, rights[i] = layout.points[i].wallRight;
-    for (int pass = 0; pass < 2; ++pass) Smooth(lefts, reach), Smooth(rights, reach);
-    for (std::size_t i = 0; i < count; ++i) {
-        // Smoothing only ever draws a wall nearer, never into the road.
-        layout.points[i].wallLeft =
-            std::max(layout.points[i].width / 2 + 1, std::min(lefts[i], layout.points[i].wallLeft));
-        layout.points[i].wallRight =
-            std::max(layout.points[i].width / 2 + 1, std::min(rights[i], layout.points[i].wallRight));
-    }
+    Close(samples, data);
+    layout.points = Points(samples, segments, start.y);
+    layout.length = Frame(layout.points);
+    PlaceWalls(layout.points, data.Get("runoff", 6.0f));
     layout.Derive(data);
     return layout;
 }
 
 const TrackLayout& TrackLayout::Get(std::string_view name) {
-    static std::map<std::string, std::unique_ptr<TrackLayout>, std::less<>> layouts;
-    auto found = layouts.find(name);
-    if (found == layouts.end()) {
+    auto found = layouts->find(name);
+    if (found == layouts->end()) {
         auto layout = std::make_unique<TrackLayout>(FromData(Assets::ReadData(fmt::format("layouts/{}.json", name))));
         layout->name = name;
-        found = layouts.emplace(std::string(name), std::move(layout)).first;
+        found = layouts->emplace(std::string(name), std::move(layout)).first;
     }
     return *found->second;
 }

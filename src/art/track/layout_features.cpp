@@ -8,7 +8,7 @@ constexpr float kLineMargin = 2.6f;
 /// Rounds of straightening that pull the driving line tight through the corners.
 constexpr int kLineRounds = 600;
 /// m/s2: the sideways pull that a drifting car holds, and how hard it brakes and gathers speed.
-constexpr float kCornerGrip = 9.5f;
+constexpr float kCornerGrip = 7.5f;
 constexpr float kBraking = 6;
 constexpr float kAcceleration = 3.5f;
 constexpr float kSlowest = 11, kFastest = 32;

@@ -168,19 +168,27 @@ Mesh RunOff(const TrackLayout& layout) {
 
 Mesh Rubber(const TrackLayout& layout) {
     constexpr float kHalfBand = 1.6f;
+    constexpr int kReach = 10;  // samples each way over which the darkening fades in and out
+    const std::size_t count = layout.points.size();
+    // Darkest where cars slide: in the bends.
+    std::vector<float> wear(count + 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        float bend = 0;
+        for (int j = -kReach; j <= kReach; ++j)
+            bend += std::abs(layout.points[(i + count + std::size_t(j + int(count))) % count].curvature);
+        wear[i] = Clamp(bend / float(2 * kReach + 1) * 40, 0.25f, 1);
+    }
+    wear[count] = wear[0];
     Mesh rubber;
-    for (std::size_t i = 0; i < layout.points.size(); ++i) {
-        const std::size_t next = (i + 1) % layout.points.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t next = (i + 1) % count;
         const TrackPoint near = Around(layout, i), far = Around(layout, i + 1);
         const float from = layout.drivingLine[i].offset, to = layout.drivingLine[next].offset;
-        // Darkest where cars slide: in the bends.
-        const float grip = Clamp(std::abs(near.curvature) * 40, 0.25f, 1);
-        const Pixel tint = Shade(kWhite.WithAlpha(grip));
-        const auto at = [&](const TrackPoint& point, float offset, float u) {
-            return Vertex{point.At(offset), point.up, Vec2(u, point.distance / 4), tint};
+        const auto at = [&](const TrackPoint& point, float offset, float u, float alpha) {
+            return Vertex{point.At(offset), point.up, Vec2(u, point.distance / 4), Shade(kWhite.WithAlpha(alpha))};
         };
-        AddQuad(rubber, at(near, from - kHalfBand, 0), at(far, to - kHalfBand, 0), at(far, to + kHalfBand, 1),
-                at(near, from + kHalfBand, 1));
+        AddQuad(rubber, at(near, from - kHalfBand, 0, wear[i]), at(far, to - kHalfBand, 0, wear[i + 1]),
+                at(far, to + kHalfBand, 1, wear[i + 1]), at(near, from + kHalfBand, 1, wear[i]));
     }
     return rubber;
 }

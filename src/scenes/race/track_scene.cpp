@@ -9,14 +9,13 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/static_batch.h"
 #include "game/car/camera/vehicle_camera_controller.h"
 #include "game/car/effects/tire_marks_renderer.h"
-#include "game/car/effects/tire_particle_emitter.h"
 #include "game/car/placement/car_on_track.h"
 #include "game/car/vehicle/ground_material.h"
+#include "scenes/race/tire_effects.h"
 
 namespace polvera {
 namespace {
@@ -190,51 +189,25 @@ void AddCinematicObjects(SceneBuilder& scene, const TrackLayout& layout) {
     }
 }
 
-TireMarksRenderer& AddSkidmarksRenderer(SceneObject& manager) {
-    auto material =
-        std::make_shared<Material>("Skidmarks", Shader::Blended, Color::Hex(0x0C0C0E, 0.8f), art::TyreMarkTexture());
-    // Over the rubber already on the road, which is over the road.
-    material->Set("_DepthBias", 3.0f);
-    TireMarksRenderer& marks = manager.AddChild("Skidmarks Renderer").Add<TireMarksRenderer>();
-    marks.material = std::move(material);
-    return marks;
-}
-
-TireParticleEmitter& AddSmokeEmitter(SceneObject& manager) {
-    const ParticleDefinition smoke{
-        .lifetime = {2, 4},
-        .size = {1.2f, 2},
-        .spin = {-30, 30},
-        .stages = {{0, 0.4f, kWhite.WithAlpha(0)},
-                   {0.05f, 1, kWhite.WithAlpha(0.9f)},
-                   {0.5f, 2.2f, kWhite.WithAlpha(0.6f)},
-                   {1, 3.2f, kWhite.WithAlpha(0)}},
-        .acceleration = {0, 0.4f, 0},
-        .drag = 1.4f,
-        .isOnGround = true,
-        .sheetSide = art::kSmokeSheetSide,
-        .maxScreens = 3,
-    };
-    SceneObject& emitter = manager.AddChild("Smoke Emitter");
-    emitter.Add<ParticleSystem>(smoke,
-                                std::make_shared<Material>("Tyre Smoke", Shader::Smoke, kWhite, art::SmokeTexture()));
-    return emitter.Add<TireParticleEmitter>();
-}
-
 /// What each ground does to a tyre: asphalt grips and smokes, a kerb a little less, grass slows the car and shows
 /// nothing.
 void AddGroundMaterialManager(SceneBuilder& scene, const Surfaces& surfaces) {
     SceneObject& manager = scene.Add("GroundMaterialManager");
     manager.tag = "GroundMaterialManager";
-    TireMarksRenderer& marks = AddSkidmarksRenderer(manager);
-    TireParticleEmitter& smoke = AddSmokeEmitter(manager);
+    const GroundEffects effects = AddGroundEffects(manager);
+    // Over the rubber already on the road, which is over the road.
+    effects.marks->material->Set("_DepthBias", 3.0f);
     manager.Add<GroundMaterialManager>().groundMaterials = {
-        {.physicMaterial = surfaces.asphalt, .grip = 1, .drag = 0, .marksRenderer = &marks, .particleEmitter = &smoke},
+        {.physicMaterial = surfaces.asphalt,
+         .grip = 1,
+         .drag = 0,
+         .marksRenderer = effects.marks,
+         .particleEmitter = effects.smoke},
         {.physicMaterial = surfaces.kerb,
          .grip = 0.95f,
          .drag = 0.05f,
-         .marksRenderer = &marks,
-         .particleEmitter = &smoke},
+         .marksRenderer = effects.marks,
+         .particleEmitter = effects.smoke},
         {.physicMaterial = surfaces.grass, .grip = 0.7f, .drag = 0.6f, .surfaceType = SurfaceType::Soft},
     };
 }

@@ -135,6 +135,10 @@ TEST_F(Layouts, KeepTheDrivingLineOnTheRoadAndTheSceneryOffIt) {
             EXPECT_LT(Distance(line.position, layout.points[i].At(line.offset)), 0.01f);
             slowest = std::min(slowest, line.speed), fastest = std::max(fastest, line.speed);
         }
+        float sum = 0;
+        for (const DrivingPoint& line : layout.drivingLine) sum += line.speed;
+        // A drifting car averages about 19 m/s, which the clock's 47 s a kilometre allows for.
+        EXPECT_NEAR(sum / float(layout.drivingLine.size()), 19, 2.5f);
         EXPECT_GT(slowest, 8);
         EXPECT_LT(slowest, 19) << "no bend asks the car to slow";
         EXPECT_GT(fastest, 19);

@@ -1,0 +1,71 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "art/scenery/scenery.h"
+#include "art/texture/ground.h"
+#include "art/track/road_meshes.h"
+#include "engine/core/screen.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
+#include "engine/render/static_batch.h"
+#include "engine/window/offscreen_display.h"
+
+namespace polvera {
+namespace {
+
+/// The first circuit's road and scenery, batched as its race scene batches them.
+void BuildCircuit(const art::TrackLayout& layout) {
+    SceneObject& circuit = CreateObject("Circuit");
+    SceneObject& backdrop = CreateObject("Backdrop");
+    const auto add = [](SceneObject& parent, Mesh mesh, MaterialPtr material) {
+        parent.AddChild("Piece").Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), std::move(material));
+    };
+    add(circuit, art::RoadSurface(layout),
+        std::make_shared<Material>("Road", Shader::Lit, kWhite, art::AsphaltTexture()));
+    add(circuit, art::Verges(layout, art::BaseHeight(layout)),
+        std::make_shared<Material>("Grass", Shader::Lit, kWhite, art::GrassTexture()));
+    add(circuit, art::Kerbs(layout), std::make_shared<Material>("Kerbs", Shader::Lit));
+    for (art::SceneryPiece& piece : art::BuildScenery(layout))
+        add(piece.isBackdrop ? backdrop : circuit, std::move(piece.mesh), piece.material);
+    BatchStatic(circuit, {.cellSize = 128});
+}
+
+/// Chase views round the lap at 1280 by 720. The milliseconds are of single frames, finished.
+void DrawCircuit(benchmark::State& state) {
+    Engine engine;
+    Screen::Resize(1280, 720);
+    OffscreenDisplay display;
+    Quality::Current() = Quality{.antiAliasing = 0};
+    const art::TrackLayout& layout = art::TrackLayout::Get("SPONSORED_TRACK_TN");
+    CreateObject("Sun").Add<Light>().transform.SetRotation(Euler(58, 35, 0));
+    CreateObject("Environment").Add<Environment>(EnvironmentDef{.fog = {.isOn = true, .density = 0.0008f}});
+    auto& camera = CreateObject("Camera").Add<Camera>();
+    camera.farPlane = 1600;
+    BuildCircuit(layout);
+    engine.Frame(0.02);
+
+    std::vector<double> times;
+    int view = 0;
+    for (auto _ : state) {
+        const art::TrackPoint road = layout.PointAt(float(view++ % 12) * layout.length / 12);
+        const Vec3 from = road.position - road.forward * 6.5f + kUp * 2.4f;
+        camera.transform.SetPose(from, LookRotation(road.position + road.forward * 6.0f - from));
+        const auto start = std::chrono::steady_clock::now();
+        engine.Draw();
+        display.Finish();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    state.counters["medianMs"] = times[times.size() / 2];
+    state.counters["worstMs"] = times.back();
+    state.counters["calls"] = Graphics::Get().LastFrame().drawCalls;
+    state.counters["triangles"] = Graphics::Get().LastFrame().triangles;
+}
+
+BENCHMARK(DrawCircuit)->Iterations(60)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace polvera
