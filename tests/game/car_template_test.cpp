@@ -34,7 +34,7 @@ std::vector<std::string> MaterialNames(const Renderer& renderer) {
 TEST_F(CarTemplateTest, OffersTheNamesTheGameLooksUp) {
     SceneObject& car = MakeCar();
     EXPECT_EQ(car.name, "Kestrel(Clone)");
-    EXPECT_EQ(car.tag, "");
+    EXPECT_EQ(car.tag, "Player");
     for (const char* path :
          {"Colliders/Trigger Collider", "Colliders/Bottom Collider", "Colliders/Edge Collider FL",
           "Colliders/Edge Collider FR", "Colliders/Edge Collider RL", "Colliders/Edge Collider RR",

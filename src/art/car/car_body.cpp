@@ -148,7 +148,8 @@ CarPoints CarPointsOf(const CarDesign& design) {
     const float seatX = -0.5f * CarShape(design).CabinFootX(design.cabin.bPillar) + 0.02f;
     points.driverEyes = {seatX, design.cabin.roof.At(design.cabin.bPillar + 0.3f) - 0.27f,
                          design.cabin.bPillar + 0.22f};
-    points.lookAt = {seatX, points.driverEyes.y - 0.4f, shape.Front() + 12};
+    // What the chase camera follows: the middle of the car; the camera adds the height of the centre of mass.
+    points.lookAt = {0, 0, 0.5f * (shape.Front() + shape.Rear())};
     return points;
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/scene/routine.h"
 #include "game/foundation/event_manager.h"
+#include "game/foundation/game_manager.h"
 
 namespace polvera {
 
-/// Starts the race once the player's car has loaded and taken its tune, for a track scene that has no race clock.
+/// For a track scene without the opening cinematic and the race clock: once the player's car has loaded, lets the
+/// loading panel go and, when the car has taken its tune, starts the race.
 class RaceStartOnCarLoaded : public Component {
 public:
     /// s of game time after the car has loaded: the tune follows 0.2 s after it.
@@ -13,7 +15,10 @@ public:
 
 private:
     void OnEnable() override { Listen(EventManager::OnCarLoaded, &RaceStartOnCarLoaded::CarLoaded); }
-    void CarLoaded(VehicleController&) { StartRoutine(StartAfterDelay()); }
+    void CarLoaded(VehicleController&) {
+        GameManager::Instance->loadingPanelIsReadyToBeHidden = true;
+        StartRoutine(StartAfterDelay());
+    }
     Routine StartAfterDelay() {
         co_yield Seconds(delay);
         EventManager::RaceStarted();

@@ -217,6 +217,8 @@ void AddDriving(SceneObject& car) {
 }
 
 void BuildCar(SceneObject& car, const CarParts& parts) {
+    // The player's own; an online race retags its rival's copy.
+    car.tag = "Player";
     car.Add<RigidBody>(
         RigidBodyDef{.mass = kCarMass, .centerOfMass = kCenterOfMass, .inertia = kInertia, .interpolates = true});
     AddBody(car, parts);

@@ -15,6 +15,7 @@
 #include "game/car/effects/tire_marks_renderer.h"
 #include "game/car/placement/car_on_track.h"
 #include "game/car/vehicle/ground_material.h"
+#include "scenes/race/race_scene.h"
 #include "scenes/race/tire_effects.h"
 
 namespace polvera {
@@ -170,7 +171,13 @@ void AddCameraController(SceneBuilder& scene, const TrackLayout& layout) {
     // Behind and above the car on the grid until the race camera takes it over.
     const Vec3 behind = layout.spawn.position - layout.spawn.rotation * kForward * 6.5f + kUp * 2.3f;
     controller.transform.SetPose(behind, LookRotation(layout.spawn.position + kUp - behind));
-    controller.Add<VehicleCameraController>();
+    // Low and close: the car fills the lower middle of the picture, and the next corner shows above it.
+    CameraSmoothFollow& chase = controller.Add<VehicleCameraController>().smoothFollow;
+    chase.minDistance = 5.4f;
+    chase.maxDistance = 6.9f;
+    chase.minHeight = 2.1f;
+    chase.maxHeight = 2.5f;
+    chase.viewHeightRatio = 0.5f;
     SceneObject& main = controller.AddChild("Main Camera");
     main.tag = "MainCamera";
     Camera& camera = main.Add<Camera>();
@@ -251,7 +258,7 @@ void RegisterTrackScenes() {
     for (const auto& [layoutName, row] : Assets::ReadData("tables/layouts.json").Members()) {
         if (!std::filesystem::exists(Assets::Folder() / "layouts" / (layoutName + ".json"))) continue;
         Scenes::Register(row["scene"].As<std::string>(),
-                         {.build = [name = layoutName](SceneBuilder& scene) { BuildTrackWorld(scene, name); }});
+                         {.build = [name = layoutName](SceneBuilder& scene) { BuildRaceScene(scene, name); }});
     }
 }
 

@@ -7,8 +7,8 @@
 namespace polvera {
 
 /// Layers of a race scene's colliders. Triggers lie where rays pass through them.
-inline constexpr int kGroundLayer = 8;
-inline constexpr int kWallLayer = 9;
+inline constexpr int kGroundLayer = 10;
+inline constexpr int kWallLayer = 11;
 inline constexpr int kTrackTriggerLayer = kIgnoreRaysLayer;
 
 /// The world of a race: light, road, walls, scenery, and the objects that the race's rules find by name.

@@ -9,8 +9,8 @@ namespace polvera::playtest {
 namespace {
 
 /// Rounded, so that a report reads well and the last bits of a float never show.
-double Tidy(double value, double unit = 0.001) {
-    return std::round(value / unit) * unit;
+double Tidy(double value, double perUnit = 1000) {
+    return std::round(value * perUnit) / perUnit + 0.0;  // and no minus zero
 }
 
 const VehicleController& PlayerCar() {
@@ -39,9 +39,9 @@ Report Race(Session& session) {
     report["driftScore"] = display ? display->TotalDriftScore() : 0;
     report["crashes"] = race.Crashes();
     report["driftShare"] = Tidy(race.DriftShare());
-    report["meanSlide"] = Tidy(race.MeanSlide(), 0.01);
-    report["peakSlide"] = Tidy(race.PeakSlide(), 0.01);
-    report["meanSpeed"] = Tidy(race.MeanSpeed(), 0.01);
+    report["meanSlide"] = Tidy(race.MeanSlide(), 100);
+    report["peakSlide"] = Tidy(race.PeakSlide(), 100);
+    report["meanSpeed"] = Tidy(race.MeanSpeed(), 100);
     return report;
 }
 

@@ -118,8 +118,8 @@ void TireMarksRenderer::FadeOldest() {
         const float near = float(i) * step;
         SetAlpha(quad[0], near * value.x);
         SetAlpha(quad[1], near * value.x);
-        SetAlpha(quad[2], (near + step) * value.y);
-        SetAlpha(quad[3], (near + step) * value.y);
+        SetAlpha(quad[2], step + near * value.y);
+        SetAlpha(quad[3], step + near * value.y);
     }
 }
 

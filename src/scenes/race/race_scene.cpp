@@ -1,0 +1,35 @@
+#include "scenes/race/race_scene.h"
+
+#include "game/race/race_start_on_car_loaded.h"
+#include "scenes/kit/kit.h"
+#include "scenes/race/controls.h"
+#include "scenes/race/race_display.h"
+#include "scenes/race/track_scene.h"
+
+namespace polvera {
+namespace {
+
+void AddRaceManager(SceneBuilder& scene) {
+    SceneObject& manager = scene.Add("Race Manager");
+    manager.tag = "RaceManager";
+    manager.Add<RaceStartOnCarLoaded>();
+}
+
+/// Under the pictures of the scene, above nothing else: popups of the race come later and lie above it.
+void AddRaceCanvas(SceneBuilder& scene) {
+    SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
+    canvas.tag = "MenuCanvas2D";
+    AddRaceDisplay(canvas);
+    AddRaceControls(canvas);
+}
+
+}  // namespace
+
+void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
+    kit::AddEventSystem(scene);
+    BuildTrackWorld(scene, layoutName);
+    AddRaceManager(scene);
+    AddRaceCanvas(scene);
+}
+
+}  // namespace polvera
