@@ -107,7 +107,7 @@ TEST_F(CarTemplateTest, EachWheelHasItsColliderSpinningLevelsAndASiblingCaliper)
     EXPECT_LT(car.Child("Wheels/Wheel FL").transform.Position().x, car.Child("Wheels/Wheel FR").transform.Position().x);
 }
 
-TEST_F(CarTemplateTest, TheControllerDrivesTheRearsAndSteersTheFronts) {
+TEST_F(CarTemplateTest, TheControllerDrivesAllFourAndSteersTheFronts) {
     SceneObject& car = MakeCar();
     const auto& wheels = car.Get<VehicleController>().wheels;
     ASSERT_EQ(wheels.size(), 4u);
@@ -119,7 +119,7 @@ TEST_F(CarTemplateTest, TheControllerDrivesTheRearsAndSteersTheFronts) {
         EXPECT_EQ(wheel.wheelTransform.Get(), &car.Child("Wheels/Wheel " + name).transform) << name;
         EXPECT_EQ(wheel.caliperTransform.Get(), &car.Child("Wheels/Caliper " + name).transform) << name;
         EXPECT_EQ(std::tuple(wheel.steer, wheel.drive, wheel.brake, wheel.handbrake),
-                  std::tuple(isFront, !isFront, true, !isFront))
+                  std::tuple(isFront, true, true, true))
             << name;
     }
     // The race's set-up picks one scorer; the plain one comes first.

@@ -176,7 +176,8 @@ void AddPoints(SceneObject& car, const CarParts& parts) {
     car.AddChild("Look At").transform.SetLocalPosition(parts.points.lookAt);
 }
 
-/// Fronts steer, rears drive and take the handbrake, all four brake.
+/// Fronts steer; all four drive, brake and hold, the tune sharing the drive between the axles. A handbrake on the rear
+/// alone would let the car creep down a steep slope.
 void AddVehicleController(SceneObject& car) {
     auto& controller = car.Add<VehicleController>();
     for (int index = 0; index < 4; ++index) {
@@ -187,9 +188,9 @@ void AddVehicleController(SceneObject& car) {
             .caliperTransform = car.Child("Wheels/Caliper " + name).transform,
             .wheelTransform = car.Child("Wheels/Wheel " + name).transform,
             .steer = isFront,
-            .drive = !isFront,
+            .drive = true,
             .brake = true,
-            .handbrake = !isFront,
+            .handbrake = true,
         });
     }
 }

@@ -67,16 +67,35 @@ TestDriver::Buttons TestDriver::Drive(const Sight& now) {
     const float error = HeadingError(sight.forward, aim - sight.position) - kSlideWeight * sight.slideAngle -
                         kYawRateWeight * sight.yawRate;
 
-    // A little hysteresis keeps the fingers from fluttering on the buttons.
-    constexpr float kDeadBand = 2, kRelease = 0.5f;
     Buttons buttons;
-    buttons.right = error > (held.right ? kRelease : kDeadBand);
-    buttons.left = error < -(held.left ? kRelease : kDeadBand);
+    // The buttons only say left, right or straight, and the wheel follows them at a known pace: pressing and letting
+    // go in turn holds it part way, where the error asks for it.
+    const float wanted = Clamp(error / kFullLockError, -1.0f, 1.0f);
+    const float dt = lastTime ? float(now.time - *lastTime) : 0;
+    lastTime = now.time;
+    const float towards = held.right ? 1.0f : held.left ? -1.0f : 0.0f;
+    steering = MoveTowards(steering, towards, kSteerPace * dt);
+    constexpr float kBand = 0.08f;
+    if (wanted > steering + kBand) {
+        buttons.right = true;
+    } else if (wanted < steering - kBand) {
+        buttons.left = true;
+    } else {
+        buttons.right = held.right && wanted > steering;
+        buttons.left = held.left && wanted < steering;
+    }
 
     // Brakes for what comes within the next second, not for what is under the car.
-    const float wanted = line.speeds.empty() ? 19 : line.speeds[IndexAhead(nearest, speed)];
-    buttons.gas = speed < wanted + 1;
-    buttons.brake = speed > wanted + 6;
+    const float pace = line.speeds.empty() ? 19 : line.speeds[IndexAhead(nearest, speed)];
+    buttons.gas = speed < pace + 2;
+    buttons.brake = speed > pace + 6;
+    // Into a bend on grip, a pull of the handbrake swings the tail out; the gas then holds the slide.
+    const float bend = HeadingError(sight.forward, aim - sight.position);
+    if (handbrakeUntil <= now.time && std::abs(bend) > kHandbrakeBend && std::abs(sight.slideAngle) < kGripSlide &&
+        speed > kHandbrakeSpeed) {
+        handbrakeUntil = now.time + kHandbrakePull;
+    }
+    buttons.handbrake = now.time < handbrakeUntil;
     return held = buttons;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -43,6 +44,15 @@ public:
     static constexpr float kLookAhead = 1.7f;
     static constexpr float kSlideWeight = 0.6f;
     static constexpr float kYawRateWeight = 0.13f;
+    /// Degrees of heading error that ask for full lock.
+    static constexpr float kFullLockError = 25;
+    /// How fast the game's steering follows a button, per second.
+    static constexpr float kSteerPace = 5;
+    /// A bend this sharp, in degrees, taken on grip above that speed in m/s, gets a pull of the handbrake.
+    static constexpr float kHandbrakeBend = 14;
+    static constexpr float kGripSlide = 8;
+    static constexpr float kHandbrakeSpeed = 11;
+    static constexpr double kHandbrakePull = 0.25;
 
 private:
     /// The point of the line nearest to `position`, searched near the last one.
@@ -56,6 +66,10 @@ private:
     std::size_t lastNearest = 0;
     bool hasFoundLine = false;
     Buttons held;
+    /// Where the driver knows the steering to be, -1..1.
+    float steering = 0;
+    std::optional<double> lastTime;
+    double handbrakeUntil = 0;
 };
 
 }  // namespace polvera::playtest
