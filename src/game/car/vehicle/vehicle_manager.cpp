@@ -1,7 +1,14 @@
 #include "game/car/vehicle/vehicle_manager.h"
 
+#include "game/car/camera/vehicle_camera_controller.h"
+#include "game/car/input/vehicle_standard_input.h"
+
 namespace polvera {
 inline namespace Torvane {
+
+void VehicleManager::OnEnable() {
+    m_commonInput = object.Find<VehicleStandardInput>();
+}
 
 void VehicleManager::OnFirstFrame() {
     for (const Ref<VehicleController>& vehicle : vehicles)
@@ -39,6 +46,7 @@ void VehicleManager::SelectNextVehicle() {
 
 void VehicleManager::EnableVehicle(VehicleController& vehicle) {
     SetupVehicleComponents(vehicle, true);
+    if (cameraController) cameraController->target = &vehicle.transform;
 }
 
 void VehicleManager::DisableVehicle(VehicleController& vehicle) {
@@ -47,8 +55,21 @@ void VehicleManager::DisableVehicle(VehicleController& vehicle) {
     vehicle.brakeInput = 1;
 }
 
-void VehicleManager::SetupVehicleComponents(VehicleController& /*vehicle*/, bool /*enabled*/) {
-    // The driver's input, the telemetry and the damage of each car join here once cars carry them.
+void VehicleManager::SetupVehicleComponents(VehicleController& vehicle, bool enabled) {
+    VehicleStandardInput* own = vehicle.object.Find<VehicleStandardInput>();
+    VehicleStandardInput* common = m_commonInput.Get();
+    if (own && common && own != common && !overrideVehicleComponents) {
+        own->SetEnabled(enabled);
+        common->SetEnabled(false);
+        return;
+    }
+    if (common) {
+        if (own && own != common) own->SetEnabled(false);
+        common->SetEnabled(true);
+        common->target = enabled ? &vehicle : nullptr;
+    } else if (own) {
+        own->SetEnabled(enabled);
+    }
 }
 
 }  // namespace Torvane

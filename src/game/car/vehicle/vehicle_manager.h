@@ -6,6 +6,10 @@
 #include "game/car/vehicle/vehicle_controller.h"
 
 namespace polvera {
+class VehicleStandardInput;
+}
+
+namespace polvera {
 inline namespace Torvane {
 
 /// Hands control to one of several cars; the others are parked with their brakes on.
@@ -17,6 +21,8 @@ public:
     Key nextVehicleKey = Key::PageDown;
     Key alternateNextVehicleKey = Key::Tab;
     bool overrideVehicleComponents = true;
+    /// The chase camera that follows the selected car, if any.
+    Ref<class VehicleCameraController> cameraController;
 
     /// An index past the last car is ignored; a negative one leaves none selected.
     void SelectVehicle(int index);
@@ -30,10 +36,13 @@ public:
     Ref<VehicleController> CurrentVehicle() const { return m_currentVehicle; }
 
 private:
+    void OnEnable() override;
     void OnFirstFrame() override;
 
     int m_currentVehicleIdx = -1;
     Ref<VehicleController> m_currentVehicle;
+    /// The one driver's input that serves whichever car is selected, on this object.
+    Ref<VehicleStandardInput> m_commonInput;
 };
 
 }  // namespace Torvane

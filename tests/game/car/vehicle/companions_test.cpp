@@ -1,3 +1,4 @@
+#include "game/car/input/vehicle_standard_input.h"
 #include "game/car/vehicle/common_tools.h"
 #include "game/car/vehicle/rigidbody_tools.h"
 #include "game/car/vehicle/vehicle_manager.h"
@@ -74,6 +75,30 @@ TEST_F(CompanionsTest, TheManagerSelectsOneCarAndParksTheOthers) {
     manager.vehicles.clear();
     manager.SelectNextVehicle();
     EXPECT_EQ(manager.CurrentVehicleIndex(), -1);
+}
+
+TEST_F(CompanionsTest, TheManagersOwnInputDrivesTheSelectedCarInPlaceOfTheCarsOwn) {
+    SceneObject& holder = CreateObject("Manager");
+    auto& common = holder.Add<VehicleStandardInput>();
+    auto& manager = holder.Add<VehicleManager>();
+    std::vector<VehicleStandardInput*> owns;
+    for (int i = 0; i < 2; ++i) {
+        VehicleController& car = TestCar::Place({float(i) * 5, 0.2f, 0});
+        owns.push_back(&car.object.Add<VehicleStandardInput>());
+        manager.vehicles.emplace_back(&car);
+    }
+    RunFrames(1);
+    EXPECT_EQ(common.target.Get(), manager.vehicles[0].Get());
+    EXPECT_TRUE(common.IsEnabled());
+    for (const VehicleStandardInput* own : owns) EXPECT_FALSE(own->IsEnabled());
+    manager.SelectNextVehicle();
+    EXPECT_EQ(common.target.Get(), manager.vehicles[1].Get());
+
+    manager.overrideVehicleComponents = false;
+    manager.SelectNextVehicle();
+    EXPECT_FALSE(common.IsEnabled());
+    EXPECT_TRUE(owns[0]->IsEnabled());
+    EXPECT_FALSE(owns[1]->IsEnabled());
 }
 
 TEST_F(CompanionsTest, APausedCarGetsItsMotionBack) {
