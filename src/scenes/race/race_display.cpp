@@ -27,9 +27,6 @@ void AddDriftInProgress(InGameUIManager& display) {
         AddLabel(drift, "Multiplier", Top({200, 56}, {0, 74}), Type::Number, "",
                  {.align = Align::Center, .color = Colors().gold, .size = 46, .hasShadow = true});
     display.driftLoseTimeSlider = AddProgressBar(drift, "Grace", Bottom({300, 10}, {0, 4}), 0, Colors().accent);
-    display.AnimatedDriftScoreText =
-        AddLabel(drift, "Bonus", Bottom({400, 40}, {0, -40}), Type::Number, "",
-                 {.align = Align::Center, .color = Colors().gold, .size = 36, .hasShadow = true});
 }
 
 /// The speed, low in the middle between the thumbs.
