@@ -119,9 +119,14 @@ void AddColliders(SceneObject& car, const CarParts& parts) {
 
     const Bounds bounds = parts.hull->bounds;
     const Vec3 size = bounds.Size(), middle = bounds.Center();
-    colliders.AddChild("Trigger Collider")
+    const auto addTrigger = [&colliders](std::string name) -> SceneObject& {
+        SceneObject& trigger = colliders.AddChild(std::move(name));
+        trigger.SetLayer(kCarTriggerLayer);
+        return trigger;
+    };
+    addTrigger("Trigger Collider")
         .Add<BoxCollider>(BoxColliderDef{.size = size + Vec3(0.1f), .center = middle, .isTrigger = true});
-    colliders.AddChild("Bottom Collider")
+    addTrigger("Bottom Collider")
         .Add<BoxCollider>(BoxColliderDef{.size = {size.x - 0.2f, 0.05f, size.z - 0.4f},
                                          .center = {middle.x, bounds.min.y - 0.03f, middle.z},
                                          .isTrigger = true});
@@ -130,7 +135,7 @@ void AddColliders(SceneObject& car, const CarParts& parts) {
     const float edgeX = bounds.max.x + 0.15f - kEdgeLength / 2, edgeZ = size.z / 2 - 0.5f;
     for (int index = 0; index < 4; ++index) {
         const Vec3 corner{index % 2 == 0 ? -edgeX : edgeX, 0.55f, middle.z + (index < 2 ? edgeZ : -edgeZ)};
-        SceneObject& edge = colliders.AddChild(fmt::format("Edge Collider {}", kCarWheelNames[index]));
+        SceneObject& edge = addTrigger(fmt::format("Edge Collider {}", kCarWheelNames[index]));
         edge.transform.SetLocalPosition(corner);
         edge.Add<CapsuleCollider>(
             CapsuleColliderDef{.radius = kEdgeRadius, .height = kEdgeLength, .axis = Axis::X, .isTrigger = true});

@@ -12,6 +12,9 @@ namespace polvera {
 /// "Wheels/Caliper NAME" whose child "Caliper" holds the brake caliper.
 inline constexpr const char* kCarWheelNames[] = {"FL", "FR", "RL", "RR"};
 
+/// The layer of a car's triggers, which feel checkpoints, props and edge zones but need not meet the ground or walls.
+inline constexpr int kCarTriggerLayer = 12;
+
 /// The car whose design is "assets/cars/NAME.json", or null when there is none. Served as "Cars/NAME".
 std::shared_ptr<ObjectTemplate> MakeCarTemplate(std::string_view name);
 

@@ -1,6 +1,8 @@
 #include "scenes/race/race_scene.h"
 
+#include "engine/physics/physics.h"
 #include "game/race/race_start_on_car_loaded.h"
+#include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/controls.h"
 #include "scenes/race/race_display.h"
@@ -8,6 +10,14 @@
 
 namespace polvera {
 namespace {
+
+/// A car's triggers only look for what the race lays out; testing them against the road and the walls as well would
+/// take most of a physics step.
+void SeparateLayers() {
+    for (const int layer : {kGroundLayer, kWallLayer, kCarBodyColliderLayer, kCarTriggerLayer}) {
+        Physics::SetLayersCollide(kCarTriggerLayer, layer, false);
+    }
+}
 
 void AddRaceManager(SceneBuilder& scene) {
     SceneObject& manager = scene.Add("Race Manager");
@@ -26,6 +36,7 @@ void AddRaceCanvas(SceneBuilder& scene) {
 }  // namespace
 
 void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
+    SeparateLayers();
     kit::AddEventSystem(scene);
     BuildTrackWorld(scene, layoutName);
     AddRaceManager(scene);
