@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/car/camera/vehicle_camera_controller.h"
+#include "game/car/vehicle/test_car.h"
 #include "support/engine_test.h"
 #include "support/flow_test.h"
 
@@ -120,6 +121,36 @@ TEST_F(PausedChaseTest, StandsStillWhilePausedExceptInTheTutorial) {
         EXPECT_EQ(rig.transform.Position() == before, !isTutorial) << isTutorial;
         Game().GamePausedIntentionally(false);
     }
+}
+
+/// A real car, shown between its physics steps, seen by the chase camera at 45 frames a second: where the car stands
+/// in the picture changes smoothly from frame to frame, though a frame holds one physics step or two.
+class ChaseJitterTest : public EngineTest {};
+
+TEST_F(ChaseJitterTest, TheCarMovesSmoothlyThroughThePicture) {
+    VehicleController& car = TestCar::Place();
+    car.cachedRigidbody()->interpolates = true;
+    SceneObject& rig = CreateObject("Camera Controller");
+    SceneObject& main = rig.AddChild("Main Camera");
+    main.tag = "MainCamera";
+    main.Add<Camera>();
+    auto& controller = rig.Add<VehicleCameraController>();
+    controller.target = &car.transform;
+
+    constexpr double kFrame = 1.0 / 45;
+    car.throttleInput = 1;
+    RunFor(3, kFrame);
+    car.steerInput = 0.4f;  // into a long bend, as a drift would go
+    std::vector<Vec3> seen;
+    for (int frame = 0; frame < 45; ++frame) {  // 50 physics steps
+        RunFrames(1, kFrame);
+        seen.push_back(main.transform.PointToLocal(car.transform.Position()));
+    }
+    ASSERT_GT(car.speed(), 10);
+    float worst = 0;
+    for (std::size_t i = 2; i < seen.size(); ++i)
+        worst = std::max(worst, Length(seen[i] - 2.0f * seen[i - 1] + seen[i - 2]));
+    EXPECT_LT(worst, 0.02f) << "metres of sudden change in the car's place, against the camera";
 }
 
 }  // namespace
