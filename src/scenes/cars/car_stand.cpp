@@ -9,6 +9,7 @@
 #include "engine/render/lazy_mesh_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/lod_group.h"
+#include "scenes/menu/garage_set.h"
 
 namespace polvera {
 namespace {
@@ -70,16 +71,7 @@ void AddStandRoom(SceneBuilder& scene) {
     SceneObject& lamps = scene.Add("Lamps");
     lamps.transform.SetRotation(Euler(58, 215, 0));
     lamps.Add<Light>(LightDef{.color = Color::Hex(0xF2F6FF), .intensity = 1.2f, .shadowDistance = 16});
-    lamps.Add<Environment>(EnvironmentDef{.sky = {.zenith = Color::Hex(0x1A1E30),
-                                                  .horizon = Color::Hex(0x46527C),
-                                                  .ground = Color::Hex(0x171A28),
-                                                  .sunSize = 0,
-                                                  .glow = kClear,
-                                                  .cloudCover = 0,
-                                                  .skyline = 0,
-                                                  .lightStrips = Color::Hex(0xF4F8FF)},
-                                          .skyLight = Color::Hex(0x8A94BC),
-                                          .groundLight = Color::Hex(0x5C4660)});
+    lamps.Add<Environment>(GarageEnvironment());
 }
 
 }  // namespace

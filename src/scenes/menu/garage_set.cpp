@@ -27,16 +27,7 @@ void AddGarageRoom(SceneObject& garage) {
 void AddGarageLight(SceneObject& lamps) {
     lamps.transform.SetRotation(Euler(68, kHomeViewYaw + 50, 0));
     lamps.Add<Light>(LightDef{.color = Color::Hex(0xF2F6FF), .intensity = 1.1f, .shadowDistance = 16});
-    lamps.Add<Environment>(EnvironmentDef{.sky = {.zenith = Color::Hex(0x1A1E30),
-                                                  .horizon = Color::Hex(0x46527C),
-                                                  .ground = Color::Hex(0x171A28),
-                                                  .sunSize = 0,
-                                                  .glow = kClear,
-                                                  .cloudCover = 0,
-                                                  .skyline = 0,
-                                                  .lightStrips = Color::Hex(0xF4F8FF)},
-                                          .skyLight = Color::Hex(0x8A94BC),
-                                          .groundLight = Color::Hex(0x5C4660)});
+    lamps.Add<Environment>(GarageEnvironment());
 }
 
 MainMenuCamera& AddGarageCamera(SceneBuilder& scene) {
@@ -62,6 +53,19 @@ MainMenuCamera& AddGarageCamera(SceneBuilder& scene) {
 }
 
 }  // namespace
+
+EnvironmentDef GarageEnvironment() {
+    return {.sky = {.zenith = Color::Hex(0x1A1E30),
+                    .horizon = Color::Hex(0x46527C),
+                    .ground = Color::Hex(0x171A28),
+                    .sunSize = 0,
+                    .glow = kClear,
+                    .cloudCover = 0,
+                    .skyline = 0,
+                    .lightStrips = Color::Hex(0xF4F8FF)},
+            .skyLight = Color::Hex(0x8A94BC),
+            .groundLight = Color::Hex(0x5C4660)};
+}
 
 MainMenuCamera& AddGarageSet(SceneBuilder& scene) {
     AddGarageRoom(scene.Add("Garage"));
