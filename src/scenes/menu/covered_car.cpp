@@ -91,7 +91,8 @@ Color ContactShadowColor(Vec2 uv) {
 
 void BuildCoveredCar(SceneObject& car) {
     car.tag = "Player";
-    car.Add<VehicleController>();
+    // A cover on no wheels: the controller is only what the car's arrival is announced with.
+    car.Add<VehicleController>().SetEnabled(false);
     car.Add<ModPartsOnCar>();
     car.Add<VehicleLoadEvent>();
 
