@@ -7,7 +7,8 @@ namespace polvera::art {
 
 Profile::Profile(std::vector<Vec2> points) {
     if (points.size() < 2) throw std::invalid_argument("A profile needs two points or more");
-    dense = CatmullRom<2>(points, 8);
+    // Fine enough that the pieces between samples never show as facets in a reflection.
+    dense = CatmullRom<2>(points, 32);
     // The curve may bend back a hair where points crowd; keep z rising so that At can search it.
     for (std::size_t i = 1; i < dense.size(); ++i) dense[i].x = std::max(dense[i].x, dense[i - 1].x + 1e-5f);
 }

@@ -11,20 +11,36 @@ constexpr float kFloorRise = 0.02f;
 constexpr float kWellClearance = 0.05f;
 constexpr float kTubWall = 0.015f;
 
+/// The side's inward offsets as a smooth curve over 0..1 down the side.
+Profile SideInset(const std::vector<float>& offsets) {
+    std::vector<Vec2> points;
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        points.push_back({float(i) / float(offsets.size() - 1), offsets[i]});
+    }
+    return Profile(std::move(points));
+}
+
 }  // namespace
 
-float CarShape::Flare(float z) const {
+CarShape::CarShape(const CarDesign& design) : design(design), sideInset(SideInset(design.sideShape)) {}
+
+float CarShape::FlareAt(float z, float y) const {
     const ArchDesign& arch = design.arches;
+    const float crown = design.wheels.radius * 2 + arch.gap;
+    // The flare is a ring round the opening, widest at its lip and gone `flareSpread` away from it, so that the
+    // flanks between the arches stay flat.
     float flare = 0;
     for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
-        const float away = std::abs(z - axle);
-        flare = std::max(flare, 1 - SmoothStep(arch.halfLength * 0.6f, arch.halfLength + arch.flareSpread, away));
+        const float along = (z - axle) / arch.halfLength;
+        const float up = std::max(0.0f, y - design.wheels.radius) / (crown - design.wheels.radius);
+        const float away = (std::sqrt(Square(along) + Square(up)) - 1) * arch.halfLength;
+        flare = std::max(flare, 1 - SmoothStep(-0.02f, arch.flareSpread, away));
     }
     return flare * arch.flare;
 }
 
 float CarShape::HalfWidth(float z) const {
-    return design.halfWidth.At(z) + Flare(z) * 0.3f;
+    return design.halfWidth.At(z);
 }
 
 float CarShape::TopAt(float z, float x) const {
@@ -55,13 +71,12 @@ float CarShape::Tub(float z) const {
 }
 
 Vec3 CarShape::SidePoint(float z, float t) const {
-    const float width = HalfWidth(z) + Flare(z) * 0.7f;
     const float top = design.belt.At(z) - design.shoulderRadius;
-    const auto& shape = design.sideShape;
-    const float at = Clamp01(t) * float(shape.size() - 1);
-    const std::size_t below = std::min(std::size_t(at), shape.size() - 2);
-    const float inset = Lerp(shape[below], shape[below + 1], at - float(below));
-    return {width - inset, Lerp(top, LowerEdge(z), t), z};
+    const float y = Lerp(top, LowerEdge(z), Clamp01(t));
+    // The side's shape follows the height on the skin, not the share of it left above an arch, so that the points cut
+    // short by an arch lie on the same smooth surface as those beside it.
+    const float inset = sideInset.At(InverseLerp(top, design.bottom.At(z), y));
+    return {HalfWidth(z) - inset + FlareAt(z, y), y, z};
 }
 
 Section CarShape::HalfSection(float z) const {

@@ -22,7 +22,7 @@ enum CarPart : std::size_t {
 
 class CarShape {
 public:
-    explicit CarShape(const CarDesign& design) : design(design) {}
+    explicit CarShape(const CarDesign& design);
 
     const CarDesign& design;
 
@@ -39,8 +39,10 @@ public:
 
     float Front() const { return design.halfWidth.Front(); }
     float Rear() const { return design.halfWidth.Rear(); }
-    /// The shoulder's half-width, with the arch flares.
+    /// The shoulder's half-width in plan, without the arch flares.
     float HalfWidth(float z) const;
+    /// How far the arch flares stand out from the side skin at this place on it.
+    float FlareAt(float z, float y) const;
     /// The top's height at x on the path of the bonnet, roof foot or boot, leaving out the cockpit tub.
     float TopAt(float z, float x) const;
     /// The lower edge of the side skin: the sill, or the arch over a wheel.
@@ -53,7 +55,7 @@ public:
     Vec3 SidePoint(float z, float t) const;
 
 private:
-    float Flare(float z) const;
+    Profile sideInset;
 };
 
 }  // namespace polvera::art
