@@ -55,11 +55,16 @@ std::vector<float> CabinStations(const CabinDesign& cabin) {
     return kept;
 }
 
-std::size_t CabinPartOf(const CabinDesign& cabin, float z, int point) {
+/// The black sail that carries the mirror fills the door glass's front corner up to this far behind the mirror.
+constexpr float kMirrorSail = 0.07f;
+
+std::size_t CabinPartOf(const CarDesign& design, float z, int point) {
+    const CabinDesign& cabin = design.cabin;
     if (point < 2) return z > cabin.windscreenTop || z < cabin.rearTop ? kGlass : kPaint;
     if (point == 2) return kPaint;
     if (std::abs(z - cabin.bPillar) < cabin.bPillarWidth / 2) return kTrim;
-    return z > cabin.sideGlassRear && z < cabin.windscreenFoot - 0.05f ? kGlass : kPaint;
+    if (z <= cabin.sideGlassRear || z >= cabin.windscreenFoot - 0.05f) return kPaint;
+    return z > design.mirror - kMirrorSail ? kTrim : kGlass;
 }
 
 /// Faces of a finished half are turned to the outside, whichever way the sections ran.
@@ -89,7 +94,7 @@ Mesh CarGlasshouse(const CarDesign& design) {
     Mesh half = Loft(sections, {.creaseAngle = 35, .partOf = [&](int row, int point) {
                                     const float z =
                                         0.5f * (stations[std::size_t(row)] + stations[std::size_t(row + 1)]);
-                                    return CabinPartOf(design.cabin, z, point);
+                                    return CabinPartOf(design, z, point);
                                 }});
     half.parts.resize(kPartCount);
     return Mirrored(std::move(half), 35);
