@@ -10,6 +10,8 @@ constexpr float kFloorRise = 0.02f;
 /// Between the tyre's inner face and the wheel well's inner wall.
 constexpr float kWellClearance = 0.05f;
 constexpr float kTubWall = 0.015f;
+/// Metres in from each end of the shell.
+constexpr float kEndStations[] = {0.01f, 0.025f, 0.045f};
 
 /// The side's inward offsets as a smooth curve over 0..1 down the side.
 Profile SideInset(const std::vector<float>& offsets) {
@@ -86,7 +88,7 @@ Section CarShape::HalfSection(float z) const {
     Section section;
     // Over the wheels the tub's floor rises into a hump round the arch.
     const float hump = LowerEdge(z) + 0.02f;
-    for (const float x : {0.0f, 0.45f * foot, 0.85f * foot, foot - kTubWall}) {
+    for (const float x : {0.0f, 0.3f * foot, 0.58f * foot, 0.85f * foot, foot - kTubWall}) {
         const float floor = x > 0.5f * (design.wheels.track - design.wheels.width) - kWellClearance
                                 ? std::max(design.cabin.floor, hump)
                                 : design.cabin.floor;
@@ -110,9 +112,20 @@ Section CarShape::HalfSection(float z) const {
 
 std::vector<float> CarShape::Stations(float spacing) const {
     std::vector<float> stations;
-    const int count = int(std::ceil((Front() - Rear()) / spacing));
-    for (int i = 0; i <= count; ++i) stations.push_back(Lerp(Rear(), Front(), float(i) / float(count)));
     const float half = design.arches.halfLength;
+    const auto overArch = [&](float z) {
+        return std::abs(z - design.wheels.frontAxle) < half || std::abs(z - design.wheels.rearAxle) < half;
+    };
+    const int count = int(std::ceil((Front() - Rear()) / spacing));
+    for (int i = 0; i <= count; ++i) {
+        const float z = Lerp(Rear(), Front(), float(i) / float(count));
+        if (!overArch(z)) stations.push_back(z);
+    }
+    // The ends turn into the caps within a few centimetres; these keep that edge round and tight.
+    for (const float in : kEndStations) {
+        stations.push_back(Rear() + in);
+        stations.push_back(Front() - in);
+    }
     for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
         constexpr int kArchSteps = 5;
         for (int k = -kArchSteps; k <= kArchSteps; ++k) {

@@ -27,7 +27,7 @@ public:
     const CarDesign& design;
 
     /// Where the points of a half section start: top middle, shoulder, side, the lower edge, the wheel well, floor.
-    static constexpr int kTopPoints = 5;
+    static constexpr int kTopPoints = 6;
     static constexpr int kShoulderPoints = 4;
     int SidePoints() const { return int(design.sideShape.size()); }
     int LowerEdgeIndex() const { return kTopPoints + kShoulderPoints + SidePoints() - 1; }
