@@ -131,6 +131,15 @@ void AddLamps(MeshBuilder& mesh, const CarShape& shape) {
     AddOnEnd(mesh, surround, rear, 0.03f, false);
     mesh.part = kBrakeLamp;
     AddOnEnd(mesh, design.taillight, rear - 0.012f, 0.02f, true);
+    // Ribs across each lens, so that the lamps read as lamps from a chase camera's distance.
+    mesh.part = kTrim;
+    for (const float sign : {1.0f, -1.0f}) {
+        for (const float at : {-1.0f / 6, 1.0f / 6}) {
+            mesh.Add(Box({design.taillight.size.x - 0.03f, 0.008f, 0.006f}),
+                     {sign * design.taillight.center.x, design.taillight.center.y + at * design.taillight.size.y,
+                      rear - 0.022f});
+        }
+    }
     // The indicator and reversing lamp inboard of each tail lamp.
     mesh.part = kHeadLamp;
     mesh.color = Color::Hex(0xFF9A2A);
