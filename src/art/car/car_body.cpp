@@ -60,6 +60,8 @@ constexpr float kMirrorSail = 0.07f;
 
 std::size_t CabinPartOf(const CarDesign& design, float z, int point) {
     const CabinDesign& cabin = design.cabin;
+    // The lowest row of the rear window is its black frame, which edges the glass against the tail.
+    if (point < 2 && z < cabin.rearFoot + kCabinSpacing) return kTrim;
     if (point < 2) return z > cabin.windscreenTop || z < cabin.rearTop ? kGlass : kPaint;
     if (point == 2) return kPaint;
     if (std::abs(z - cabin.bPillar) < cabin.bPillarWidth / 2) return kTrim;
