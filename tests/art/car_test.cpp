@@ -105,6 +105,35 @@ TEST_F(CarArtTest, WheelsClearTheBodyWithinThreeCentimetresOfRideHeight) {
     EXPECT_NEAR(shape.LowerEdge(wheels.frontAxle) - 2 * wheels.radius, kestrel.arches.gap, 1e-4f);
 }
 
+TEST_F(CarArtTest, SideSkinFollowsItsHeightAndFlaresOnlyRoundTheArches) {
+    // Over an arch the side is cut short; what is left must lie where the uncut side would, or the panels dent.
+    CarDesign plain = kestrel;
+    plain.arches.flare = 0;
+    CarDesign uncut = plain;
+    uncut.arches.halfLength = 0.01f;
+    const CarShape cut(plain), whole(uncut);
+    const float top = kestrel.belt.At(0) - kestrel.shoulderRadius;
+    for (const float z : {kestrel.wheels.frontAxle, kestrel.wheels.rearAxle + 0.3f}) {
+        const float wholeTop = kestrel.belt.At(z) - kestrel.shoulderRadius;
+        for (const float t : {0.2f, 0.5f, 0.8f, 1.0f}) {
+            const Vec3 point = cut.SidePoint(z, t);
+            const Vec3 same = whole.SidePoint(z, InverseLerp(wholeTop, whole.LowerEdge(z), point.y));
+            EXPECT_NEAR(same.y, point.y, 1e-4f) << z << " " << t;
+            EXPECT_NEAR(same.x, point.x, 1e-4f) << z << " " << t;
+        }
+    }
+    // The flares stand out fully at the lip of each opening and leave the doors flat.
+    const CarShape shape(kestrel);
+    for (const float axle : {kestrel.wheels.frontAxle, kestrel.wheels.rearAxle}) {
+        for (const float along : {-0.3f, 0.0f, 0.3f}) {
+            const float z = axle + along;
+            EXPECT_NEAR(shape.FlareAt(z, shape.LowerEdge(z)), kestrel.arches.flare, 1e-3f) << z;
+        }
+    }
+    const float door = 0.5f * (kestrel.wheels.frontAxle + kestrel.wheels.rearAxle);
+    for (const float y : {top, 0.5f, kestrel.bottom.At(door)}) EXPECT_EQ(shape.FlareAt(door, y), 0) << y;
+}
+
 TEST_F(CarArtTest, CockpitStaysUnderTheRoofAndInsideTheSides) {
     const Mesh cockpit = CarCockpit(kestrel);
     const CarShape shape(kestrel);

@@ -31,12 +31,14 @@ float CarShape::FlareAt(float z, float y) const {
     const float crown = design.wheels.radius * 2 + arch.gap;
     // The flare is a ring round the opening, widest at its lip and gone `flareSpread` away from it, so that the
     // flanks between the arches stay flat.
+    // Measured in the opening's own superellipse, on whose edge LowerEdge cuts.
+    const float bottom = design.bottom.At(z);
+    const float up = std::max(0.0f, y - bottom) / (crown - bottom);
     float flare = 0;
     for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
-        const float along = (z - axle) / arch.halfLength;
-        const float up = std::max(0.0f, y - design.wheels.radius) / (crown - design.wheels.radius);
-        const float away = (std::sqrt(Square(along) + Square(up)) - 1) * arch.halfLength;
-        flare = std::max(flare, 1 - SmoothStep(-0.02f, arch.flareSpread, away));
+        const float along = std::abs(z - axle) / arch.halfLength;
+        const float size = std::pow(std::pow(along, kArchRoundness) + std::pow(up, kArchRoundness), 1 / kArchRoundness);
+        flare = std::max(flare, 1 - SmoothStep(0, arch.flareSpread, (size - 1) * arch.halfLength));
     }
     return flare * arch.flare;
 }
