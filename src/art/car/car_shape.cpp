@@ -129,9 +129,12 @@ std::vector<float> CarShape::Stations(float spacing) const {
         stations.push_back(Front() - in);
     }
     for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
-        constexpr int kArchSteps = 5;
+        // Evenly round the opening's superellipse, so that its edge shows no long straight pieces.
+        constexpr int kArchSteps = 7;
         for (int k = -kArchSteps; k <= kArchSteps; ++k) {
-            stations.push_back(axle + half * std::sin(Radians(90 * float(k) / kArchSteps)));
+            const float angle = Radians(90 * float(std::abs(k)) / kArchSteps);
+            const float along = std::pow(std::sin(angle), 2 / kArchRoundness);
+            stations.push_back(axle + (k < 0 ? -half : half) * along);
         }
         stations.push_back(axle - half - 0.012f);
         stations.push_back(axle + half + 0.012f);
