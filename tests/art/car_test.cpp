@@ -184,7 +184,7 @@ TEST_F(CarArtTest, BadDesignsAreRefusedNamingTheMember) {
     } cases[] = {
         {R"("rimRadius": 0.19)", R"("rimRadius": 0.3)", "wheels.rimRadius: expected a sidewall"},
         {R"("spokes": 8)", R"("spokes": 2)", "wheels.spokes"},
-        {R"("rearTop": -1.48)", R"("rearTop": 0.9)", "cabin: expected rearFoot < rearTop"},
+        {R"("rearTop": -1.58)", R"("rearTop": 0.9)", "cabin: expected rearFoot < rearTop"},
         {R"([-1.2, 0.85], [0, 0.852])", R"([0, 0.852], [-1.2, 0.85])", "halfWidth: expected z to rise"},
         {R"("radius": 0.015})", R"("radius": 0.015, "colour": 1})", "headlight"},
     };

@@ -12,6 +12,8 @@ constexpr float kCabinSpacing = 0.075f;
 /// The glasshouse's foot sinks this far into the shell, so that no seam shows.
 constexpr float kCabinSink = 0.006f;
 constexpr int kCabinPoints = 6;
+/// The rear window's black frame along its foot, in z.
+constexpr float kRearFrame = 0.03f;
 
 std::size_t ShellPartOf(const CarShape& shape, const std::vector<float>& stations, int row, int point) {
     // Faces with either edge in the tub belong to it, its end walls too.
@@ -43,7 +45,8 @@ std::vector<float> CabinStations(const CabinDesign& cabin) {
                                 cabin.sideGlassRear,
                                 cabin.bPillar - cabin.bPillarWidth / 2,
                                 cabin.bPillar + cabin.bPillarWidth / 2,
-                                cabin.windscreenTop - 0.03f};
+                                cabin.windscreenTop - 0.03f,
+                                cabin.rearFoot + kRearFrame};
     const int count = int(std::ceil((cabin.windscreenFoot - cabin.rearFoot) / kCabinSpacing));
     for (int i = 0; i <= count; ++i) stations.push_back(Lerp(cabin.rearFoot, cabin.windscreenFoot, float(i) / count));
     std::ranges::sort(stations);
@@ -60,8 +63,7 @@ constexpr float kMirrorSail = 0.07f;
 
 std::size_t CabinPartOf(const CarDesign& design, float z, int point) {
     const CabinDesign& cabin = design.cabin;
-    // The lowest row of the rear window is its black frame, which edges the glass against the tail.
-    if (point < 2 && z < cabin.rearFoot + kCabinSpacing) return kTrim;
+    if (point < 2 && z < cabin.rearFoot + kRearFrame) return kTrim;
     if (point < 2) return z > cabin.windscreenTop || z < cabin.rearTop ? kGlass : kPaint;
     if (point == 2) return kPaint;
     if (std::abs(z - cabin.bPillar) < cabin.bPillarWidth / 2) return kTrim;
