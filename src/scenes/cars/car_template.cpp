@@ -219,6 +219,9 @@ void AddDriving(SceneObject& car) {
     auto& view = car.Add<VehicleViewConfig>();
     view.lookAtPoint = car.Child("Look At").transform;
     view.driverView = car.Child("Driver View").transform;
+    // The cockpit view sits at the driver's eyes, a hand's width forward of the helmet.
+    view.forward = 0.12f;
+    view.up = 0;
     car.Child("Proxy Shadow").Add<ProxyShadowMoveWithCar>();
 }
 
