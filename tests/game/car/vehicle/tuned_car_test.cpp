@@ -114,6 +114,38 @@ TEST_P(TunedCarTest, StandsOnASteepSlopeWithTheHandbrake) {
     }
 }
 
+TEST_P(TunedCarTest, AWallTurnsTheCarAsideWithoutLaunchingOrStoppingIt) {
+    struct Case {
+        float angle;  ///< degrees between the car's heading and the wall
+        float throttle;
+    };
+    // A glancing scrape with the gas held, and a hard hit with the gas off.
+    for (const Case& hit : {Case{15, 1}, Case{50, 0}}) {
+        SCOPED_TRACE(hit.angle);
+        Place({}, hit.angle);
+        SceneObject& wall = CreateObject("Wall");
+        wall.transform.SetPosition({6.5f, 0, 0});
+        wall.Add<BoxCollider>(BoxColliderDef{.size = {1, 3, 400}, .center = {0, 1.5f, 0}});
+        Launch(20);
+        const float startHeight = body->Position().y;
+        float highest = startHeight, slowest = 20;
+        for (int frame = 0; frame < int(2.5f / frameTime); ++frame) {
+            Drive(frameTime, hit.throttle, 0);
+            highest = std::max(highest, body->Position().y);
+            slowest = std::min(slowest, Length(body->velocity));
+        }
+        const float lift = highest - startHeight;
+        Report(fmt::format("rise at a {} degree hit, m", hit.angle), lift);
+        Report(fmt::format("slowest at a {} degree hit, m/s", hit.angle), slowest);
+        EXPECT_LT(lift, 0.25f) << "it was launched";
+        EXPECT_GT(lowestUp, 0.9f) << "it tipped";
+        if (hit.throttle > 0) {
+            EXPECT_LT(body->velocity.x, 2) << "it never met the wall";
+            EXPECT_GT(slowest, 12) << "the scrape stopped it";
+        }
+    }
+}
+
 std::string CaseName(const testing::TestParamInfo<std::tuple<TuneType, int>>& info) {
     return fmt::format("{}_{}fps", EnumName(std::get<0>(info.param)), std::get<1>(info.param));
 }
