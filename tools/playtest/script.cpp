@@ -17,6 +17,11 @@ Script::Script(std::string name, std::string_view text) : name(std::move(name)) 
 }
 
 void Script::Run(Session& session) const {
+    RunLines(session);
+    AtLine(lines.empty() ? 1 : lines.back().number, [&] { session.Finish(); });
+}
+
+void Script::RunLines(Session& session) const {
     for (const Line& line : lines) {
         AtLine(line.number, [&] {
             line.step(session);
@@ -24,7 +29,6 @@ void Script::Run(Session& session) const {
             if (session.HasStarted()) session.Check();
         });
     }
-    AtLine(lines.empty() ? 1 : lines.back().number, [&] { session.Finish(); });
 }
 
 void Script::AtLine(int number, const std::function<void()>& work) const {

@@ -15,6 +15,8 @@ public:
 
     /// Runs every command and then quits the game.
     void Run(Session& session) const;
+    /// Runs every command and leaves the game running, for a test to go on from there.
+    void RunLines(Session& session) const;
 
 private:
     struct Line {

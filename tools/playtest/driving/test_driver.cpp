@@ -3,6 +3,37 @@
 namespace polvera::playtest {
 namespace {
 
+/// How far ahead it aims, in seconds at the present speed, and never nearer than the metres.
+constexpr float kLookAhead = 1.7f;
+constexpr float kNearestAim = 8;
+/// Shares of the slide angle and of the yaw rate's degrees a second taken off the heading error.
+constexpr float kSlideWeight = 0.6f;
+constexpr float kYawRateWeight = 0.13f;
+/// Degrees of heading error that ask for full lock, and by how much of full lock the wheel may miss before it is moved.
+constexpr float kFullLockError = 25;
+constexpr float kSteerBand = 0.08f;
+/// How fast the game's steering follows a button, per second.
+constexpr float kSteerPace = 5;
+/// The share of the line's speed that it goes for, and m/s over that at which it lifts and brakes.
+constexpr float kPaceShare = 1.209f;
+constexpr float kGasMargin = 0.924f;
+constexpr float kBrakeMargin = 5.083f;
+/// A bend this sharp, in degrees, taken on grip (a slide under kGripSlide) above the speed in m/s, gets a pull of the
+/// handbrake for kHandbrakePull seconds.
+constexpr float kHandbrakeBend = 15.264f;
+constexpr float kGripSlide = 8.94f;
+constexpr float kHandbrakeSpeed = 11;
+constexpr float kHandbrakePull = 0.244f;
+/// Nearly still and facing this many degrees away from the line, it backs out for the seconds.
+constexpr float kStuckSpeed = 2;
+constexpr float kStuckBend = 60;
+constexpr float kBackingOut = 1;
+
+/// Into -180..180 degrees.
+float WrapAngle(float degrees) {
+    return degrees - 360 * std::floor((degrees + 180) / 360);
+}
+
 /// Degrees from `from` to `to` about the vertical, positive to the right, on the ground plane.
 float HeadingError(Vec3 from, Vec3 to) {
     const Vec3 a = Normalized(Vec3(from.x, 0, from.z)), b = Normalized(Vec3(to.x, 0, to.z));
@@ -55,6 +86,24 @@ Vec3 TestDriver::PointAhead(std::size_t from, float metres) const {
     return line.points[i];
 }
 
+void TestDriver::Steer(float error, double time, Buttons& buttons) {
+    // The buttons only say left, right or straight, and the wheel follows them at a known pace: pressing and letting
+    // go in turn holds it part way, where the error asks for it.
+    const float wanted = Clamp(error / kFullLockError, -1.0f, 1.0f);
+    const float dt = lastTime ? float(time - *lastTime) : 0;
+    lastTime = time;
+    const float towards = held.right ? 1.0f : held.left ? -1.0f : 0.0f;
+    steering = MoveTowards(steering, towards, kSteerPace * dt);
+    if (wanted > steering + kSteerBand) {
+        buttons.right = true;
+    } else if (wanted < steering - kSteerBand) {
+        buttons.left = true;
+    } else {
+        buttons.right = held.right && wanted > steering;
+        buttons.left = held.left && wanted < steering;
+    }
+}
+
 TestDriver::Buttons TestDriver::Drive(const Sight& now) {
     seen.push_back(now);
     while (seen.size() > 1 && now.time - seen[1].time >= kReactionTime) seen.pop_front();
@@ -63,39 +112,30 @@ TestDriver::Buttons TestDriver::Drive(const Sight& now) {
 
     const std::size_t nearest = Nearest(sight.position);
     const float speed = Length(Vec3(sight.velocity.x, 0, sight.velocity.z));
-    const Vec3 aim = PointAhead(nearest, std::max(8.0f, speed * kLookAhead));
-    const float error = HeadingError(sight.forward, aim - sight.position) - kSlideWeight * sight.slideAngle -
-                        kYawRateWeight * sight.yawRate;
+    const Vec3 aim = PointAhead(nearest, std::max(kNearestAim, speed * kLookAhead));
+    const float bend = HeadingError(sight.forward, aim - sight.position);
 
     Buttons buttons;
-    // The buttons only say left, right or straight, and the wheel follows them at a known pace: pressing and letting
-    // go in turn holds it part way, where the error asks for it.
-    const float wanted = Clamp(error / kFullLockError, -1.0f, 1.0f);
-    const float dt = lastTime ? float(now.time - *lastTime) : 0;
-    lastTime = now.time;
-    const float towards = held.right ? 1.0f : held.left ? -1.0f : 0.0f;
-    steering = MoveTowards(steering, towards, kSteerPace * dt);
-    constexpr float kBand = 0.08f;
-    if (wanted > steering + kBand) {
-        buttons.right = true;
-    } else if (wanted < steering - kBand) {
-        buttons.left = true;
-    } else {
-        buttons.right = held.right && wanted > steering;
-        buttons.left = held.left && wanted < steering;
-    }
+    Steer(WrapAngle(bend - kSlideWeight * sight.slideAngle - kYawRateWeight * sight.yawRate), now.time, buttons);
 
     // Brakes for what comes within the next second, not for what is under the car.
-    const float pace = line.speeds.empty() ? 19 : line.speeds[IndexAhead(nearest, speed)];
-    buttons.gas = speed < pace + 2;
-    buttons.brake = speed > pace + 6;
+    const float pace = (line.speeds.empty() ? 19 : line.speeds[IndexAhead(nearest, speed)]) * kPaceShare;
+    buttons.gas = speed < pace + kGasMargin;
+    buttons.brake = speed > pace + kBrakeMargin;
     // Into a bend on grip, a pull of the handbrake swings the tail out; the gas then holds the slide.
-    const float bend = HeadingError(sight.forward, aim - sight.position);
     if (handbrakeUntil <= now.time && std::abs(bend) > kHandbrakeBend && std::abs(sight.slideAngle) < kGripSlide &&
         speed > kHandbrakeSpeed) {
         handbrakeUntil = now.time + kHandbrakePull;
     }
     buttons.handbrake = now.time < handbrakeUntil;
+    // Against a wall or turned round, it backs out with the wheel turned away from where it wants to go.
+    if (speed < kStuckSpeed && std::abs(bend) > kStuckBend) reverseUntil = now.time + kBackingOut;
+    if (now.time < reverseUntil) {
+        buttons.gas = buttons.handbrake = false;
+        buttons.brake = true;
+        buttons.left = bend > 0;
+        buttons.right = bend < 0;
+    }
     return held = buttons;
 }
 

@@ -40,25 +40,14 @@ public:
     Buttons Drive(const Sight& now);
 
     static constexpr double kReactionTime = 0.16;
-    /// How far ahead it aims.
-    static constexpr float kLookAhead = 1.7f;
-    static constexpr float kSlideWeight = 0.6f;
-    static constexpr float kYawRateWeight = 0.13f;
-    /// Degrees of heading error that ask for full lock.
-    static constexpr float kFullLockError = 25;
-    /// How fast the game's steering follows a button, per second.
-    static constexpr float kSteerPace = 5;
-    /// A bend this sharp, in degrees, taken on grip above that speed in m/s, gets a pull of the handbrake.
-    static constexpr float kHandbrakeBend = 14;
-    static constexpr float kGripSlide = 8;
-    static constexpr float kHandbrakeSpeed = 11;
-    static constexpr double kHandbrakePull = 0.25;
 
 private:
     /// The point of the line nearest to `position`, searched near the last one.
     std::size_t Nearest(Vec3 position);
     Vec3 PointAhead(std::size_t from, float metres) const;
     std::size_t IndexAhead(std::size_t from, float metres) const;
+    /// Presses towards the steering that the error asks for.
+    void Steer(float error, double time, Buttons& buttons);
 
     DrivingLine line;
     std::vector<float> lengthFrom;  // metres from each point to the next
@@ -70,6 +59,7 @@ private:
     float steering = 0;
     std::optional<double> lastTime;
     double handbrakeUntil = 0;
+    double reverseUntil = 0;
 };
 
 }  // namespace polvera::playtest

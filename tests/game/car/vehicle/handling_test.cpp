@@ -1,57 +1,21 @@
 #include <cmath>
 #include <cstring>
 
+#include "handling_rig.h"
 #include "test_car.h"
 
 namespace polvera {
 namespace {
 
 /// At each of the frame rates that the game runs at, since the tyres' hold depends on the frame time.
-class HandlingTest : public EngineTest, public testing::WithParamInterface<int> {
+class HandlingTest : public HandlingRig, public testing::WithParamInterface<int> {
 protected:
-    HandlingTest() { Use(TestCar::Place()); }
+    HandlingTest() : HandlingRig(GetParam()) { Use(TestCar::Place()); }
 
-    void Use(VehicleController& placed) {
-        vehicle = &placed;
-        body = placed.cachedRigidbody().Get();
-    }
     void Replace() {
         Restart();
         Use(TestCar::Place());
     }
-
-    VehicleController* vehicle = nullptr;
-    RigidBody* body = nullptr;
-
-    /// Settled on its springs, then rolling straight ahead at `speed`.
-    void Launch(float speed) {
-        RunFor(1.5, frameTime);
-        body->velocity = body->transform.Forward() * speed;
-        RunFrames(1, frameTime);
-    }
-    /// The largest slide angle while it runs, in degrees.
-    float Drive(float seconds, float throttle, float steer, float handbrake = 0) {
-        float peak = 0;
-        for (int frame = 0; frame < int(seconds / frameTime); ++frame) {
-            vehicle->throttleInput = throttle, vehicle->steerInput = steer, vehicle->handbrakeInput = handbrake;
-            RunFrames(1, frameTime);
-            peak = std::max(peak, std::abs(vehicle->speedAngle()));
-            lowestUp = std::min(lowestUp, Dot(body->transform.Up(), kUp));
-        }
-        return peak;
-    }
-    /// Seconds until the slide angle is under `angle`, or -1.
-    float TimeToSlide(float seconds, float throttle, float steer, float handbrake, float angle) {
-        for (int frame = 1; frame <= int(seconds / frameTime); ++frame) {
-            vehicle->throttleInput = throttle, vehicle->steerInput = steer, vehicle->handbrakeInput = handbrake;
-            RunFrames(1, frameTime);
-            if (std::abs(vehicle->speedAngle()) > angle) return float(frame) * frameTime;
-        }
-        return -1;
-    }
-
-    const float frameTime = 1.0f / float(GetParam());
-    float lowestUp = 1;
 };
 
 TEST_P(HandlingTest, SettlesOnItsSpringsAndStandsStill) {
@@ -69,14 +33,14 @@ TEST_P(HandlingTest, SettlesOnItsSpringsAndStandsStill) {
 
 TEST_P(HandlingTest, GasAndFullSteerStartASlideWithinASecond) {
     Launch(20);
-    const float seconds = TimeToSlide(1, 1, 1, 0, 7);
+    const float seconds = TimeToSlide(1, 1, 1, 0, kDriftAngle);
     EXPECT_GT(seconds, 0);
     EXPECT_LE(seconds, 1);
 }
 
 TEST_P(HandlingTest, TheHandbrakeStartsASlideWithinASecond) {
     Launch(20);
-    const float seconds = TimeToSlide(1, 0, 1, 1, 7);
+    const float seconds = TimeToSlide(1, 0, 1, 1, kDriftAngle);
     EXPECT_GT(seconds, 0);
     EXPECT_LE(seconds, 1);
 }
@@ -88,12 +52,7 @@ TEST_P(HandlingTest, HeldGasAndSteerNeverSpinItAndLettingGoStraightensIt) {
         Launch(20);
         EXPECT_LT(Drive(6, 1, steer), 90);
         EXPECT_GT(lowestUp, 0.8f) << "it rolled";
-        float straightened = -1;
-        for (int frame = 1; frame <= int(1.5f / frameTime) && straightened < 0; ++frame) {
-            vehicle->throttleInput = 0, vehicle->steerInput = 0;
-            RunFrames(1, frameTime);
-            if (std::abs(vehicle->speedAngle()) < 5 || vehicle->speed() < 1) straightened = float(frame) * frameTime;
-        }
+        const float straightened = TimeToStraighten(1.5f);
         EXPECT_GT(straightened, 0) << "still sliding after 1.5 s";
     }
 }

@@ -1,0 +1,160 @@
+#include <fmt/format.h>
+
+#include <iostream>
+
+#include "engine/core/assets.h"
+#include "engine/core/data_node.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/wheel_collider.h"
+#include "game/garage/mod_parts_on_car.h"
+#include "game/garage/tune.h"
+#include "handling_rig.h"
+#include "scenes/cars/car_template.h"
+
+namespace polvera {
+namespace {
+
+/// The first car as the game builds it, on each of its tunes, at each frame rate the game runs at.
+class TunedCarTest : public HandlingRig, public testing::WithParamInterface<std::tuple<TuneType, int>> {
+protected:
+    TunedCarTest() : HandlingRig(std::get<1>(GetParam())) {}
+
+    /// The tune as the tables build it for the first car: the layer for all tunes, then the tune's own.
+    static Tune_BASE_SO Tune() {
+        const DataNode tunes = Assets::ReadData("tables/tunes.json")["base"];
+        static const Mod_List_SO suspensions =
+            Mod_List_SO::Read(Mods::Suspension, Assets::ReadData("tables/modifications.json")["suspensions"]);
+        const TuneType type = std::get<0>(GetParam());
+        Tune_BASE_SO tune(type);
+        for (const std::string_view layer : {std::string_view("all"), EnumName(type)}) {
+            tune.AddLayer(tunes[layer], suspensions);
+        }
+        return tune;
+    }
+
+    /// On a ground of 1 km each way, tilted by `tilt`, facing `heading` degrees round from up the slope.
+    void Place(Quat tilt = {}, float heading = 0) {
+        Restart();
+        const Tune_BASE_SO tune = Tune();
+        SceneObject& ground = CreateObject("Ground");
+        ground.transform.SetRotation(tilt);
+        ground.Add<BoxCollider>(BoxColliderDef{.size = {1000, 1, 1000}, .center = {0, -0.5f, 0}});
+        const Quat pose = tilt * Euler(0, heading, 0);
+        SceneObject& car = Instantiate(*MakeCarTemplate("Kestrel"), pose * Vec3(0, 0.3f, 0), pose);
+        auto& controller = car.Get<VehicleController>();
+        tune.ApplyTune(controller);
+        tune.ApplySuspensionHeight(car.Find<ModPartsOnCar>());
+        Use(controller);
+    }
+
+    /// A line for the tables of measurements.
+    static void Report(std::string_view what, float value) {
+        std::cout << fmt::format("{} at {} fps: {} {:.2f}\n", EnumName(std::get<0>(GetParam())),
+                                 std::get<1>(GetParam()), what, value);
+    }
+};
+
+TEST_P(TunedCarTest, GasOrHandbrakeWithFullSteerStartADriftWithinASecond) {
+    struct Case {
+        const char* name;
+        float throttle, handbrake;
+    };
+    for (const Case& start : {Case{"gas", 1, 0}, Case{"handbrake", 0, 1}}) {
+        SCOPED_TRACE(start.name);
+        Place();
+        Launch(20);
+        const float seconds = TimeToSlide(1, start.throttle, 1, start.handbrake, kDriftAngle);
+        Report(fmt::format("{} drift starts in s", start.name), seconds);
+        EXPECT_GT(seconds, 0);
+        EXPECT_LE(seconds, 1);
+    }
+}
+
+TEST_P(TunedCarTest, HeldGasAndSteerNeverSpinOrRollItAndLettingGoStraightensIt) {
+    for (const float steer : {1.0f, -1.0f, 0.6f}) {
+        SCOPED_TRACE(steer);
+        Place();
+        Launch(20);
+        const float peak = Drive(6, 1, steer);
+        const float straightened = TimeToStraighten(1.5f);
+        if (steer == 1) {
+            Report("peak slide in 6 s of gas and steer, degrees", peak);
+            Report("straight again in s", straightened);
+            Report("least up", lowestUp);
+        }
+        EXPECT_LT(peak, 90) << "it spun";
+        EXPECT_GT(lowestUp, 0.8f) << "it rolled";
+        EXPECT_GT(straightened, 0) << "still sliding after 1.5 s";
+    }
+}
+
+TEST_P(TunedCarTest, FlickingTheSteeringAtSpeedNeverRollsIt) {
+    for (const float throttle : {0.0f, 1.0f}) {
+        SCOPED_TRACE(throttle);
+        Place();
+        Launch(28);
+        for (int flick = 0; flick < 8; ++flick) Drive(0.5f, throttle, flick % 2 == 0 ? 1.0f : -1.0f);
+        if (throttle == 1) Report("least up while flicking", lowestUp);
+        EXPECT_GT(lowestUp, 0.8f);
+    }
+}
+
+TEST_P(TunedCarTest, StandsOnASteepSlopeWithTheHandbrake) {
+    const float slope = Degrees(std::atan(0.15f));
+    for (const float heading : {0.0f, 180.0f}) {
+        SCOPED_TRACE(heading);
+        Place(Euler(-slope, 0, 0), heading);
+        vehicle->handbrakeInput = 1;
+        RunFor(3, frameTime);
+        const Vec3 parked = body->Position();
+        RunFor(10, frameTime);
+        const float crept = Distance(body->Position(), parked);
+        Report(fmt::format("crept on the slope facing {}, m", heading), crept);
+        EXPECT_LT(crept, 0.05f);
+    }
+}
+
+TEST_P(TunedCarTest, AWallTurnsTheCarAsideWithoutLaunchingOrStoppingIt) {
+    struct Case {
+        float angle;  ///< degrees between the car's heading and the wall
+        float throttle;
+    };
+    // A glancing scrape with the gas held, and a hard hit with the gas off.
+    for (const Case& hit : {Case{15, 1}, Case{50, 0}}) {
+        SCOPED_TRACE(hit.angle);
+        Place({}, hit.angle);
+        SceneObject& wall = CreateObject("Wall");
+        wall.transform.SetPosition({6.5f, 0, 0});
+        wall.Add<BoxCollider>(BoxColliderDef{.size = {1, 3, 400}, .center = {0, 1.5f, 0}});
+        Launch(20);
+        const float startHeight = body->Position().y;
+        float highest = startHeight, slowest = 20;
+        for (int frame = 0; frame < int(2.5f / frameTime); ++frame) {
+            Drive(frameTime, hit.throttle, 0);
+            highest = std::max(highest, body->Position().y);
+            slowest = std::min(slowest, Length(body->velocity));
+        }
+        const float lift = highest - startHeight;
+        Report(fmt::format("rise at a {} degree hit, m", hit.angle), lift);
+        Report(fmt::format("slowest at a {} degree hit, m/s", hit.angle), slowest);
+        EXPECT_LT(lift, 0.25f) << "it was launched";
+        EXPECT_GT(lowestUp, 0.9f) << "it tipped";
+        if (hit.throttle > 0) {
+            EXPECT_LT(body->velocity.x, 2) << "it never met the wall";
+            EXPECT_GT(slowest, 12) << "the scrape stopped it";
+        }
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<TuneType, int>>& info) {
+    return fmt::format("{}_{}fps", EnumName(std::get<0>(info.param)), std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(TunesAndFrameRates, TunedCarTest,
+                         testing::Combine(testing::Values(TuneType::Stock, TuneType::Control, TuneType::Race,
+                                                          TuneType::Pro_Drift),
+                                          testing::Values(30, 45, 60)),
+                         CaseName);
+
+}  // namespace
+}  // namespace polvera
