@@ -32,7 +32,7 @@ constexpr float kCarMass = 1200;
 /// Low, for a car that slides rather than tips.
 constexpr Vec3 kCenterOfMass{0, 0.38f, 0.02f};
 /// kg m² about x, y and z: pitch, yaw and roll. The yaw sets how quickly a slide swings the tail round.
-constexpr Vec3 kInertia{2000, 2128.995f, 500};
+constexpr Vec3 kInertia{2000, 2130, 500};
 /// Each spring carries a quarter of the car half way down its travel; the controller holds it to that.
 constexpr float kSprungMass = kCarMass / 4, kSpringDamper = 3500, kSpringTarget = 0.5f;
 /// The wheels' levels of detail switch at this share of the picture's height; below the last they are not drawn.
