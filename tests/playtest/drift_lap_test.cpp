@@ -67,9 +67,12 @@ Lap DriveALap(int framesPerSecond, std::string_view tune) {
         return counter.Laps() >= 1;
     });
     PressButtons({}, held);
-    session.Finish();
+    // The layout that the counter reads lasts only as long as the game.
     const RaceWatch& race = session.Race();
-    return {counter.Laps(), race.Seconds(), race.Crashes(), race.DriftShare(), race.MeanSlide(), race.MeanSpeed()};
+    const Lap lap{counter.Laps(),    race.Seconds(),   race.Crashes(),
+                  race.DriftShare(), race.MeanSlide(), race.MeanSpeed()};
+    session.Finish();
+    return lap;
 }
 
 TEST(DriftLapTest, TheControlTuneDriftsALapOnButtonsAtEveryFrameRate) {
