@@ -215,7 +215,11 @@ void AddDriving(SceneObject& car) {
     car.Add<ScriptDisablerOnCar>();
     car.Add<ModPartsOnCar>();
     car.Add<VehicleVisuals>();
-    car.Add<VehicleTireEffects>();
+    // Smoke thickens within a couple of seconds of sliding: a drift is over long before the default six.
+    auto& effects = car.Add<VehicleTireEffects>();
+    effects.tireWidth = 0.22f;
+    effects.minIntensityTime = 0.3f;
+    effects.maxIntensityTime = 2.5f;
     auto& view = car.Add<VehicleViewConfig>();
     view.lookAtPoint = car.Child("Look At").transform;
     view.driverView = car.Child("Driver View").transform;

@@ -42,6 +42,8 @@ GroundEffects AddGroundEffects(SceneObject& groundMaterialManager) {
     smoke.Add<ParticleSystem>(TireSmoke(),
                               std::make_shared<Material>("Tyre Smoke", Shader::Smoke, kSmoke, art::SmokeTexture()));
     auto& emitter = smoke.Add<TireParticleEmitter>();
+    // Puffs a second from each rear tyre: a drift of a few seconds leaves a cloud behind the car.
+    emitter.emissionRate = 24;
     emitter.Color1 = kWhite;
     emitter.Color2 = Color{0.82f, 0.82f, 0.85f, 1};
     emitter.randomColor = true;
