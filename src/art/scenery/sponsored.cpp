@@ -3,6 +3,7 @@
 #include "art/mesh/shapes.h"
 #include "art/scenery/circuit_textures.h"
 #include "art/scenery/scenery.h"
+#include "art/scenery/trees.h"
 #include "art/texture/ground.h"
 #include "art/track/road_meshes.h"
 #include "engine/core/random.h"
@@ -218,19 +219,6 @@ void AddGantry(const TrackLayout& layout, float distance, int sponsor, MeshBuild
         AddFace(banners, {Vertex{a, normal, uv.min}, Vertex{b, normal, {uv.min.x, uv.max.y}}, Vertex{c, normal, uv.max},
                           Vertex{d, normal, {uv.max.x, uv.min.y}}});
     }
-}
-
-Mesh Conifer() {
-    MeshBuilder tree;
-    tree.color = Color::Hex(0x4A3628);
-    tree.Add(Cylinder(0.22f, 2.4f, 5), {0, 1.2f, 0});
-    tree.color = Color::Hex(0x2F5A33);
-    for (const float tier : {0.0f, 1.0f, 2.0f, 3.0f}) {
-        const Mesh boughs = Cone(2.6f - 0.5f * tier, 0, 3.4f - 0.3f * tier, 7);
-        tree.Add(Shaded(Faceted(boughs), [](const Vertex& vertex) { return 0.75f + 0.12f * vertex.position.y; }),
-                 {0, 2.2f + 1.5f * tier, 0}, Euler(0, 25 * tier, 0));
-    }
-    return tree.Take();
 }
 
 Mesh Broadleaf() {

@@ -5,6 +5,7 @@
 #include "art/mesh/mesh_builder.h"
 #include "art/mesh/shapes.h"
 #include "art/noise.h"
+#include "art/scenery/trees.h"
 #include "art/texture/effects.h"
 #include "art/texture/ground.h"
 #include "engine/core/random.h"
@@ -71,16 +72,17 @@ Mesh TyreMarks() {
 }
 
 Mesh Tree() {
-    MeshBuilder tree;
-    tree.color = Color::Hex(0x4A3628);
-    tree.Add(Cylinder(0.18f, 2, 5), {0, 1, 0});
-    tree.color = Color::Hex(0x3F6B3A);
-    for (const float tier : {0.0f, 1.0f, 2.0f, 3.0f}) {
-        const Mesh boughs = Cone(2 - 0.42f * tier, 0, 2.8f - 0.2f * tier, 7);
-        tree.Add(Shaded(Faceted(boughs), [](const Vertex& vertex) { return 0.85f + 0.2f * vertex.position.y; }),
-                 {0, 2.7f + 1.25f * tier, 0}, Euler(0, 25 * tier, 0));
-    }
-    return tree.Take();
+    return art::Conifer({.trunkRadius = 0.18f,
+                         .trunkHeight = 2,
+                         .needles = Color::Hex(0x3F6B3A),
+                         .tierRadius = 2,
+                         .tierRadiusLoss = 0.42f,
+                         .tierHeight = 2.8f,
+                         .tierHeightLoss = 0.2f,
+                         .firstTier = 2.7f,
+                         .tierRise = 1.25f,
+                         .shadeAtFoot = 0.85f,
+                         .shadePerMetre = 0.2f});
 }
 
 Mesh Lamp() {
