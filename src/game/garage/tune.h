@@ -10,7 +10,7 @@ namespace polvera {
 
 enum class Specs { Drift, Top_Speed, Acceleration, Handling };
 
-/// What the spec sliders show, 0..1.
+/// What the sliders of a car's specs show, 0..1.
 using CarSpecs = std::map<Specs, float>;
 
 /// One way for a car to handle. Its status and selection are those of the garage's current car, and the caller saves.
