@@ -96,6 +96,14 @@ Signal NegativeFlagSound() {
     return sound;
 }
 
+/// A hollow plastic knock and the clatter of a cone tumbling away.
+Signal ConeHitSound() {
+    Signal sound = Thump(240, 90, 0.12f) + Struck(NoteFrequency("D3"), 2.7f, 1.5f, 0.18f) * 0.5f;
+    Mix(sound, Tick(2600, 0.03f) * 0.6f, 0.09f);
+    Mix(sound, Tick(1900, 0.02f, 2) * 0.4f, 0.17f);
+    return sound;
+}
+
 Signal ComeSound() {
     Signal sound = NoiseBand(Sweep(500, 3500, 0.18f), 2, 0.24f) * Swell(0.17f, 0.24f);
     Mix(sound, Thump(300, 110, 0.16f), 0.17f, 0.8f);
@@ -127,6 +135,7 @@ constexpr EffectRecipe kInterfaceEffects[] = {
     {"Warning", WarningSound, 0.5f, -3, 0.15f},
     {"Positive Flag", PositiveFlagSound, 0.35f, -3, 0.15f},
     {"Negative Flag", NegativeFlagSound, 0.35f, -4},
+    {"Cone Hit", ConeHitSound, 0.3f, -4, 0.1f, 0.8f},
     {"Come", ComeSound, 0.35f, -3, 0.1f, 1.2f},
     {"Whoosh", WhooshSound, 0.7f, -3, 0.3f, 1.2f},
     {"Star 1",

@@ -170,10 +170,11 @@ void PlaceWalls(std::vector<TrackPoint>& points, float runoff) {
 }  // namespace
 
 TrackLayout TrackLayout::FromData(const DataNode& data) {
-    data.AllowOnly(
-        {"world", "width", "runoff", "start", "heading", "segments", "checkpoints", "spawnBehind", "scenery"});
+    data.AllowOnly({"world", "width", "runoff", "start", "heading", "segments", "checkpoints", "spawnBehind", "scenery",
+                    "props", "arena"});
     TrackLayout layout;
     layout.world = data["world"].As<std::string>();
+    layout.isArena = data.Get("arena", false);
     layout.scenery = data.Find("scenery");
     const Vec3 start = data.Get("start", Vec3{});
     const std::vector<Segment> segments = ReadSegments(data, data.Get("width", 16.0f));

@@ -54,6 +54,18 @@ struct TrackVolume {
     Vec3 size;
 };
 
+/// A slalom gate's pole, on the road, facing along it. A car is to pass it with the pole on its left.
+struct SlalomGatePlacement {
+    Vec3 position;
+    Quat rotation;
+    /// Metres from the pole to the face of the wall on its left and on its right, across the road.
+    float leftReach = 0;
+    float rightReach = 0;
+    float distance = 0;
+    /// Metres right of the centre line.
+    float offset = 0;
+};
+
 struct DrivingPoint {
     Vec3 position;
     /// Metres right of the centre line.
@@ -83,6 +95,8 @@ public:
     std::string name;
     /// Names the scenery rules in `scenery`.
     std::string world;
+    /// An open paved pad round an island rather than a road: as wide as it likes, with bends to match.
+    bool isArena = false;
     /// Absent when the file has none.
     std::optional<DataNode> scenery;
 
@@ -110,6 +124,14 @@ public:
     TrackVolume starter;
     /// Trigger volumes along the faces of the walls, on both sides.
     std::vector<TrackVolume> edgeZones;
+    /// The props of the race types, each in the order a car meets them. The flags are at most kMostFlags.
+    std::vector<SlalomGatePlacement> slalomGates;
+    std::vector<Pose> cones;
+    /// Spans the road where the first bend is well under way: a drift must be going through it.
+    TrackGate driftGate;
+    std::vector<Pose> flags;
+    static constexpr std::size_t kMostFlags = 30;
+
     /// A smooth line through the corners, a sample for each centre line sample.
     std::vector<DrivingPoint> drivingLine;
     /// Looking at the start line.
@@ -119,6 +141,7 @@ public:
 
 private:
     void Derive(const DataNode& data);
+    void PlaceProps(const DataNode& data);
 };
 
 }  // namespace polvera::art

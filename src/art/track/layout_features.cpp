@@ -109,6 +109,7 @@ void TrackLayout::Derive(const DataNode& data) {
 
     edgeZones = EdgeZones(*this);
     drivingLine = DrivingLine(points);
+    PlaceProps(data);
     for (std::size_t i = 0; i < points.size(); i += 5)
         mapSketch.emplace_back(points[i].position.x, points[i].position.z);
 

@@ -24,6 +24,7 @@
 #include "game/car/vehicle/vehicle_visuals.h"
 #include "game/garage/mod_parts_on_car.h"
 #include "game/race/drift/drift_manager.h"
+#include "scenes/race/props_scene.h"
 
 namespace polvera {
 namespace {
@@ -241,6 +242,7 @@ void BuildCar(SceneObject& car, const CarParts& parts) {
     AddShadow(car, parts);
     AddPoints(car, parts);
     AddDriving(car);
+    AddPropsOnCar(car, parts.hull->bounds.max.y);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/car/effects/tire_marks_renderer.h"
 #include "game/car/placement/car_on_track.h"
 #include "game/car/vehicle/ground_material.h"
+#include "scenes/race/props_scene.h"
 #include "scenes/race/race_scene.h"
 #include "scenes/race/tire_effects.h"
 
@@ -248,6 +249,7 @@ void BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     AddCheckPoints(scene, layout);
     AddFinishLine(scene, layout);
     AddEdgeZones(scene, layout);
+    AddRaceProps(scene, layout);
     AddCarCreator(scene, layout);
     AddCarStarter(scene, layout);
     AddCameraController(scene, layout);

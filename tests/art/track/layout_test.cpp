@@ -53,6 +53,8 @@ TEST_F(Layouts, MatchTheirTablesInLengthAndBendInRadiiADriftingCarLoves) {
         EXPECT_NEAR(table[name]["km"].As<float>(), layout.kilometres, 0.01f);
         EXPECT_GE(layout.kilometres, 0.6f);
         EXPECT_LE(layout.kilometres, 1.5f);
+        // An arena is a pad to play on, not a road.
+        if (layout.isArena) continue;
         for (const TrackPoint& point : layout.points) {
             EXPECT_GE(point.width, 14);
             EXPECT_LE(point.width, 20);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace polvera {
+
+/// The canvas of what is drawn round the car. Each frame it turns to the camera's heading, keeping the car's pitch and
+/// roll.
+class OnCarUI : public Component {
+public:
+    float lerpValue = 5;
+
+    /// Called every frame by the edge scorer, also while the game is paused.
+    void InternalUpdate();
+
+private:
+    void OnCreate() override;
+
+    Ref<Transform> mainCamera;
+};
+
+}  // namespace polvera
