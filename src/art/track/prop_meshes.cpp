@@ -40,14 +40,14 @@ Mesh RoadCone() {
 Mesh SlalomBanner() {
     MeshBuilder banner;
     // A tall panel on the pole's right, facing both ways along the road.
-    constexpr float kWidth = 1.1f, kBottom = kSlalomPoleHeight - 1.55f, kTop = kSlalomPoleHeight - 0.1f;
+    constexpr float kWidth = 1.4f, kBottom = kSlalomPoleHeight - 2.1f, kTop = kSlalomPoleHeight - 0.1f;
     banner.Add(BevelledBox({kWidth, kTop - kBottom, 0.04f}, 0.012f), {0.06f + kWidth / 2, (kTop + kBottom) / 2, 0});
     return banner.Take();
 }
 
 Mesh SlalomPole() {
     MeshBuilder pole;
-    pole.Add(Cylinder(0.055f, kSlalomPoleHeight, 12), {0, kSlalomPoleHeight / 2, 0});
+    pole.Add(Cylinder(0.07f, kSlalomPoleHeight, 12), {0, kSlalomPoleHeight / 2, 0});
     pole.Add(Sphere(0.08f, 10), {0, kSlalomPoleHeight, 0});
     pole.Add(Cylinder(0.32f, 0.12f, 16), {0, 0.06f, 0});
     return pole.Take();
@@ -80,7 +80,7 @@ Mesh FlagCloth() {
     constexpr int kStrips = 8;
     const auto at = [&](int k, float y) {
         const float t = float(k) / kStrips;
-        return Vec3(0.05f + t * kLength, y, 0.14f * std::sin(t * 5.5f) * t);
+        return Vec3(0.14f * std::sin(t * 5.5f) * t, y, 0.05f + t * kLength);
     };
     for (int i = 0; i < kStrips; ++i) {
         const Vec3 a = at(i, kTop - kDepth), b = at(i, kTop), c = at(i + 1, kTop), d = at(i + 1, kTop - kDepth);
@@ -128,17 +128,19 @@ Mesh DriftGateFrame(float width) {
 
 Mesh CarArrow() {
     MeshBuilder arrow;
+    // Thick enough to read from the chase camera, which sees it nearly edge on.
+    constexpr float kThickness = 0.16f;
+    const std::vector<Vec3> outline{{-0.6f, 0, 0.05f},  {0, 0, 0.9f},        {0.6f, 0, 0.05f},  {0.22f, 0, 0.05f},
+                                    {0.22f, 0, -0.65f}, {-0.22f, 0, -0.65f}, {-0.22f, 0, 0.05f}};
+    std::vector<Vec3> top = outline, bottom(outline.rbegin(), outline.rend());
+    for (Vec3& point : top) point.y = kThickness;
     arrow.color = Color::Hex(0xFFC21E);
-    const std::vector<Vec3> head{{-0.55f, 0, 0.1f}, {0, 0, 0.85f},     {0.55f, 0, 0.1f}, {0.2f, 0, 0.1f},
-                                 {0.2f, 0, -0.6f},  {-0.2f, 0, -0.6f}, {-0.2f, 0, 0.1f}};
-    std::vector<Vec3> top = head, bottom(head.rbegin(), head.rend());
-    for (Vec3& point : top) point.y = 0.04f;
     arrow.Polygon(top);
+    arrow.color = Color::Hex(0xB57F00);
     arrow.Polygon(bottom);
-    for (std::size_t i = 0; i < head.size(); ++i) {
-        const Vec3 a = head[i], b = head[(i + 1) % head.size()];
-        arrow.color = Color::Hex(0xC78F00);
-        arrow.Quad(a, a + kUp * 0.04f, b + kUp * 0.04f, b);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec3 a = outline[i], b = outline[(i + 1) % outline.size()];
+        arrow.Quad(a, a + kUp * kThickness, b + kUp * kThickness, b);
     }
     return arrow.Take();
 }

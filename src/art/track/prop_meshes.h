@@ -7,7 +7,7 @@ namespace polvera::art {
 
 /// Metres.
 inline constexpr float kConeHeight = 0.9f;
-inline constexpr float kSlalomPoleHeight = 3.4f;
+inline constexpr float kSlalomPoleHeight = 4;
 inline constexpr float kFlagPoleHeight = 4.2f;
 
 /// An orange road cone with two white bands, on a black square foot. Vertex colours.
@@ -20,7 +20,7 @@ Mesh SlalomPole();
 Mesh PassChevron();
 /// A capture flag's mast with its foot. Vertex colours.
 Mesh FlagMast();
-/// The cloth, upright, flying toward +x from the top of the mast.
+/// The cloth, upright, flying toward +z from the top of the mast: its face looks along x.
 Mesh FlagCloth();
 /// A ring lying on the road round the mast, seen from afar.
 Mesh FlagRing(float radius);

@@ -15,6 +15,8 @@
 #include "game/race/props/edge_on_car_manager.h"
 #include "game/race/props/navigation_marker.h"
 #include "game/race/props/slalom_flags.h"
+#include "game/race/ui/in_game_ui_3d_manager.h"
+#include "game/race/ui/on_car_ui.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/track_scene.h"
 
@@ -214,6 +216,38 @@ void AddNavigationMarkerCanvas(SceneBuilder& scene) {
     kit::AddIcon(indicator, "Flag", kit::Center({72, 72}), "flag-variant", kit::Colors().gold);
 }
 
+/// The edge drift's points beside the car, where the wall line ends, and its banked or lost result rising from the
+/// car.
+void AddEdgeDisplay(SceneBuilder& scene) {
+    SceneObject& holder = scene.Add("Canvas 3D");
+    holder.tag = "Canvas3DMainPanel";
+    holder.Add<OnCarUI>();
+    SceneObject& panel = holder.AddChild("Canvas");
+    panel.transform.SetLocalScale(Vec3(0.01f));
+    panel.Add<Canvas>(CanvasMode::World).rect.SetSize({600, 400});
+    auto& display = panel.Add<InGameUI_3D_Manager>();
+    SceneObject& score = kit::AddBox(panel, "Edge Score", kit::Center({600, 160}, {0, -130}));
+    display.scoreRect = score.transform;
+    display.edgeDriftScoreText = kit::AddLabel(score, "Edge Drift Score Text", kit::Fill(), kit::Type::Number, "",
+                                               {.align = Align::Center, .size = 84, .hasShadow = true});
+    Label& result =
+        kit::AddLabel(panel, "Animated Drift Score Text", kit::Center({600, 140}, {0, 120}), kit::Type::Number, "",
+                      {.align = Align::Center, .color = kit::Colors().gold, .size = 96, .hasShadow = true});
+    display.animatedDriftScoreText = result;
+    result.color = result.color.WithAlpha(0);
+    // Banked points rise and fade in gold; lost ones drop away in red.
+    auto& animator = panel.Add<Animator>();
+    display.driftAnimator = animator;
+    const auto shown = [&](Color color, float rise) {
+        return Clip()
+            .Tint(result, {{0, color.WithAlpha(0)}, {0.12f, color}, {0.9f, color}, {1.2f, color.WithAlpha(0)}})
+            .Slide(result, {{0, {0, 0}}, {1.2f, {0, rise}, Ease::OutCubic}})
+            .At(1.2f, display, &InGameUI_3D_Manager::PositiveAnimOff);
+    };
+    animator.Triggered("PositiveDrift", shown(kit::Colors().gold, 90));
+    animator.Triggered("NegativeDrift", shown(Color::Hex(0xFF3B3B), -90));
+}
+
 }  // namespace
 
 void AddRaceProps(SceneBuilder& scene, const TrackLayout& layout) {
@@ -222,6 +256,7 @@ void AddRaceProps(SceneBuilder& scene, const TrackLayout& layout) {
     AddDriftGate(scene, layout);
     AddCaptureFlags(scene, layout);
     AddNavigationMarkerCanvas(scene);
+    AddEdgeDisplay(scene);
 }
 
 void AddPropsOnCar(SceneObject& car, float roofHeight) {
@@ -237,7 +272,7 @@ void AddPropsOnCar(SceneObject& car, float roofHeight) {
     line.endColor = Color::Hex(0xFFE8A0);
 
     SceneObject& holder = car.AddChild("Capture Flag Arrow");
-    holder.transform.SetLocalPosition({0, roofHeight + 0.55f, 0});
+    holder.transform.SetLocalPosition({0, roofHeight + 0.45f, 0.2f});
     auto& arrow = holder.Add<CaptureFlagArrowController>();
     SceneObject& shape = holder.AddChild("Arrow");
     shape.Add<MeshRenderer>(std::make_shared<Mesh>(art::CarArrow()), PropMaterial("Flag Arrow", kWhite, 0.5f));

@@ -16,8 +16,10 @@ Step Drive(Arguments& arguments) {
         const Ref<const VehicleController> vehicle = *found;
         TestDriver driver(DrivingLineOfTheActiveScene());
         TestDriver::Buttons held;
+        PropTargets props;
         session.RunUntil(seconds, [&] {
             if (session.Race().IsOver() || !vehicle) return true;
+            driver.SetTarget(props.Next(vehicle->transform.Position()));
             PressButtons(driver.Drive(SightOf(*vehicle)), held);
             return false;
         });

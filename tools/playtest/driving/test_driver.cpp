@@ -6,6 +6,10 @@ namespace {
 /// How far ahead it aims, in seconds at the present speed, and never nearer than the metres.
 constexpr float kLookAhead = 1.7f;
 constexpr float kNearestAim = 8;
+/// A prop nearer than this many times the aiming distance is gone for; the driver aims the metres beyond a gate so as
+/// to go through it square.
+constexpr float kTargetReach = 1.4f;
+constexpr float kThroughGate = 6;
 /// Shares of the slide angle and of the yaw rate's degrees a second taken off the heading error.
 constexpr float kSlideWeight = 0.6f;
 constexpr float kYawRateWeight = 0.13f;
@@ -112,7 +116,10 @@ TestDriver::Buttons TestDriver::Drive(const Sight& now) {
 
     const std::size_t nearest = Nearest(sight.position);
     const float speed = Length(Vec3(sight.velocity.x, 0, sight.velocity.z));
-    const Vec3 aim = PointAhead(nearest, std::max(kNearestAim, speed * kLookAhead));
+    const float aimDistance = std::max(kNearestAim, speed * kLookAhead);
+    Vec3 aim = PointAhead(nearest, aimDistance);
+    if (propTarget && Distance(propTarget->point, sight.position) < aimDistance * kTargetReach)
+        aim = propTarget->point + propTarget->along * kThroughGate;
     const float bend = HeadingError(sight.forward, aim - sight.position);
 
     Buttons buttons;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "playtest/driving/prop_targets.h"
 
 namespace polvera::playtest {
 
@@ -36,6 +37,9 @@ public:
 
     explicit TestDriver(DrivingLine line);
 
+    /// A gate, cone or flag to go for instead of the line, once it is nearer than the point the driver aims at.
+    void SetTarget(std::optional<PropTargets::Target> target) { propTarget = target; }
+
     /// Takes in this frame's sight and answers with the buttons to hold, decided on what was seen kReactionTime ago.
     Buttons Drive(const Sight& now);
 
@@ -50,6 +54,7 @@ private:
     void Steer(float error, double time, Buttons& buttons);
 
     DrivingLine line;
+    std::optional<PropTargets::Target> propTarget;
     std::vector<float> lengthFrom;  // metres from each point to the next
     std::deque<Sight> seen;
     std::size_t lastNearest = 0;

@@ -2,11 +2,22 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "game/car/vehicle/vehicle_controller.h"
+#include "game/foundation/event_manager.h"
 
 namespace polvera {
 
 void OnCarUI::OnCreate() {
     if (SceneObject* camera = FindWithTag("MainCamera")) mainCamera = camera->transform;
+}
+
+void OnCarUI::OnEnable() {
+    Listen(EventManager::OnCarLoaded, &OnCarUI::EventManager_OnCarLoaded);
+}
+
+void OnCarUI::EventManager_OnCarLoaded(VehicleController& vehicle) {
+    EventManager::OnCarLoaded.Remove(this, &OnCarUI::EventManager_OnCarLoaded);
+    if (SceneObject* body = vehicle.object.FindChild("Body")) object.Root().SetParent(body);
 }
 
 void OnCarUI::InternalUpdate() {

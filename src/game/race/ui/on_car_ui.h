@@ -5,8 +5,12 @@
 
 namespace polvera {
 
-/// The canvas of what is drawn round the car. Each frame it turns to the camera's heading, keeping the car's pitch and
-/// roll.
+inline namespace Torvane {
+class VehicleController;
+}
+
+/// The canvas of what is drawn round the car. Once the player's car has loaded it rides on the car's body, and each
+/// frame it turns to the camera's heading, keeping the car's pitch and roll.
 class OnCarUI : public Component {
 public:
     float lerpValue = 5;
@@ -16,6 +20,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void EventManager_OnCarLoaded(VehicleController& vehicle);
 
     Ref<Transform> mainCamera;
 };
