@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "art/scenery/scenery.h"
+#include "art/sounds/sounds.h"
 #include "art/track/prop_meshes.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
@@ -109,7 +110,9 @@ void AddCones(SceneBuilder& scene, const TrackLayout& layout) {
     const auto mesh = std::make_shared<Mesh>(art::RoadCone());
     const MaterialPtr plastic = PropMaterial("Cone", kWhite);
     plastic->Set("_Smoothness", 0.4f);
-    const AudioClipPtr knock = Resources::Load<const AudioClip>("Sounds/Cone Hit");
+    // Made from its recipe where no sound folder is registered, as in a world built alone.
+    const AudioClipPtr knock =
+        Resources::Shared<const AudioClip>("Sounds/Cone Hit", [] { return art::MakeSound("Cone Hit"); });
     const MixerGroupPtr effects =
         AudioManager::Instance ? AudioManager::Instance->effectMixer->Group("Effects") : nullptr;
     for (std::size_t i = 0; i < layout.cones.size(); ++i) {
@@ -228,8 +231,9 @@ void AddEdgeDisplay(SceneBuilder& scene) {
     auto& display = panel.Add<InGameUI_3D_Manager>();
     SceneObject& score = kit::AddBox(panel, "Edge Score", kit::Center({600, 160}, {0, -130}));
     display.scoreRect = score.transform;
-    display.edgeDriftScoreText = kit::AddLabel(score, "Edge Drift Score Text", kit::Fill(), kit::Type::Number, "",
-                                               {.align = Align::Center, .size = 84, .hasShadow = true});
+    display.edgeDriftScoreText =
+        kit::AddLabel(score, "Edge Drift Score Text", kit::Fill(), kit::Type::Number, "",
+                      {.align = Align::Center, .color = kit::Colors().gold, .size = 110, .hasShadow = true});
     Label& result =
         kit::AddLabel(panel, "Animated Drift Score Text", kit::Center({600, 140}, {0, 120}), kit::Type::Number, "",
                       {.align = Align::Center, .color = kit::Colors().gold, .size = 96, .hasShadow = true});
@@ -255,6 +259,9 @@ void AddRaceProps(SceneBuilder& scene, const TrackLayout& layout) {
     AddCones(scene, layout);
     AddDriftGate(scene, layout);
     AddCaptureFlags(scene, layout);
+}
+
+void AddPropDisplays(SceneBuilder& scene) {
     AddNavigationMarkerCanvas(scene);
     AddEdgeDisplay(scene);
 }

@@ -6,8 +6,12 @@
 namespace polvera {
 
 /// The props of every race type along the layout: slalom gates, cones, the drift gate and the capture flags, each
-/// kind under the object that the race's set-up shows or hides, and the pointer layer that leads to the next flag.
+/// kind under the object that the race's set-up shows or hides.
 void AddRaceProps(SceneBuilder& scene, const art::TrackLayout& layout);
+
+/// What a race shows of its props: the pointer layer that leads to the next flag, and the edge drift's points beside
+/// the car.
+void AddPropDisplays(SceneBuilder& scene);
 
 /// What the car carries for the props: the edge scorer and its wall line, and the arrow to the next flag.
 void AddPropsOnCar(SceneObject& car, float roofHeight);

@@ -5,6 +5,7 @@
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/controls.h"
+#include "scenes/race/props_scene.h"
 #include "scenes/race/race_display.h"
 #include "scenes/race/track_scene.h"
 
@@ -41,6 +42,7 @@ void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
     BuildTrackWorld(scene, layoutName);
     AddRaceManager(scene);
     AddRaceCanvas(scene);
+    AddPropDisplays(scene);
 }
 
 }  // namespace polvera

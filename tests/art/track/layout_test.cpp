@@ -105,8 +105,11 @@ TEST_F(Layouts, AreEnclosedByWallsThatFaceTheRoad) {
         const auto left = WallCollision(layout, Side::Left), right = WallCollision(layout, Side::Right);
         for (std::size_t i = 0; i < layout.points.size(); i += 3) {
             const TrackPoint& point = layout.points[i];
-            const Vec3 across = Normalized(Vec3(point.forward.z, 0, -point.forward.x));
-            const Vec3 origin = point.position + kUp * 0.5f;
+            const TrackPoint& next = layout.points[(i + 1) % layout.points.size()];
+            // Half way between samples, where the ray meets the middle of a wall's face rather than a seam.
+            const Vec3 forward = point.forward + next.forward;
+            const Vec3 across = Normalized(Vec3(forward.z, 0, -forward.x));
+            const Vec3 origin = (point.position + next.position) / 2.0f + kUp * 0.5f;
             for (const auto& [wall, direction] : {std::pair{left, -across}, {right, across}}) {
                 const float hit =
                     std::min(DistanceToWall(*left, origin, direction), DistanceToWall(*right, origin, direction));
@@ -147,6 +150,49 @@ TEST_F(Layouts, KeepTheDrivingLineOnTheRoadAndTheSceneryOffIt) {
         EXPECT_LT(layout.ClearanceAt(layout.spawn.position), 0);
         EXPECT_GT(layout.ClearanceAt(layout.points[0].position + Vec3(500, 0, 0)), 100);
         EXPECT_GT(layout.edgeZones.size(), layout.length / 10);
+    }
+}
+
+/// Metres right of the centre line, and how far along the road that is.
+float AcrossTheRoad(const TrackLayout& layout, Vec3 position) {
+    const TrackPoint& point = layout.points[layout.NearestIndex(position)];
+    return Dot(position - point.position, point.Level());
+}
+
+TEST_F(Layouts, PlaceThePropsOfEveryRaceTypeOnTheRoadInDrivingOrder) {
+    for (const std::string& name : LayoutNames()) {
+        SCOPED_TRACE(name);
+        const TrackLayout& layout = TrackLayout::Get(name);
+        ASSERT_GE(layout.slalomGates.size(), 10u);
+        float last = 0;
+        for (const SlalomGatePlacement& gate : layout.slalomGates) {
+            const TrackPoint road = layout.PointAt(gate.distance);
+            EXPECT_GT(gate.distance, last);
+            last = gate.distance;
+            // Room to pass on the right, and the two sides together span wall to wall.
+            EXPECT_LT(gate.offset + 2.8f, road.width / 2 - 1) << "at " << gate.distance << " m";
+            EXPECT_GT(gate.offset, -road.width / 2);
+            EXPECT_NEAR(gate.leftReach + gate.rightReach, road.wallLeft + road.wallRight, 0.01f);
+            EXPECT_LT(Angle(gate.rotation * kForward, road.forward), 1.0f);
+        }
+        ASSERT_GE(layout.cones.size(), 10u);
+        for (const Pose& cone : layout.cones) {
+            const TrackPoint& road = layout.points[layout.NearestIndex(cone.position)];
+            EXPECT_LT(std::abs(AcrossTheRoad(layout, cone.position)), road.width / 2 - 0.5f) << "on the asphalt";
+            EXPECT_LT(layout.ClearanceAt(cone.position), -2);
+        }
+        ASSERT_GE(layout.flags.size(), 10u);
+        EXPECT_LE(layout.flags.size(), TrackLayout::kMostFlags);
+        for (std::size_t i = 0; i < layout.flags.size(); ++i) {
+            EXPECT_LT(layout.ClearanceAt(layout.flags[i].position), -3);
+            if (i > 0) {
+                EXPECT_GT(Distance(layout.flags[i].position, layout.flags[i - 1].position), 20);
+            }
+        }
+        const TrackPoint gateRoad = layout.PointAt(layout.driftGate.distance);
+        EXPECT_GE(std::abs(gateRoad.curvature), 1.0f / 70) << "a drift is under way in a bend";
+        EXPECT_GE(layout.driftGate.width, gateRoad.width);
+        EXPECT_LT(Distance(layout.driftGate.position, gateRoad.position), 0.01f);
     }
 }
 

@@ -2,6 +2,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "game/race/props/capture_flags.h"
+#include "game/race/props/cone_manager.h"
+#include "game/race/props/slalom_flags.h"
 #include "scenes/race/track_scene.h"
 #include "support/engine_test.h"
 
@@ -49,6 +53,10 @@ TEST_F(TrackWorld, ListsItsCheckpointsInDrivingOrderUnderTheirObject) {
     ASSERT_NE(checkPoints, nullptr);
     const std::vector<SceneObject*> gates = checkPoints->Children();
     ASSERT_EQ(gates.size(), layout.checkpoints.size());
+    // As in a classic race, which shows none of the other race types' props.
+    FindWithTag("PerfectDriftGate")->Parent()->SetActive(false);
+    for (const char* tag : {"SlalomFlagsContainer", "ConeContainer", "CaptureFlagContainer"})
+        FindWithTag(tag)->SetActive(false);
     for (std::size_t i = 0; i < gates.size(); ++i) {
         EXPECT_EQ(gates[i]->tag, "CheckPoint");
         EXPECT_THAT(gates[i]->transform.Position(), IsNear(layout.checkpoints[i].position, 0.01f));
@@ -66,6 +74,50 @@ TEST_F(TrackWorld, ListsItsCheckpointsInDrivingOrderUnderTheirObject) {
                              "Directional Light (High)", "GroundMaterialManager/Skidmarks Renderer",
                              "GroundMaterialManager/Smoke Emitter", "Finish Line"})
         EXPECT_NE(FindObject(path), nullptr) << path;
+}
+
+TEST_F(TrackWorld, LaysEachRaceTypesPropsUnderTheObjectThatItsSetUpFinds) {
+    // As in a slalom race, but for the checkpoints, which would stop the probing rays first.
+    std::vector<SceneObject*> others{FindObject("CheckPoints"), FindWithTag("ConeContainer"),
+                                     FindWithTag("CaptureFlagContainer"), FindWithTag("PerfectDriftGate")->Parent()};
+    for (SceneObject* other : others) other->SetActive(false);
+    const auto gates = GetWithTag("SlalomFlagsContainer").Get<DrawSlalomGate>().flagList;
+    EXPECT_EQ(FindWithTag("SlalomFlagsContainer")->name, "Slalom Flags");
+    ASSERT_EQ(gates.size(), layout.slalomGates.size());
+    for (std::size_t i = 0; i < gates.size(); ++i) {
+        const SlalomFlag& flag = gates[i]->object.Get<SlalomFlag>();
+        // Driving along the road, the car meets the right side to the pole's right and the wrong side to its left.
+        const art::SlalomGatePlacement& gate = layout.slalomGates[i];
+        const art::TrackPoint road = layout.PointAt(gate.distance - 3);
+        for (const auto& [across, side] : {std::pair{gate.offset + 2.5f, flag.rightCollider.Get()},
+                                           {gate.offset - 2.5f, flag.wrongCollider.Get()}}) {
+            const auto hit = Physics::CastRay({road.At(across) + road.up * 0.5f, road.forward, 6},
+                                              {.layers = LayerMask::Of({kTrackTriggerLayer})});
+            ASSERT_TRUE(hit) << "gate " << i << ", " << across << " m across";
+            EXPECT_EQ(hit->collider.Get(), side) << "gate " << i;
+            EXPECT_EQ(hit->collider->object.tag, "SlalomFlagTrue");
+            EXPECT_EQ(hit->collider->object.Parent(), &gates[i]->object);
+        }
+    }
+    for (SceneObject* other : others) other->SetActive(true);
+    const SceneObject& cones = GetWithTag("ConeContainer");
+    EXPECT_TRUE(cones.Find<ConeManager>());
+    ASSERT_EQ(cones.ChildCount(), int(layout.cones.size()));
+    for (const SceneObject* cone : cones.Children()) {
+        EXPECT_EQ(cone->tag, "Cone");
+        EXPECT_TRUE(cone->Get<Collider>().isTrigger);
+    }
+    const SceneObject& driftGate = *GetWithTag("PerfectDriftGate").Parent();
+    const Label* startText = driftGate.Child("Start Text").FindInChildren<Label>();
+    EXPECT_NE(startText, nullptr);
+    const SceneObject& flags = GetWithTag("CaptureFlagContainer");
+    const auto list = flags.Get<DrawCaptureFlag>().captureFlagList;
+    ASSERT_EQ(list.size(), layout.flags.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(&list[i]->object, &flags.Child(int(i))) << "the list is the children, in order";
+        EXPECT_EQ(list[i]->object.tag, "CaptureFlag");
+        EXPECT_EQ(list[i]->object.IsActive(), i == 0) << "only the flag to reach shows";
+    }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ public:
     /// Screen pixels that the indicator keeps from the screen's edge.
     float edgeMargin = 90;
     /// Over the marked object, in metres.
-    float lift = 4;
+    float lift = 6.5f;
 
     /// The panel with the indicator; its child "Pointer" turns toward the marked object when it is off the screen.
     Ref<SceneObject> indicatorPanel;
