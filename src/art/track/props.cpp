@@ -7,7 +7,7 @@ namespace {
 constexpr float kClearOfStart = 40;
 /// Metres between the props of each kind, unless the layout says otherwise.
 constexpr float kGateSpacing = 42;
-constexpr float kConeSpacing = 38;
+constexpr float kConeSpacing = 25;
 constexpr float kFlagSpacing = 42;
 /// A slalom's line swings this share of the road's half width either side of the middle, and passes a pole this many
 /// metres to its right.
@@ -15,6 +15,10 @@ constexpr float kSlalomSwing = 0.4f;
 constexpr float kPolePass = 2.6f;
 /// A cone sits this far either side of the driving line, in turn, so that the car has to go for it.
 constexpr float kConeStagger = 1.2f;
+/// Metres before and after a cone that are clear of tight bends.
+constexpr float kConeClear = 6;
+/// 1/m: the bends that are too tight for that.
+constexpr float kTightBend = 1.0f / 42;
 /// Flags stand this share of the way from the middle of the road to a point this far from its edge.
 constexpr float kFlagSwing = 0.75f;
 constexpr float kFlagEdge = 3.5f;
@@ -62,8 +66,11 @@ void TrackLayout::PlaceProps(const DataNode& data) {
         side = -side;
     }
 
+    // On the straights and the open bends, where a car can be put where it means to go; one a station, staggered.
     side = -1;
     for (const float distance : Stations(*this, spacing("coneSpacing", kConeSpacing))) {
+        const auto isBend = [&](float at) { return std::abs(PointAt(at).curvature) >= kTightBend; };
+        if (isBend(distance - kConeClear) || isBend(distance) || isBend(distance + kConeClear)) continue;
         const TrackPoint point = PointAt(distance);
         const float offset =
             Clamp(LineOffsetAt(*this, distance) + side * kConeStagger, -point.width / 2 + 1.5f, point.width / 2 - 1.5f);

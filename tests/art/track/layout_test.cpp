@@ -175,7 +175,7 @@ TEST_F(Layouts, PlaceThePropsOfEveryRaceTypeOnTheRoadInDrivingOrder) {
             EXPECT_NEAR(gate.leftReach + gate.rightReach, road.wallLeft + road.wallRight, 0.01f);
             EXPECT_LT(Angle(gate.rotation * kForward, road.forward), 1.0f);
         }
-        ASSERT_GE(layout.cones.size(), 10u);
+        ASSERT_GE(layout.cones.size(), 8u);
         for (const Pose& cone : layout.cones) {
             const TrackPoint& road = layout.points[layout.NearestIndex(cone.position)];
             EXPECT_LT(std::abs(AcrossTheRoad(layout, cone.position)), road.width / 2 - 0.5f) << "on the asphalt";

@@ -8,7 +8,7 @@ namespace polvera::playtest {
 namespace {
 
 /// Metres right of a slalom pole where the car means to go through.
-constexpr float kGatePass = 2.8f;
+constexpr float kGatePass = 3.4f;
 
 /// Whether the car has just gone past the thing, along its forward axis: it is a few metres beyond, not far off.
 bool IsBehind(const Transform& thing, Vec3 carPosition) {

@@ -6,10 +6,15 @@ namespace {
 /// How far ahead it aims, in seconds at the present speed, and never nearer than the metres.
 constexpr float kLookAhead = 1.7f;
 constexpr float kNearestAim = 8;
-/// A prop nearer than this many times the aiming distance is gone for; the driver aims the metres beyond a gate so as
-/// to go through it square.
-constexpr float kTargetReach = 1.4f;
-constexpr float kThroughGate = 6;
+/// Metres along the line within which a prop ahead is gone for. The driver then follows the line moved across to the
+/// prop, all the way once the prop is within this share of the aiming distance, so as to go through it on a smooth path
+/// rather than turn at it.
+constexpr float kTargetReach = 70;
+constexpr float kTargetLead = 1.5f;
+/// m/s that it keeps to within the metres of a prop, to meet it where it means to.
+constexpr float kCarefulPace = 12;
+constexpr float kCloseToTarget = 12;
+constexpr float kCarefulReach = 30;
 /// Shares of the slide angle and of the yaw rate's degrees a second taken off the heading error.
 constexpr float kSlideWeight = 0.6f;
 constexpr float kYawRateWeight = 0.13f;
@@ -90,6 +95,26 @@ Vec3 TestDriver::PointAhead(std::size_t from, float metres) const {
     return line.points[i];
 }
 
+Vec3 TestDriver::TowardsTarget(std::size_t nearest, float aimDistance, Vec3 aim) const {
+    const std::size_t count = line.points.size();
+    // The line's point beside the prop, searched ahead of the car.
+    std::size_t beside = nearest;
+    float along = 0, best = std::numeric_limits<float>::max();
+    float walked = 0;
+    for (std::size_t i = nearest; walked < kTargetReach; i = (i + 1) % count) {
+        const float apart = LengthSquared(line.points[i] - propTarget->point);
+        if (apart < best) best = apart, beside = i, along = walked;
+        walked += lengthFrom[i];
+        if (lengthFrom[i] <= 0) break;
+    }
+    if (std::sqrt(best) > 30) return aim;  // not by this stretch of the line
+    const Vec3 tangent = line.points[(beside + 1) % count] - line.points[beside];
+    const Vec3 right = Normalized(Vec3(tangent.z, 0, -tangent.x));
+    const float across = Dot(propTarget->point - line.points[beside], right);
+    // Across by the whole offset once the prop is nearer than the aim, and by the share of the way before.
+    return aim + right * (across * std::min(1.0f, kTargetLead * aimDistance / std::max(along, 1.0f)));
+}
+
 void TestDriver::Steer(float error, double time, Buttons& buttons) {
     // The buttons only say left, right or straight, and the wheel follows them at a known pace: pressing and letting
     // go in turn holds it part way, where the error asks for it.
@@ -118,15 +143,18 @@ TestDriver::Buttons TestDriver::Drive(const Sight& now) {
     const float speed = Length(Vec3(sight.velocity.x, 0, sight.velocity.z));
     const float aimDistance = std::max(kNearestAim, speed * kLookAhead);
     Vec3 aim = PointAhead(nearest, aimDistance);
-    if (propTarget && Distance(propTarget->point, sight.position) < aimDistance * kTargetReach)
-        aim = propTarget->point + propTarget->along * kThroughGate;
+    if (propTarget) aim = TowardsTarget(nearest, aimDistance, aim);
+    // Close by, straight for it.
+    if (propTarget && Distance(propTarget->point, sight.position) < kCloseToTarget)
+        aim = propTarget->point + propTarget->along * kCloseToTarget;
     const float bend = HeadingError(sight.forward, aim - sight.position);
 
     Buttons buttons;
     Steer(WrapAngle(bend - kSlideWeight * sight.slideAngle - kYawRateWeight * sight.yawRate), now.time, buttons);
 
     // Brakes for what comes within the next second, not for what is under the car.
-    const float pace = (line.speeds.empty() ? 19 : line.speeds[IndexAhead(nearest, speed)]) * kPaceShare;
+    float pace = (line.speeds.empty() ? 19 : line.speeds[IndexAhead(nearest, speed)]) * kPaceShare;
+    if (propTarget && Distance(propTarget->point, sight.position) < kCarefulReach) pace = std::min(pace, kCarefulPace);
     buttons.gas = speed < pace + kGasMargin;
     buttons.brake = speed > pace + kBrakeMargin;
     // Into a bend on grip, a pull of the handbrake swings the tail out; the gas then holds the slide.

@@ -37,7 +37,7 @@ public:
 
     explicit TestDriver(DrivingLine line);
 
-    /// A gate, cone or flag to go for instead of the line, once it is nearer than the point the driver aims at.
+    /// A gate, cone or flag to go for: the driver keeps to the line moved across to it.
     void SetTarget(std::optional<PropTargets::Target> target) { propTarget = target; }
 
     /// Takes in this frame's sight and answers with the buttons to hold, decided on what was seen kReactionTime ago.
@@ -50,6 +50,8 @@ private:
     std::size_t Nearest(Vec3 position);
     Vec3 PointAhead(std::size_t from, float metres) const;
     std::size_t IndexAhead(std::size_t from, float metres) const;
+    /// The aim moved to go through the prop.
+    Vec3 TowardsTarget(std::size_t nearest, float aimDistance, Vec3 aim) const;
     /// Presses towards the steering that the error asks for.
     void Steer(float error, double time, Buttons& buttons);
 

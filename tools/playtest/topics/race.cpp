@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/car/vehicle/vehicle_controller.h"
+#include "game/race/ui/in_game_ui_3d_manager.h"
 #include "game/race/ui/in_game_ui_manager.h"
 #include "playtest/vocabulary.h"
 
@@ -37,6 +38,8 @@ Report Race(Session& session) {
     report["seconds"] = Tidy(race.Seconds());
     const InGameUIManager* display = FindComponent<InGameUIManager>();
     report["driftScore"] = display ? display->TotalDriftScore() : 0;
+    const InGameUI_3D_Manager* edges = FindComponent<InGameUI_3D_Manager>();
+    report["edgeScore"] = edges ? edges->TotalEdgeScore() : 0;
     report["crashes"] = race.Crashes();
     report["driftShare"] = Tidy(race.DriftShare());
     report["meanSlide"] = Tidy(race.MeanSlide(), 100);
