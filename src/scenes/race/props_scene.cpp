@@ -221,8 +221,10 @@ void AddNavigationMarkerCanvas(SceneBuilder& scene) {
 
 /// The edge drift's points beside the car, where the wall line ends, and its banked or lost result rising from the
 /// car.
-void AddEdgeDisplay(SceneBuilder& scene) {
+void AddEdgeDisplay(SceneBuilder& scene, const art::Pose& spawn) {
+    // Where the car will be: it rides on the car from there.
     SceneObject& holder = scene.Add("Canvas 3D");
+    holder.transform.SetPose(spawn.position, spawn.rotation);
     holder.tag = "Canvas3DMainPanel";
     holder.Add<OnCarUI>();
     SceneObject& panel = holder.AddChild("Canvas");
@@ -261,9 +263,9 @@ void AddRaceProps(SceneBuilder& scene, const TrackLayout& layout) {
     AddCaptureFlags(scene, layout);
 }
 
-void AddPropDisplays(SceneBuilder& scene) {
+void AddPropDisplays(SceneBuilder& scene, const TrackLayout& layout) {
     AddNavigationMarkerCanvas(scene);
-    AddEdgeDisplay(scene);
+    AddEdgeDisplay(scene, layout.spawn);
 }
 
 void AddPropsOnCar(SceneObject& car, float roofHeight) {

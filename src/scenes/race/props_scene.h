@@ -11,7 +11,7 @@ void AddRaceProps(SceneBuilder& scene, const art::TrackLayout& layout);
 
 /// What a race shows of its props: the pointer layer that leads to the next flag, and the edge drift's points beside
 /// the car.
-void AddPropDisplays(SceneBuilder& scene);
+void AddPropDisplays(SceneBuilder& scene, const art::TrackLayout& layout);
 
 /// What the car carries for the props: the edge scorer and its wall line, and the arrow to the next flag.
 void AddPropsOnCar(SceneObject& car, float roofHeight);

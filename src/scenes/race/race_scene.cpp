@@ -42,7 +42,7 @@ void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
     BuildTrackWorld(scene, layoutName);
     AddRaceManager(scene);
     AddRaceCanvas(scene);
-    AddPropDisplays(scene);
+    AddPropDisplays(scene, art::TrackLayout::Get(layoutName));
 }
 
 }  // namespace polvera
