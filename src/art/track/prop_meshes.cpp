@@ -45,6 +45,25 @@ Mesh SlalomBanner() {
     return banner.Take();
 }
 
+Mesh BannerArrow() {
+    MeshBuilder arrow;
+    // A chevron pointing right, away from the pole, printed on both faces of the banner.
+    constexpr float kMiddle = 0.06f + 0.7f, kHeight = kSlalomPoleHeight - 1.05f;
+    const auto stroke = [&](float face, float from, float to) {
+        const float z = face * 0.03f;
+        const Vec3 a{kMiddle - 0.28f, kHeight + from, z}, b{kMiddle - 0.1f, kHeight + from, z};
+        const Vec3 c{kMiddle + 0.3f, kHeight + to, z}, d{kMiddle + 0.12f, kHeight + to, z};
+        // Both windings: each stroke is seen from its own face whichever way it slants.
+        arrow.Quad(a, b, c, d);
+        arrow.Quad(d, c, b, a);
+    };
+    for (const float face : {-1.0f, 1.0f}) {
+        stroke(face, 0.45f, 0);
+        stroke(face, -0.45f, 0);
+    }
+    return arrow.Take();
+}
+
 Mesh SlalomPole() {
     MeshBuilder pole;
     pole.Add(Cylinder(0.07f, kSlalomPoleHeight, 12), {0, kSlalomPoleHeight / 2, 0});

@@ -14,6 +14,8 @@ inline constexpr float kFlagPoleHeight = 4.2f;
 Mesh RoadCone();
 /// The slalom gate's banner, hung from the top of its pole on the side a car passes: one material.
 Mesh SlalomBanner();
+/// A white chevron on both faces of the banner, pointing to the side a car passes.
+Mesh BannerArrow();
 /// The pole and its weighted foot: one material, which the gate recolours.
 Mesh SlalomPole();
 /// A chevron lying on the road beside the pole, pointing the way through: vertex colours over a white material.

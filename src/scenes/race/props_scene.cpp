@@ -58,6 +58,8 @@ struct SlalomLook {
     std::shared_ptr<Mesh> banner = std::make_shared<Mesh>(art::SlalomBanner());
     std::shared_ptr<Mesh> pole = std::make_shared<Mesh>(art::SlalomPole());
     std::shared_ptr<Mesh> chevron = std::make_shared<Mesh>(art::PassChevron());
+    std::shared_ptr<Mesh> arrow = std::make_shared<Mesh>(art::BannerArrow());
+    MaterialPtr arrowPaint = PropMaterial("Slalom Arrow", kWhite, 0.6f);
     MaterialPtr paint = std::make_shared<Material>("Slalom Chevron", Shader::Blended, Color::Hex(0xFFFFFF, 0.85f));
 };
 
@@ -76,9 +78,11 @@ void AddSlalomGates(SceneBuilder& scene, const TrackLayout& layout) {
         SceneObject& banner = gate.AddChild("Flag");
         flag.renderer = banner.Add<MeshRenderer>(look.banner, look.green);
         banner.AddChild("Bar").Add<MeshRenderer>(look.pole, look.greenBar);
+        gate.AddChild("Arrow").Add<MeshRenderer>(look.arrow, look.arrowPaint);
         // Where the car goes through, on the pole's right: a chevron on the road shows the way.
         SceneObject& chevron = gate.AddChild("Chevron");
-        chevron.transform.SetLocalPosition({2.6f, 0, 0});
+        chevron.transform.SetLocalPosition({2.8f, 0, 0});
+        chevron.transform.SetLocalScale(Vec3(1.5f));
         chevron.Add<MeshRenderer>(look.chevron, look.paint);
         flag.rightCollider =
             AddPropTrigger(gate, "Right Side", "SlalomFlagTrue", {placement.rightReach, kTriggerHeight, kGateDepth},
