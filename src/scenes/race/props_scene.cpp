@@ -216,10 +216,10 @@ void AddNavigationMarkerCanvas(SceneBuilder& scene) {
     layer.indicatorPanel = panel;
     SceneObject& indicator = kit::AddBox(panel, "Indicator", kit::BottomLeft({120, 120}));
     layer.indicator = indicator.transform;
-    SceneObject& pointer = kit::AddBox(indicator, "Pointer", kit::Center({190, 190}));
-    kit::AddIcon(pointer, "Arrow", kit::Top({70, 70}), "menu-up", kit::Colors().gold);
-    layer.pointer = pointer.transform;
     kit::AddPicture(indicator, "Disc", kit::Fill(), kit::DiscSprite(), Color::Hex(0x101218, 0.75f));
+    SceneObject& pointer = kit::AddBox(indicator, "Pointer", kit::Center({190, 190}));
+    kit::AddIcon(pointer, "Arrow", kit::Top({110, 110}, {0, -22}), "menu-up", kit::Colors().gold);
+    layer.pointer = pointer.transform;
     kit::AddIcon(indicator, "Flag", kit::Center({72, 72}), "flag-variant", kit::Colors().gold);
 }
 

@@ -16,7 +16,7 @@ class NavigationMarker : public Component {};
 class NavigationMarkerCanvas : public Component {
 public:
     /// Screen pixels that the indicator keeps from the screen's edge.
-    float edgeMargin = 90;
+    float edgeMargin = 160;
     /// Over the marked object, in metres.
     float lift = 6.5f;
 
