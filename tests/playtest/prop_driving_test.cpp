@@ -70,5 +70,14 @@ TEST(PropDrivingTest, TheDriverRunsIntoTheConesInTurn) {
     EXPECT_GE(reached * 2, passed) << reached << " of " << passed;
 }
 
+TEST(PropDrivingTest, TheDriverReachesTheFlagThatShows) {
+    float nearest = 1e9f;
+    DriveFor(8, "Sponsored Free", 20, [&](Vec3, Vec3 to) {
+        for (const SceneObject* flag : GetWithTag("CaptureFlagContainer").Children())
+            if (flag->IsActive()) nearest = std::min(nearest, Distance(flag->transform.Position(), to));
+    });
+    EXPECT_LT(nearest, 4) << "within the flag's reach";
+}
+
 }  // namespace
 }  // namespace polvera::playtest
