@@ -175,8 +175,9 @@ void AddCaptureFlags(SceneBuilder& scene, const TrackLayout& layout) {
     const auto ring = std::make_shared<Mesh>(art::FlagRing(kFlagReach));
     const auto disc = std::make_shared<Mesh>(art::FlagRing(1.6f));
     const MaterialPtr metal = PropMaterial("Flag Mast", kWhite);
-    const MaterialPtr fabric =
-        std::make_shared<Material>("Flag Cloth", Shader::Emissive, kWhite, art::ChequerTexture());
+    const MaterialPtr fabric = std::make_shared<Material>("Flag Cloth", Shader::Emissive);
+    // Squares a hand across on the cloth.
+    fabric->Set(Material::kMainTexture, TextureSlot{art::ChequerTexture(), {2.5f, 1.5f}});
     fabric->Set(Material::kColor, Color::Hex(0xFFC21E));
     fabric->Set("_Intensity", 0.25f);
     const auto glow = std::make_shared<Material>("Flag Ring", Shader::Additive, Color::Hex(0xFFC21E, 0.8f));
