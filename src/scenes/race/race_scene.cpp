@@ -1,11 +1,15 @@
 #include "scenes/race/race_scene.h"
 
 #include "engine/physics/physics.h"
-#include "game/race/race_start_on_car_loaded.h"
+#include "game/car/recovery/recover_car.h"
+#include "game/race/rules/race_type_manager.h"
+#include "game/race/rules/timer_base.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
+#include "scenes/race/cinematic.h"
 #include "scenes/race/controls.h"
 #include "scenes/race/race_display.h"
+#include "scenes/race/recover_panel.h"
 #include "scenes/race/track_scene.h"
 
 namespace polvera {
@@ -22,15 +26,20 @@ void SeparateLayers() {
 void AddRaceManager(SceneBuilder& scene) {
     SceneObject& manager = scene.Add("Race Manager");
     manager.tag = "RaceManager";
-    manager.Add<RaceStartOnCarLoaded>();
+    manager.Add<ResetCar>();
 }
 
 /// Under the pictures of the scene, above nothing else: popups of the race come later and lie above it.
 void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
-    AddRaceDisplay(canvas);
+    canvas.SetLayer(kRaceCanvasLayer);
+    SceneObject& panel = AddRaceDisplay(canvas).object;
+    // The race clock that the opening cinematic starts.
+    panel.Add<RaceTypeManager>();
+    panel.Add<Timer_Base>();
     AddRaceControls(canvas);
+    AddRecoverPanel(canvas);
 }
 
 }  // namespace

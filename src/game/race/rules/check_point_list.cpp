@@ -1,0 +1,42 @@
+#include "game/race/rules/check_point_list.h"
+
+#include "game/race/rules/car_check_point_controller.h"
+
+namespace polvera {
+
+void CheckPointList::OnCreate() {
+    for (SceneObject* child : object.Children()) {
+        if (child->IsActiveSelf()) checkPointArray.emplace_back(child->transform);
+    }
+}
+
+void CheckPointList::DisableAllCheckPoints() {
+    for (const Ref<Transform>& checkPoint : checkPointArray) {
+        if (checkPoint) checkPoint->object.SetActive(false);
+    }
+}
+
+void CarCheckPointController::OnEnable() {
+    const GameManager* game = GameManager::Instance.Get();
+    if (game && (game->isMultiplayer || game->isTutorialOn)) isCinematicFinished = true;
+    Listen(EventManager::OnCinematicFinished, [this] { isCinematicFinished = true; });
+    Listen(EventManager::OnGameOver, [this](bool, RaceFinishDetail) {
+        isRaceFinished = true;
+        SetEnabled(false);
+    });
+}
+
+void CarCheckPointController::OnTriggerEnter(Collider& other) {
+    if (isRaceFinished || !isCinematicFinished) return;
+    if (other.object.tag != "CheckPoint") return;
+    previousCheckPointIndex = currentCheckPointIndex;
+    currentCheckPointIndex = other.object.SiblingIndex();
+}
+
+int CarCheckPointController::CurrentCheckPointIndex() const {
+    const SceneObject* checkPoints = FindObject("CheckPoints");
+    const int last = checkPoints ? checkPoints->ChildCount() - 1 : -1;
+    return currentCheckPointIndex == last ? 0 : currentCheckPointIndex;
+}
+
+}  // namespace polvera
