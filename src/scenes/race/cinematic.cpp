@@ -137,9 +137,7 @@ void AddCinematic(SceneObject& cinematicObjects, const art::TrackLayout& layout,
     }
     for (std::size_t i = 0; i < plans.size(); ++i) {
         const art::CameraShot& shot = layout.shots[plans[i].flight];
-        SceneObject& path = cinematicObjects.AddChild(fmt::format("Shot {}", i));
-        for (const Vec3& point : shot.path)
-            path.AddChild("Point").transform.SetPose(point, LookRotation(shot.target - point));
+        SceneObject& path = cinematicObjects.Child(fmt::format("Shot {}", plans[i].flight));
         const bool isLast = i + 1 == plans.size();
         // The camera is still moving as the picture fades, and comes to rest only on the last shot.
         const float flight = float(plans[i].seconds) + (isLast ? 0.5f : 1.0f);

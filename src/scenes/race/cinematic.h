@@ -12,8 +12,8 @@ class TrackLayout;
 /// out of the shots.
 inline constexpr int kRaceCanvasLayer = 5;
 
-/// Fills "Cinematic Objects" with the opening cinematic: a shot along each of the layout's camera flights, the
-/// cinematic camera, and the canvas with the letterbox and the fade panel that skips.
+/// Fills "Cinematic Objects", which holds the paths of the layout's camera flights, with the opening cinematic: its
+/// shots along those flights, the cinematic camera, and the canvas with the letterbox and the fade panel that skips.
 void AddCinematic(SceneObject& cinematicObjects, const art::TrackLayout& layout, Transform& spawnPoint);
 
 }  // namespace polvera

@@ -1,5 +1,6 @@
 #include "scenes/race/race_scene.h"
 
+#include "art/track/layout.h"
 #include "engine/physics/physics.h"
 #include "game/car/recovery/recover_car.h"
 #include "game/race/rules/race_type_manager.h"
@@ -47,7 +48,8 @@ void AddRaceCanvas(SceneBuilder& scene) {
 void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
     SeparateLayers();
     kit::AddEventSystem(scene);
-    BuildTrackWorld(scene, layoutName);
+    const TrackWorld world = BuildTrackWorld(scene, layoutName);
+    AddCinematic(world.cinematicObjects, art::TrackLayout::Get(layoutName), world.spawnPoint);
     AddRaceManager(scene);
     AddRaceCanvas(scene);
 }

@@ -15,7 +15,7 @@
 #include "game/car/effects/tire_marks_renderer.h"
 #include "game/car/placement/car_on_track.h"
 #include "game/car/vehicle/ground_material.h"
-#include "scenes/race/cinematic.h"
+#include "game/race/rules/check_point_list.h"
 #include "scenes/race/race_scene.h"
 #include "scenes/race/tire_effects.h"
 
@@ -134,11 +134,14 @@ SceneObject& AddTrigger(SceneObject& parent, std::string name, const char* tag, 
 
 void AddCheckPoints(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& checkPoints = scene.Add("CheckPoints");
+    checkPoints.Add<CheckPointList>();
+    auto& drawn = checkPoints.Add<DrawCheckPoint>();
     for (std::size_t i = 0; i < layout.checkpoints.size(); ++i) {
         const art::TrackGate& gate = layout.checkpoints[i];
         // The gate stands on the road, where a car put back on it should be, and its box reaches 4 m up.
-        AddTrigger(checkPoints, fmt::format("CheckPoint {}", i), "CheckPoint", gate.position, gate.rotation,
-                   {gate.width, 4, 1}, {0, 2, 0});
+        SceneObject& trigger = AddTrigger(checkPoints, fmt::format("CheckPoint {}", i), "CheckPoint", gate.position,
+                                          gate.rotation, {gate.width, 4, 1}, {0, 2, 0});
+        drawn.checkPoints.emplace_back(trigger.transform);
     }
 }
 
@@ -172,6 +175,18 @@ void AddCarStarter(SceneBuilder& scene, const TrackLayout& layout) {
     starter.transform.SetPose(layout.starter.center, layout.starter.rotation);
     starter.Add<BoxCollider>(BoxColliderDef{.size = layout.starter.size, .isTrigger = true});
     starter.Add<CarStarter>();
+}
+
+/// The layout's camera flights, each as the points of its path; the race adds the cinematic that flies them.
+SceneObject& AddCinematicObjects(SceneBuilder& scene, const TrackLayout& layout) {
+    SceneObject& cinematic = scene.Add("Cinematic Objects");
+    for (std::size_t i = 0; i < layout.shots.size(); ++i) {
+        const art::CameraShot& shot = layout.shots[i];
+        SceneObject& path = cinematic.AddChild(fmt::format("Shot {}", i));
+        for (const Vec3& point : shot.path)
+            path.AddChild("Point").transform.SetPose(point, LookRotation(shot.target - point));
+    }
+    return cinematic;
 }
 
 void AddCameraController(SceneBuilder& scene, const TrackLayout& layout) {
@@ -233,7 +248,7 @@ void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
 
 }  // namespace
 
-void BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
+TrackWorld BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     const TrackLayout& layout = TrackLayout::Get(layoutName);
     const Surfaces surfaces;
     AddSun(scene);
@@ -249,7 +264,7 @@ void BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     SceneObject& creator = AddCarCreator(scene, layout);
     AddCarStarter(scene, layout);
     AddCameraController(scene, layout);
-    AddCinematic(scene.Add("Cinematic Objects"), layout, creator.transform);
+    return {.cinematicObjects = AddCinematicObjects(scene, layout), .spawnPoint = creator.transform};
 }
 
 void RegisterTrackScenes() {
