@@ -53,17 +53,17 @@ private:
     }
 };
 
-/// Shows the skip hint only while the skip button takes a tap.
+/// Shows the skip hint only while a tap would skip: never online, nor on the letterbox left for the race.
 class SkipHint : public Component {
-public:
-    Ref<Button> skip;
-
 private:
+    void OnCreate() override { cinematic = object.FindInParents<CinematicController>(); }
     void OnLateFrame() override {
-        const bool isOn = skip && skip->IsRunning();
+        const bool isOn = cinematic && cinematic->CanSkip();
         auto& group = object.Get<CanvasGroup>();
         group.alpha = MoveTowards(group.alpha, isOn ? 1.0f : 0.0f, Time::UnscaledDelta() * 4);
     }
+
+    Ref<CinematicController> cinematic;
 };
 
 Clip BarsTo(LetterboxBars& bars, float from, float to, float seconds, Ease ease) {
@@ -71,7 +71,7 @@ Clip BarsTo(LetterboxBars& bars, float from, float to, float seconds, Ease ease)
 }
 
 /// The letterbox, first in the canvas: it comes in with the first shot, and "CinematicGo" takes it away.
-void FillLetterbox(SceneObject& scope, Button& skip) {
+void FillLetterbox(SceneObject& scope) {
     auto& bars = scope.Add<LetterboxBars>();
     SceneObject& top = scope.AddChild("Top Bar");
     SceneObject& bottom = scope.AddChild("Bottom Bar");
@@ -81,7 +81,7 @@ void FillLetterbox(SceneObject& scope, Button& skip) {
 
     SceneObject& hint = AddBox(bottom, "Skip Hint", Right({220, 56}, {56, 0}));
     hint.Add<CanvasGroup>().alpha = 0;
-    hint.Add<SkipHint>().skip = skip;
+    hint.Add<SkipHint>();
     Localizing(AddLabel(hint, "Text", Fill({0, 0, 56, 0}), Type::Button, "SKIP",
                         {.align = Align::Right, .color = Colors().text.WithAlpha(0.85f)}),
                "SKIP");
@@ -116,8 +116,8 @@ Image& AddFadePanel(SceneObject& canvas) {
 void BuildCinematicCanvas(SceneObject& canvas) {
     canvas.Add<Canvas>(CanvasMode::Overlay, kCinematicSortingOrder);
     SceneObject& scope = AddBox(canvas, "CinemasCope");
-    const Image& fade = AddFadePanel(canvas);
-    FillLetterbox(scope, fade.object.Get<Button>());
+    AddFadePanel(canvas);
+    FillLetterbox(scope);
 }
 
 float PathLength(const std::vector<Vec3>& path) {

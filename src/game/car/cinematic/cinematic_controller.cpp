@@ -174,6 +174,10 @@ void CinematicController::SkipCinematic() {
     StartRoutine(Skipping());
 }
 
+bool CinematicController::CanSkip() const {
+    return skipButton && skipButton->IsRunning() && !isMultiplayer && !isSkipped;
+}
+
 float CinematicController::FadeOpacity() const {
     return fadePanel ? fadePanel->color.a : 0;
 }

@@ -76,6 +76,8 @@ public:
     /// Alone only.
     void SkipCinematic();
 
+    /// A tap on the fade panel would skip now.
+    bool CanSkip() const;
     int ActiveObjectIndex() const { return activeObjectIndex; }
     bool IsSkipped() const { return isSkipped; }
     bool IsFading() const { return isFading; }

@@ -128,7 +128,8 @@ using CinematicRace = RaceTest;
 
 TEST_F(CinematicRace, FliesItsShotsUnderTheLetterboxThenHandsOverToTheRaceCameraAndTheClock) {
     StartRace();
-    CinematicController& cinematic = GetObject("Cinematic Objects").Get<CinematicController>();
+    const Ref<CinematicController> cinematic = GetObject("Cinematic Objects").Get<CinematicController>();
+    const Ref<SceneObject> cinematicCamera = &GetObject("Cinematic Objects/Cinematic Camera");
     Camera& main = *Camera::Main();
     EXPECT_EQ(main.cullingMask, LayerMask{}) << "only the cinematic camera draws";
     EXPECT_EQ(GetWithTag("MenuCanvas2D").Get<Canvas>().mode, CanvasMode::Camera);
@@ -143,10 +144,10 @@ TEST_F(CinematicRace, FliesItsShotsUnderTheLetterboxThenHandsOverToTheRaceCamera
     int shot = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (cinematic.IsFading() && !wasFading) fades.push_back(Time::PreciseNow() - start);
-            wasFading = cinematic.IsFading();
-            if (cinematic.ActiveObjectIndex() != shot) shots.push_back(Time::PreciseNow() - start);
-            shot = cinematic.ActiveObjectIndex();
+            if (cinematic->IsFading() && !wasFading) fades.push_back(Time::PreciseNow() - start);
+            wasFading = cinematic->IsFading();
+            if (cinematic->ActiveObjectIndex() != shot) shots.push_back(Time::PreciseNow() - start);
+            shot = cinematic->ActiveObjectIndex();
             return started.has_value();
         },
         25));
@@ -162,8 +163,8 @@ TEST_F(CinematicRace, FliesItsShotsUnderTheLetterboxThenHandsOverToTheRaceCamera
     EXPECT_FALSE(letterbox.Child("CinemasCope").IsActiveSelf()) << "kept for the end of the race, hidden";
     EXPECT_FALSE(letterbox.Child("Fade Panel").IsActiveSelf());
     RunFor(3);
-    EXPECT_EQ(FindObject("Cinematic Objects"), nullptr);
-    EXPECT_EQ(FindObject("Cinematic Camera"), nullptr);
+    EXPECT_FALSE(cinematic);
+    EXPECT_FALSE(cinematicCamera) << "destroyed, not only switched off";
     EXPECT_THAT(main.transform.LocalPosition(), IsNear(Vec3(0), 1e-4f)) << "the glide ends on the rig";
 }
 
