@@ -120,7 +120,7 @@ void TrackLayout::Derive(const DataNode& data) {
     };
     const Vec3 grid = spawn.position + kUp * 0.6f;
     shots = {{{around(-12, 1.2f, -30), around(-7, 1.0f, -18), around(-3, 0.9f, -8)}, grid},
-             {{around(3, 1.6f, -40), around(0, 2.2f, -30), around(-3, 1.8f, -22)}, grid},
+             {{around(3, 1.4f, -32), around(0, 2.0f, -25), around(-2, 2.0f, -20)}, grid},
              {{around(8, 12, 36), around(3, 5, 14), around(1.5f, 1.6f, -4)}, grid}};
 }
 

@@ -17,6 +17,10 @@
 namespace polvera {
 namespace {
 
+bool IsTutorial() {
+    return GameManager::Instance && GameManager::Instance->isTutorialOn;
+}
+
 /// s of game time before the loading panel may go and the cinematic may be skipped.
 constexpr float kHandOverDelay = 0.5f;
 /// s: each half of a skip's fade through black, and the race camera's glide into place.
@@ -41,7 +45,7 @@ void CinematicController::OnCreate() {
     } else {
         currentCinematicObjects = &singleCinematicObjects;
     }
-    if (game && game->isTutorialOn) {
+    if (IsTutorial()) {
         object.Destroy();
         return;
     }
@@ -58,6 +62,8 @@ Routine CinematicController::LoadingHandOver() {
 }
 
 void CinematicController::OnEnable() {
+    // In the tutorial the object is on its way out, and the race camera draws as ever.
+    if (IsTutorial()) return;
     Listen(EventManager::OnCarLoaded, &CinematicController::CarLoadedAction);
     // Only the cinematic camera draws until the end.
     if (Camera* main = Camera::Main()) {
@@ -86,6 +92,7 @@ void CinematicController::OnEnable() {
 void CinematicController::OnFirstFrame() {
     // The race canvas comes after this object in the scene, so it is found once everything has arrived, still before
     // the car.
+    if (IsTutorial()) return;
     canvas2d = FindWithTag("MenuCanvas2D");
     if (!canvas2d) return;
     raceTypeManager = canvas2d->FindInChildren<RaceTypeManager>(Inactive::Include);

@@ -94,6 +94,17 @@ TEST_F(CinematicTimeline, ALoneLastShotEndsAfterItsSecondsWithoutAFade) {
     EXPECT_FALSE(hasFaded);
 }
 
+TEST_F(CinematicTimeline, InTheTutorialThereIsNoneAndTheRaceCameraDrawsAsEver) {
+    Game().isTutorialOn = true;
+    SceneObject& main = CreateObject("Main Camera");
+    main.tag = "MainCamera";
+    const Camera& camera = main.Add<Camera>();
+    const Ref<CinematicController> cinematic = Start({3}, false);
+    RunFor(5);
+    EXPECT_FALSE(cinematic);
+    EXPECT_EQ(camera.cullingMask, LayerMask::All());
+}
+
 TEST_F(CinematicTimeline, OnlineTheFirstShotWaitsForTheRivalAndGivesItsCarAFewSeconds) {
     // The rival arrives after these seconds of the first shot, or never; the fade to the next shot starts then.
     struct Case {
