@@ -79,13 +79,14 @@ Animator& AnimateDrift(SceneObject& panel, const DriftWidgets& drift) {
     animator.Triggered(
         "NegativeDrift",
         Clip().Tint(drift.bonusText, {{0, Colors().warning}}).Tint(drift.instantText, {{0, Colors().warning}}));
+    // The bonus shows where the multiplier was, then flies up into the total.
     animator.Triggered("EndDrift", Clip()
-                                       .Fade(drift.instant, {{0, 1}, {0.35f, 0, Ease::InQuad}})
-                                       .Scale(drift.instant, {{0, 1}, {0.35f, 0.8f}})
-                                       .Fade(drift.multiplier, {{0, 1}, {0.25f, 0, Ease::InQuad}})
-                                       .Fade(bonus, {{0, 0}, {0.1f, 1}, {1.0f, 1}, {1.4f, 0, Ease::InQuad}})
-                                       .Scale(bonus, {{0, 0.5f}, {0.3f, 1.15f, Ease::OutBack}, {1.4f, 1}})
-                                       .Slide(bonus, {{0, Vec2(0)}, {1.4f, {0, 70}, Ease::OutCubic}}));
+                                       .Fade(drift.instant, {{0, 1}, {0.2f, 0, Ease::InQuad}})
+                                       .Scale(drift.instant, {{0, 1}, {0.2f, 0.8f}})
+                                       .Fade(drift.multiplier, {{0, 1}, {0.15f, 0, Ease::InQuad}})
+                                       .Fade(bonus, {{0, 0}, {0.1f, 1}, {1.15f, 1}, {1.3f, 0}})
+                                       .Scale(bonus, {{0, 0.5f}, {0.3f, 1.15f, Ease::OutBack}, {0.8f, 1}, {1.3f, 0.6f}})
+                                       .Slide(bonus, {{0, Vec2(0)}, {0.8f, Vec2(0)}, {1.3f, {0, 190}, Ease::InCubic}}));
     return animator;
 }
 
@@ -106,7 +107,7 @@ void AddDriftInProgress(InGameUIManager& display, SceneObject& interface) {
     display.X_MultiplierText = AddLabel(multiplier, "Multiplier Text", Fill({46, 30, 22, 30}), Type::Number, "",
                                         {.align = Align::Center, .color = Colors().gold, .size = 50});
 
-    Label& bonusText = AddLabel(panel, "Animated Drift Score Text", Top({500, 80}, {0, 100}), Type::Number, "",
+    Label& bonusText = AddLabel(panel, "Animated Drift Score Text", Top({500, 90}, {0, 130}), Type::Number, "",
                                 {.align = Align::Center, .color = Colors().gold, .size = 70, .hasShadow = true});
     display.AnimatedDriftScoreText = bonusText;
     display.driftAnimator = AnimateDrift(panel, {instant, multiplier, instantText, bonusText});
