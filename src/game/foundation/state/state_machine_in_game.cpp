@@ -9,8 +9,26 @@
 namespace polvera {
 namespace {
 
+// A track scene may also be looked at on its own, without the game's managers.
+
+void PauseIntentionally(bool value) {
+    if (GameManager* game = GameManager::Instance.Get()) game->GamePausedIntentionally(value);
+}
+
 void CloseSettings() {
-    if (GameSettings* settings = GameManager::Instance->gameSettings.Get()) settings->CloseSettingsPanel();
+    GameManager* game = GameManager::Instance.Get();
+    if (GameSettings* settings = game ? game->gameSettings.Get() : nullptr) settings->CloseSettingsPanel();
+}
+
+void PauseEngine(bool value) {
+    AudioManager* audio = AudioManager::Instance.Get();
+    if (!audio) return;
+    if (value) {
+        audio->AudioOnPause();
+    } else {
+        audio->AudioOnUnpause();
+        audio->PlayButtonSFX();
+    }
 }
 
 }  // namespace
@@ -22,17 +40,16 @@ void StateMachine_InGame::OnFirstFrame() {
 }
 
 void StateMachine_InGame::ShowPausePanel() {
-    GameManager::Instance->GamePausedIntentionally(true);
+    PauseIntentionally(true);
     disableAll();
     pausePanel->SetActive(true);
-    AudioManager::Instance->AudioOnPause();
+    PauseEngine(true);
 }
 
 void StateMachine_InGame::HidePausePanel() {
-    GameManager::Instance->GamePausedIntentionally(false);
+    PauseIntentionally(false);
     disableAll();
-    AudioManager::Instance->AudioOnUnpause();
-    AudioManager::Instance->PlayButtonSFX();
+    PauseEngine(false);
 }
 
 void StateMachine_InGame::disableAll() {

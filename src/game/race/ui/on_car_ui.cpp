@@ -10,7 +10,8 @@ namespace polvera {
 
 void OnCarUI::OnCreate() {
     if (SceneObject* camera = FindWithTag("MainCamera")) mainCamera = camera->transform;
-    if (!GameManager::Instance->isMultiplayer && positionPanel_Multiplayer) positionPanel_Multiplayer->SetActive(false);
+    const GameManager* game = GameManager::Instance.Get();
+    if (!(game && game->isMultiplayer) && positionPanel_Multiplayer) positionPanel_Multiplayer->SetActive(false);
 }
 
 void OnCarUI::OnEnable() {

@@ -51,7 +51,8 @@ void PauseButtons::OnFirstFrame() {
 }
 
 bool PauseButtons::IsCareer() {
-    const Track_SO* track = GameManager::Instance->selectedTrack_SO;
+    const GameManager* game = GameManager::Instance.Get();
+    const Track_SO* track = game ? game->selectedTrack_SO : nullptr;
     return track && track->gameMode == GameMode::CAREER;
 }
 
