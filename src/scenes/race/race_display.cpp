@@ -31,7 +31,7 @@ void AddScore(InGameUIManager& display, SceneObject& interface) {
 
 /// The edge points banked so far, beside the total, in the gold of the edge points on the car.
 void AddEdgeTotal(SceneObject& interface) {
-    constexpr Vec2 size{250, 120};
+    constexpr Vec2 size{220, 120};
     Plate& plate =
         AddPlate(interface, "Edge Drift Panel", Top(size, {(kScoreSize.x + size.x) / 2 + 16, kTop}), Look::Glass);
     Localizing(AddLabel(plate.object, "Header", TopBand(34, {0, 12, 0, 0}), Type::Caption, "EDGE",
@@ -41,9 +41,9 @@ void AddEdgeTotal(SceneObject& interface) {
              {.align = Align::Center, .color = Colors().gold, .size = 52});
 }
 
-/// The lap, beside the pause button; it shows once the race has laps to count.
+/// The lap, under the clock; it shows once the race has laps to count.
 void AddLap(InGameUIManager& display, SceneObject& interface) {
-    Plate& plate = AddPlate(interface, "Lap Panel", TopLeft({220, 112}, {48 + 128 + 20, kTop}), Look::Glass);
+    Plate& plate = AddPlate(interface, "Lap Panel", TopLeft({220, 90}, {48 + 128 + 20, kTop + 112 + 12}), Look::Glass);
     plate.object.SetActive(false);
     Localizing(AddLabel(plate.object, "Header", LeftBand(80, {24, 0, 0, 0}), Type::Caption, "LAP"), "LAP");
     display.lapText = AddLabel(plate.object, "Lap Text", Fill({100, 8, 24, 8}), Type::Number, "",
@@ -150,7 +150,7 @@ void AddRevAndSpeed(InGameUIManager& display, SceneObject& mainPanel) {
 
 }  // namespace
 
-InGameUIManager& AddRaceDisplay(SceneObject& canvas) {
+RaceDisplay AddRaceDisplay(SceneObject& canvas) {
     SceneObject& mainPanel = AddBox(canvas, "Main Panel");
     auto& display = mainPanel.Add<InGameUIManager>();
     SceneObject& interface = AddBox(mainPanel, "UI Interface");
@@ -159,7 +159,7 @@ InGameUIManager& AddRaceDisplay(SceneObject& canvas) {
     AddLap(display, interface);
     AddDriftInProgress(display, interface);
     AddRevAndSpeed(display, mainPanel);
-    return display;
+    return {display, AddClockPanel(interface)};
 }
 
 }  // namespace polvera
