@@ -57,36 +57,48 @@ struct DriftWidgets {
     Label& bonusText;
 };
 
+/// The bonus shows where the multiplier was, then flies up into the total. It has an animator of its own, so that the
+/// next drift may begin while it flies.
+Animator& AnimateBonus(Label& bonus) {
+    Animator& animator = bonus.object.Add<Animator>();
+    animator.State("Hidden", Clip().Fade(bonus, {{0, 0}}));
+    animator.State("Flying", Clip()
+                                 .Fade(bonus, {{0, 0}, {0.1f, 1}, {1.15f, 1}, {1.3f, 0}})
+                                 .Scale(bonus, {{0, 0.5f}, {0.3f, 1.15f, Ease::OutBack}, {0.8f, 1}, {1.3f, 0.6f}})
+                                 .Slide(bonus, {{0, Vec2(0)}, {0.8f, Vec2(0)}, {1.3f, {0, 190}, Ease::InCubic}}));
+    return animator;
+}
+
 /// The drift panel's looks, one state a trigger: a drift comes in, its multiplier arrives and grows, and its end
-/// sends the bonus up, gold for a drift that was held and red for one that was lost.
+/// sends the bonus up, gold for a drift that was held and red for one that was lost. A trigger may come a frame after
+/// another and cut it short, so each state also sets what the one before it would have left.
 Animator& AnimateDrift(SceneObject& panel, const DriftWidgets& drift) {
-    SceneObject& bonus = drift.bonusText.object;
+    Animator& bonus = AnimateBonus(drift.bonusText);
     Animator& animator = panel.Add<Animator>();
-    animator.State("Hidden",
-                   Clip().Fade(drift.instant, {{0, 0}}).Fade(drift.multiplier, {{0, 0}}).Fade(bonus, {{0, 0}}));
+    animator.State("Hidden", Clip().Fade(drift.instant, {{0, 0}}).Fade(drift.multiplier, {{0, 0}}));
     animator.Triggered("StartDrift", Clip()
-                                         .Fade(bonus, {{0, 0}})
                                          .Tint(drift.instantText, {{0, Colors().accent}})
                                          .Fade(drift.instant, {{0, 0}, {0.12f, 1}})
                                          .Scale(drift.instant, {{0, 0.6f}, {0.25f, 1, Ease::OutBack}}));
     animator.Triggered("MultiplierOn", Clip()
+                                           .Fade(drift.instant, {{0, 1}})
+                                           .Scale(drift.instant, {{0, 1}})
                                            .Fade(drift.multiplier, {{0, 0}, {0.15f, 1}})
                                            .Scale(drift.multiplier, {{0, 0.4f}, {0.3f, 1, Ease::OutBack}}));
-    animator.Triggered(
-        "ChangeMultiplier",
-        Clip().Fade(drift.multiplier, {{0, 1}}).Scale(drift.multiplier, {{0, 1.35f}, {0.3f, 1, Ease::OutBack}}));
+    animator.Triggered("ChangeMultiplier", Clip()
+                                               .Fade(drift.instant, {{0, 1}})
+                                               .Scale(drift.instant, {{0, 1}})
+                                               .Fade(drift.multiplier, {{0, 1}})
+                                               .Scale(drift.multiplier, {{0, 1.35f}, {0.3f, 1, Ease::OutBack}}));
     animator.Triggered("PositiveDrift", Clip().Tint(drift.bonusText, {{0, Colors().gold}}));
     animator.Triggered(
         "NegativeDrift",
         Clip().Tint(drift.bonusText, {{0, Colors().warning}}).Tint(drift.instantText, {{0, Colors().warning}}));
-    // The bonus shows where the multiplier was, then flies up into the total.
     animator.Triggered("EndDrift", Clip()
                                        .Fade(drift.instant, {{0, 1}, {0.2f, 0, Ease::InQuad}})
                                        .Scale(drift.instant, {{0, 1}, {0.2f, 0.8f}})
                                        .Fade(drift.multiplier, {{0, 1}, {0.15f, 0, Ease::InQuad}})
-                                       .Fade(bonus, {{0, 0}, {0.1f, 1}, {1.15f, 1}, {1.3f, 0}})
-                                       .Scale(bonus, {{0, 0.5f}, {0.3f, 1.15f, Ease::OutBack}, {0.8f, 1}, {1.3f, 0.6f}})
-                                       .Slide(bonus, {{0, Vec2(0)}, {0.8f, Vec2(0)}, {1.3f, {0, 190}, Ease::InCubic}}));
+                                       .At(0, bonus, [](Animator& flight) { flight.Play("Flying"); }));
     return animator;
 }
 
