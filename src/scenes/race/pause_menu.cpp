@@ -37,7 +37,7 @@ Button& AddMenuButton(SceneObject& parent, std::string name, float fromTop, std:
 
 /// Beside the menu, for the rows of a career race's challenges.
 void AddChallenges(SceneObject& window, PauseButtons& menu) {
-    SceneObject& panel = AddPanel(window, "Challanges Panel", Left({560, 520}, {-600, 0}));
+    SceneObject& panel = AddPanel(window, "Challanges Panel", Left({560, 600}, {-600, 0}));
     Localizing(AddTitle(panel, "Title", TopBand(80, {32, 20, 32, 0}), "CHALLENGES", Type::Heading), "CHALLENGES");
     AddColumn(panel, "Rows", Fill({32, 120, 32, 32}));
     menu.challangesPanel = &panel;
@@ -60,7 +60,7 @@ void AddWarning(SceneObject& root, PauseButtons& menu) {
 }
 
 SceneObject& AddPausePanel(SceneObject& canvas) {
-    const Dialog dialog = AddDialog(canvas, "Pause Panel", {680, 560}, "PAUSED");
+    const Dialog dialog = AddDialog(canvas, "Pause Panel", {680, 600}, "PAUSED");
     Localizing(dialog.title, "PAUSED");
     auto& menu = dialog.root.Add<PauseButtons>();
     dialog.root.Add<BackButton_Pause>().pauseButtons = menu;
