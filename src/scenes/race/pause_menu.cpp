@@ -37,7 +37,7 @@ Button& AddMenuButton(SceneObject& parent, std::string name, float fromTop, std:
 
 /// Beside the menu, for the rows of a career race's challenges.
 void AddChallenges(SceneObject& window, PauseButtons& menu) {
-    SceneObject& panel = AddPanel(window, "Challanges Panel", Left({560, 600}, {-600, 0}));
+    SceneObject& panel = AddPanel(window, "Challenges Panel", Left({560, 600}, {-600, 0}));
     Localizing(AddTitle(panel, "Title", TopBand(80, {32, 20, 32, 0}), "CHALLENGES", Type::Heading), "CHALLENGES");
     AddColumn(panel, "Rows", Fill({32, 120, 32, 32}));
     menu.challangesPanel = &panel;

@@ -181,7 +181,7 @@ TEST_F(RaceMenus, TheChallengesShowInThePauseMenuOfACareerRaceOnly) {
     for (const bool isCareer : {false, true}) {
         StartRace(isCareer ? static_cast<Track_SO&>(CareerTrack()) : PaidTrack());
         Pause();
-        EXPECT_EQ(IsShown("Pause Panel/Window/Challanges Panel"), isCareer);
+        EXPECT_EQ(IsShown("Pause Panel/Window/Challenges Panel"), isCareer);
         EXPECT_FALSE(IsShown("Warning Panel"));
     }
 }
