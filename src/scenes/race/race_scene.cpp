@@ -9,6 +9,8 @@
 #include "scenes/kit/kit.h"
 #include "scenes/race/cinematic.h"
 #include "scenes/race/controls.h"
+#include "scenes/race/on_car_canvas.h"
+#include "scenes/race/pause_menu.h"
 #include "scenes/race/race_display.h"
 #include "scenes/race/recover_panel.h"
 #include "scenes/race/track_scene.h"
@@ -35,12 +37,14 @@ void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
     canvas.SetLayer(kRaceCanvasLayer);
-    SceneObject& panel = AddRaceDisplay(canvas).object;
+    SceneObject& panel = AddRaceDisplay(canvas).manager.object;
     // The race clock that the opening cinematic starts.
     panel.Add<RaceTypeManager>();
     panel.Add<Timer_Base>();
     AddRaceControls(canvas);
     AddRecoverPanel(canvas);
+    // Over the display, the controls and the recover button.
+    AddPauseMenu(canvas);
 }
 
 }  // namespace
@@ -52,6 +56,9 @@ void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
     AddCinematic(world.cinematicObjects, art::TrackLayout::Get(layoutName), world.spawnPoint);
     AddRaceManager(scene);
     AddRaceCanvas(scene);
+    // After the race canvas, whose edge total it finds when it starts.
+    const art::Pose& spawn = art::TrackLayout::Get(layoutName).spawn;
+    AddOnCarCanvas(scene, spawn.position, spawn.rotation);
 }
 
 }  // namespace polvera
