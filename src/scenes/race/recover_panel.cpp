@@ -11,7 +11,7 @@ using namespace kit;
 
 /// Reference units: above the pedals and below the camera button, where the right thumb finds it after a crash.
 constexpr Vec2 kButtonSize{330, 120};
-constexpr Vec2 kButtonInset{48, 40};
+constexpr Vec2 kButtonInset{48, 70};
 
 }  // namespace
 
