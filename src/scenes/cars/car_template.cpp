@@ -27,7 +27,7 @@
 #include "game/car/vehicle/vehicle_visuals.h"
 #include "game/garage/mod_parts_on_car.h"
 #include "game/race/drift/drift_manager.h"
-#include "game/race/rules/car_check_point_controller.h"
+#include "game/race/rules/check_points.h"
 
 namespace polvera {
 namespace {
@@ -128,9 +128,8 @@ void AddColliders(SceneObject& car, const CarParts& parts) {
         trigger.SetLayer(kCarTriggerLayer);
         return trigger;
     };
-    SceneObject& sensor = addTrigger("Trigger Collider");
-    sensor.Add<BoxCollider>(BoxColliderDef{.size = size + Vec3(0.1f), .center = middle, .isTrigger = true});
-    sensor.Add<CarCheckPointController>();
+    addTrigger("Trigger Collider")
+        .Add<BoxCollider>(BoxColliderDef{.size = size + Vec3(0.1f), .center = middle, .isTrigger = true});
     addTrigger("Bottom Collider")
         .Add<BoxCollider>(BoxColliderDef{.size = {size.x - 0.2f, 0.05f, size.z - 0.4f},
                                          .center = {middle.x, bounds.min.y - 0.03f, middle.z},
@@ -239,6 +238,8 @@ void AddDriftScorers(SceneObject& car) {
 void AddDriving(SceneObject& car) {
     AddVehicleController(car);
     AddDriftScorers(car);
+    // It hears the contacts of all the car's triggers, the checkpoints' among them.
+    car.Add<CarCheckPointController>();
     car.Add<VehicleStandardInput>();
     car.Add<VehicleAudio>();
     car.Add<VehicleLoadEvent>();

@@ -3,8 +3,6 @@
 #include "art/track/layout.h"
 #include "engine/physics/physics.h"
 #include "game/car/recovery/recover_car.h"
-#include "game/race/rules/race_type_manager.h"
-#include "game/race/rules/timer_base.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/cinematic.h"
@@ -12,6 +10,7 @@
 #include "scenes/race/on_car_canvas.h"
 #include "scenes/race/pause_menu.h"
 #include "scenes/race/race_display.h"
+#include "scenes/race/race_rules.h"
 #include "scenes/race/recover_panel.h"
 #include "scenes/race/track_scene.h"
 
@@ -37,10 +36,7 @@ void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
     canvas.SetLayer(kRaceCanvasLayer);
-    SceneObject& panel = AddRaceDisplay(canvas).manager.object;
-    // The race clock that the opening cinematic starts.
-    panel.Add<RaceTypeManager>();
-    panel.Add<Timer_Base>();
+    AddRaceRules(AddRaceDisplay(canvas));
     AddRaceControls(canvas);
     AddRecoverPanel(canvas);
     // Over the display, the controls and the recover button.

@@ -10,8 +10,7 @@
 #include "game/foundation/data/track_table.h"
 #include "game/foundation/event_manager.h"
 #include "game/foundation/game_manager.h"
-#include "game/race/rules/car_check_point_controller.h"
-#include "game/race/rules/check_point_list.h"
+#include "game/race/rules/check_points.h"
 
 namespace polvera {
 namespace {
@@ -19,9 +18,9 @@ namespace {
 /// m: a car put back is dropped from just above where it should stand.
 constexpr float kLift = 0.1f;
 
+/// The car's checkpoint sensor, wherever on the car it sits.
 CarCheckPointController* CheckPointControllerOf(VehicleController& vehicle) {
-    SceneObject* sensor = vehicle.object.FindChild("Colliders/Trigger Collider");
-    return sensor ? sensor->Find<CarCheckPointController>() : nullptr;
+    return vehicle.object.FindInChildren<CarCheckPointController>(Inactive::Include);
 }
 
 bool IsUpsideDown(const Transform& car) {

@@ -2,7 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/car/recovery/recover_car.h"
-#include "game/race/rules/check_point_list.h"
+#include "game/race/rules/check_points.h"
 #include "support/engine_test.h"
 #include "support/race_test.h"
 
@@ -29,7 +29,7 @@ protected:
     }
     RecoverCar& Panel() const { return GetObject("Canvas 2D/Recover Panel").Get<RecoverCar>(); }
     bool IsButtonShown() const { return FindObject("Canvas 2D/Recover Panel/Recover Button") != nullptr; }
-    const std::vector<Ref<Transform>>& Gates() const {
+    std::vector<Ref<Transform>> Gates() const {
         return GetObject("CheckPoints").Get<CheckPointList>().CheckPointArray();
     }
     /// Onto the road a little before the gate, facing along it, and through it.

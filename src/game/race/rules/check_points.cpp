@@ -1,6 +1,7 @@
-#include "game/race/rules/check_point_list.h"
+#include "game/race/rules/check_points.h"
 
-#include "game/race/rules/car_check_point_controller.h"
+#include "game/foundation/event_manager.h"
+#include "game/foundation/game_manager.h"
 
 namespace polvera {
 
