@@ -18,9 +18,12 @@ namespace {
 /// m: a car put back is dropped from just above where it should stand.
 constexpr float kLift = 0.1f;
 
-/// The car's checkpoint sensor, wherever on the car it sits.
+/// The car's checkpoint sensor: on its "Colliders/Trigger Collider", or else on the car itself.
 CarCheckPointController* CheckPointControllerOf(VehicleController& vehicle) {
-    return vehicle.object.FindInChildren<CarCheckPointController>(Inactive::Include);
+    if (const SceneObject* sensor = vehicle.object.FindChild("Colliders/Trigger Collider")) {
+        if (auto* found = sensor->Find<CarCheckPointController>()) return found;
+    }
+    return vehicle.object.Find<CarCheckPointController>();
 }
 
 bool IsUpsideDown(const Transform& car) {
