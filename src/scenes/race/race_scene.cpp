@@ -6,6 +6,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/race/controls.h"
 #include "scenes/race/race_display.h"
+#include "scenes/race/race_rules.h"
 #include "scenes/race/track_scene.h"
 
 namespace polvera {
@@ -29,7 +30,7 @@ void AddRaceManager(SceneBuilder& scene) {
 void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
-    AddRaceDisplay(canvas);
+    AddRaceRules(AddRaceDisplay(canvas));
     AddRaceControls(canvas);
 }
 
