@@ -78,7 +78,7 @@ void CarCheckPointController::BuildSensor() {
     sensor.Add<BoxCollider>(BoxColliderDef{.size = bounds.Size(), .center = bounds.Center(), .isTrigger = true});
     // The car's trigger layer, which meets only what the track lays out.
     sensor.SetLayer(bottom.Layer());
-    sensor.Add<CarCheckPointController>().isCinematicFinished = isCinematicFinished;
+    sensor.Add<CarCheckPointController>();
 }
 
 void CarCheckPointController::OnEnable() {
