@@ -15,8 +15,8 @@ using namespace kit;
 // right, with the lap and the counter of cones or flags under it.
 constexpr float kScreenEdge = 48;
 constexpr Vec2 kClockSize{420, 150};
-constexpr Vec2 kLapSize{240, 70};
-constexpr Vec2 kCounterSize{240, 96};
+constexpr Vec2 kLapSize{300, 70};
+constexpr Vec2 kCounterSize{300, 70};
 constexpr float kStackGap = 12;
 
 /// The texts that each clock writes, wherever it is on the panel.
@@ -144,11 +144,11 @@ void AddCounter(SceneObject& interface) {
     const float top = 24 + kClockSize.y + kStackGap + kLapSize.y + kStackGap;
     Plate& counter = AddPlate(interface, "Cone Count", TopLeft(kCounterSize, {kScreenEdge, top}), Look::Glass);
     counter.object.SetActive(false);
-    Localizing(AddLabel(counter.object, "Header", TopBand(30, {.left = 30, .top = 10}), Type::Caption), "CONES");
-    AddLabel(counter.object, "Count Text", BottomLeft({100, 64}, {30, 6}), Type::Number, "0",
-             {.align = Align::Right, .color = Colors().accent, .size = 58});
-    AddLabel(counter.object, "Total Count Text", BottomLeft({90, 50}, {134, 8}), Type::Number, "/0",
-             {.align = Align::Left, .color = Colors().mutedText, .size = 40});
+    Localizing(AddLabel(counter.object, "Header", Left({120, 40}, {30, 0}), Type::Caption), "CONES");
+    AddLabel(counter.object, "Count Text", Right({110, 60}, {90, 0}), Type::Number, "0",
+             {.align = Align::Right, .color = Colors().accent, .size = 48});
+    AddLabel(counter.object, "Total Count Text", Right({80, 60}, {10, 2}), Type::Number, "/0",
+             {.align = Align::Left, .color = Colors().mutedText, .size = 38});
 }
 
 /// Flashes when the car passes a checkpoint backwards.
