@@ -1,3 +1,4 @@
+#include "game/car/audio/audio_manager.h"
 #include "game/race/rules/race_rules_test.h"
 
 namespace polvera {
@@ -34,15 +35,25 @@ TEST_F(RaceClockTest, CountsDownFromReadyToGoAndStartsTheRaceOnce) {
     Manager().StartTimer();
     EXPECT_EQ(Countdown(), "Ready");
     EXPECT_TRUE(ClockPanel().IsActive());
-    RunFor(2.35);
+    const auto sounds = [] {
+        const AudioManager& audio = *AudioManager::Instance;
+        return std::pair{audio.raceSaretBeep1->object.Get<AudioSource>().IsPlaying(),
+                         audio.raceSaretBeep2->object.Get<AudioSource>().IsPlaying()};
+    };
+    RunFor(0.95);
+    EXPECT_EQ(sounds(), std::pair(false, false));
+    RunFor(0.1);
+    EXPECT_EQ(sounds(), std::pair(true, false));
+    RunFor(1.3);
     EXPECT_EQ(Countdown(), "Ready");
     EXPECT_EQ(starts, 0);
     EXPECT_FALSE(Clock().isTimerEnabled());
     RunFor(0.1);
     EXPECT_EQ(Countdown(), "Go!");
+    EXPECT_TRUE(sounds().second);
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(Clock().isTimerEnabled());
-    RunFor(0.9);
+    RunFor(0.85);
     EXPECT_EQ(Countdown(), "Go!");
     RunFor(0.15);
     EXPECT_EQ(Countdown(), std::nullopt);
