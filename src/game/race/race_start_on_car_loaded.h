@@ -13,8 +13,9 @@ namespace polvera {
 /// that the cinematic is over a second later.
 class RaceStartOnCarLoaded : public Component {
 public:
-    /// s of game time after the car has loaded: the tune follows 0.2 s after it.
-    float delay = 1;
+    /// s of game time after the car has loaded: the tune follows 0.2 s after it, and the car has settled at the start
+    /// line well before "GO".
+    float delay = 1.6f;
     /// s of game time from the clock's start to the cinematic's end.
     float cinematicEndDelay = 1;
 
