@@ -1,11 +1,11 @@
 #pragma once
 
+#include "scenes/race/race_display.h"
+
 namespace polvera {
 
-class InGameUIManager;
-
-/// The race's rules on the race panel: the set-up of the race type, a clock of each kind with its panel and the
-/// countdown, the lap, the counter of cones or flags and the wrong-way warning.
-void AddRaceRules(InGameUIManager& display);
+/// The race's rules on the race panel: the set-up of the race type and a clock of each kind, writing to the display's
+/// clock panels, and the wrong-way warning.
+void AddRaceRules(const RaceDisplay& display);
 
 }  // namespace polvera

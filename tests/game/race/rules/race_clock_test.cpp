@@ -8,7 +8,13 @@ class RaceClockTest : public RaceRulesTest {
 protected:
     Timer_Base& Clock() const { return *Manager().Timer(); }
     static SceneObject& ClockPanel() { return GetObject("Canvas 2D/Main Panel/UI Interface").Child("Timer Panel"); }
-    static std::string TextAt(std::string_view path) { return ClockPanel().Child(path).Get<Label>().text; }
+    static std::string TextAt(std::string_view path) {
+        return GetObject("Canvas 2D/Main Panel/UI Interface").Child(path).Get<Label>().text;
+    }
+    bool IsInLowTimeLook() const {
+        const Animator& look = *Clock().TimerSliderAnimator();
+        return look.IsIn("sliderFadeOut") || look.IsIn("leftFadeIn");
+    }
 
     /// A slalom gate or a flag that the test can touch, under the container.
     SceneObject& AddGate(std::string_view container, float seconds) {
@@ -76,10 +82,10 @@ TEST_F(RaceClockTest, ShowsMinutesSecondsAndHundredthsWithALowTimeLookBelowTenSe
         Clock().currentTime = c.time;
         Clock().SetTimerText();
         RunFrames(3);  // the panel's look changes in the next frames
-        EXPECT_EQ(TextAt("Normal Look/Minutes"), c.minutes);
-        EXPECT_EQ(TextAt(c.isLow ? "Left Seconds" : "Normal Look/Seconds"), c.seconds);
-        EXPECT_EQ(TextAt("Hundredths"), c.hundredths);
-        EXPECT_EQ(Clock().TimerSliderAnimator()->IsIn("Low"), c.isLow);
+        EXPECT_EQ(TextAt("Timer Panel/Timer Min Text"), c.minutes);
+        EXPECT_EQ(TextAt(c.isLow ? "Timer Panel/Left Timer Sec Text" : "Timer Panel/Timer Sec Text"), c.seconds);
+        EXPECT_EQ(TextAt("Timer Panel/Timer Mili Text"), c.hundredths);
+        EXPECT_EQ(IsInLowTimeLook(), c.isLow);
     }
 }
 
