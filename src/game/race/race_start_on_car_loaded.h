@@ -28,7 +28,9 @@ private:
     }
     Routine StartAfterDelay() {
         co_yield Seconds(delay);
-        if (SceneObject* panel = FindObject("Canvas 2D/Main Panel")) {
+        // The tutorial's clock has started with the car.
+        SceneObject* panel = GameManager::Instance->isTutorialOn ? nullptr : FindObject("Canvas 2D/Main Panel");
+        if (panel) {
             if (auto* manager = panel->Find<RaceTypeManager>()) manager->StartTimer();
         }
         co_yield Seconds(cinematicEndDelay);
