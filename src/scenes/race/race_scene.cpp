@@ -9,6 +9,7 @@
 #include "scenes/race/on_car_canvas.h"
 #include "scenes/race/pause_menu.h"
 #include "scenes/race/race_display.h"
+#include "scenes/race/race_rules.h"
 #include "scenes/race/track_scene.h"
 
 namespace polvera {
@@ -32,7 +33,7 @@ void AddRaceManager(SceneBuilder& scene) {
 void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
-    AddRaceDisplay(canvas);
+    AddRaceRules(AddRaceDisplay(canvas));
     AddRaceControls(canvas);
     // Over the display and the controls.
     AddPauseMenu(canvas);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/car/vehicle/vehicle_controller.h"
+#include "game/race/rules/race_type_manager.h"
+#include "game/race/rules/timer_base.h"
 #include "game/race/ui/in_game_ui_manager.h"
 #include "playtest/vocabulary.h"
 
@@ -35,6 +37,8 @@ Report Race(Session& session) {
     report["success"] = race.Outcome() && race.Outcome()->success;
     report["detail"] = EnumName(race.Outcome() ? race.Outcome()->detail : RaceFinishDetail::NONE);
     report["seconds"] = Tidy(race.Seconds());
+    const RaceTypeManager* rules = FindComponent<RaceTypeManager>();
+    report["timeLeft"] = rules && rules->Timer() ? Tidy(rules->Timer()->currentTime) : 0.0;
     const InGameUIManager* display = FindComponent<InGameUIManager>();
     report["driftScore"] = display ? display->TotalDriftScore() : 0;
     report["crashes"] = race.Crashes();
