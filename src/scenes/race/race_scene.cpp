@@ -2,8 +2,11 @@
 
 #include "engine/physics/physics.h"
 #include "game/race/race_start_on_car_loaded.h"
+#include "game/race/rules/race_type_manager.h"
+#include "game/race/ui/in_game_ui_manager.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
+#include "scenes/race/challenge_rows.h"
 #include "scenes/race/controls.h"
 #include "scenes/race/race_display.h"
 #include "scenes/race/track_scene.h"
@@ -29,7 +32,9 @@ void AddRaceManager(SceneBuilder& scene) {
 void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
-    AddRaceDisplay(canvas);
+    SceneObject& mainPanel = AddRaceDisplay(canvas).object;
+    mainPanel.Add<RaceTypeManager>();
+    AddChallangeDisplay(mainPanel);
     AddRaceControls(canvas);
 }
 

@@ -1,0 +1,112 @@
+#include "scenes/race/challenge_rows.h"
+
+#include "engine/ui/layout_group.h"
+#include "game/foundation/data/track_table.h"
+#include "game/foundation/game_constants.h"
+#include "game/foundation/game_manager.h"
+#include "game/race/challenges/challange_in_game_ui.h"
+#include "game/race/challenges/challange_manager.h"
+#include "game/race/rules/race_type_manager.h"
+#include "scenes/kit/kit.h"
+
+namespace polvera {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 kRowSize{520, 104};
+/// Of a row with one requirement.
+constexpr float kShortRowHeight = 72;
+constexpr float kRowGap = 8;
+constexpr float kStarSize = 64;
+/// Of the requirement lines, right of the star.
+constexpr float kLinesLeft = 100;
+constexpr Vec2 kLineSize{kRowSize.x - kLinesLeft - 24, 40};
+/// Off the screen's right edge, where the in-race rows wait.
+constexpr float kOffScreen = kRowSize.x + 80;
+
+SpritePtr Star(bool isLit) {
+    return GameConstants::Instance ? GameConstants::Instance->GetStarSprite(isLit) : nullptr;
+}
+
+/// The requirement's text above its bar. The bars are laid out in a column, so a row of one requirement centres it.
+RequirementInGameUI& AddRequirementLine(SceneObject& lines, int k) {
+    SceneObject& line = AddBox(lines, "Requirement " + std::to_string(k + 1), Sized(kLineSize.x, kLineSize.y));
+    auto& requirement = line.Add<RequirementInGameUI>();
+    requirement.reqNameText = AddLabel(line, "Text", TopBand(28), Type::Body, "", {.size = 25});
+    requirement.slider = AddProgressBar(line, "Bar", BottomBand(8));
+    return requirement;
+}
+
+/// A row's plate, star and two requirement lines, under `parent`; the rules fill them in.
+template <typename Row>
+Row& AddRow(SceneObject& parent, std::string name, int challangeIndex, const Placement& place) {
+    Plate& plate = AddPlate(parent, std::move(name), place, Look::Glass);
+    SceneObject& row = plate.object;
+    // The plate fades and slides as one, so its rules sit on it.
+    auto& ui = row.Add<Row>();
+    ui.challangeIndex = challangeIndex;
+    ui.star = AddPicture(row, "Star", Left(Vec2(kStarSize), {22, 0}), Star(false));
+    SceneObject& lines = AddBox(row, "Requirements", Fill({kLinesLeft, 8, 24, 8}));
+    lines.Add<LayoutGroup>(LayoutStyle{.flow = Flow::Column, .spacing = 8, .alignment = {0, 0.5f}});
+    for (int k = 0; k < 2; ++k) ui.requirementProgresses.push_back(&AddRequirementLine(lines, k));
+    return ui;
+}
+
+/// Waits off screen, comes in from the right, and makes its star pop when the challenge is achieved.
+void AnimateRaceRow(ChallangeInGameUI& row) {
+    SceneObject& star = row.star->object;
+    Animator& animator = row.object.Add<Animator>();
+    row.animator = animator;
+    const Clip waiting = Clip().Slide(row, {{0, {kOffScreen, 0}}}).Fade(row, {{0, 0}});
+    const Clip resting = Clip().Slide(row, {{0, Vec2(0)}}).Fade(row, {{0, 1}});
+    const Clip comingIn = Clip()
+                              .Slide(row, {{0, {kOffScreen, 0}}, {0.45f, Vec2(0), Ease::OutCubic}})
+                              .Fade(row, {{0, 0}, {0.25f, 1, Ease::OutQuad}})
+                              .At(0.45f, row, &ChallangeInGameUI::PopStarIfChallangeAchievedInThisSession);
+    const Clip starPop = Clip(resting)
+                             .Scale(star, {{0, 1}, {0.15f, 1.6f, Ease::OutQuad}, {0.5f, 1, Ease::OutBack}})
+                             .Turn(star, {{0, 0}, {0.5f, -72, Ease::OutCubic}})
+                             .At(0, row, &ChallangeInGameUI::PlayStarSound);
+    const Clip starBefore = Clip(resting).Scale(star, {{0, 0.6f}, {0.3f, 1, Ease::OutBack}});
+    animator.State("Waiting", waiting);
+    animator.State("Shown", resting);
+    animator.Triggered("ComeFromRight", comingIn).Then("Shown");
+    animator.Triggered("Star_Pop", starPop).Then("Shown");
+    animator.Triggered("Star_Achieved_Before", starBefore).Then("Shown");
+}
+
+}  // namespace
+
+ChallangeManager& AddChallangeDisplay(SceneObject& mainPanel) {
+    auto& manager = mainPanel.AddChild("Challange Manager").Add<ChallangeManager>();
+    manager.raceTypeManager = mainPanel.Find<RaceTypeManager>();
+    const auto* track = dynamic_cast<const Track_Career_SO*>(GameManager::Instance->selectedTrack_SO);
+    if (!track) return manager;
+    // Down the right-hand side, below the camera button and above the pedals, in line with the button's edge.
+    SceneObject& list = AddBox(mainPanel, "Challanges", TopRight({kRowSize.x, 3 * (kRowSize.y + kRowGap)}, {48, 316}));
+    list.Add<LayoutGroup>(LayoutStyle{.flow = Flow::Column, .spacing = kRowGap, .alignment = {1, 1}});
+    for (const TrackChallange& challange : track->challanges) {
+        const int index = challange.challangeIndex;
+        const float height = challange.requirements.size() > 1 ? kRowSize.y : kShortRowHeight;
+        auto& row =
+            AddRow<ChallangeInGameUI>(list, "Challange " + std::to_string(index + 1), index, Sized(kRowSize.x, height));
+        AnimateRaceRow(row);
+        manager.challangeInGameUI.resize(std::max(manager.challangeInGameUI.size(), std::size_t(index) + 1));
+        manager.challangeInGameUI[std::size_t(index)] = row;
+    }
+    return manager;
+}
+
+ChallangeInGameUI_Pause& AddPauseChallangeRow(SceneObject& parent, int challangeIndex, const Placement& place) {
+    return AddRow<ChallangeInGameUI_Pause>(parent, "Challange " + std::to_string(challangeIndex + 1), challangeIndex,
+                                           place);
+}
+
+ChallangeInGameUI_GameOver& AddResultChallangeRow(SceneObject& parent, int challangeIndex, const Placement& place) {
+    auto& row = AddRow<ChallangeInGameUI_GameOver>(parent, "Challange " + std::to_string(challangeIndex + 1),
+                                                   challangeIndex, place);
+    return row;
+}
+
+}  // namespace polvera
