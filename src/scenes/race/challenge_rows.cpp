@@ -22,6 +22,8 @@ constexpr float kStarSize = 64;
 /// Of the requirement lines, right of the star.
 constexpr float kLinesLeft = 100;
 constexpr Vec2 kLineSize{kRowSize.x - kLinesLeft - 24, 40};
+/// Of the reward, at the right of a result row.
+constexpr float kRewardWidth = 150;
 /// Off the screen's right edge, where the in-race rows wait.
 constexpr float kOffScreen = kRowSize.x + 80;
 
@@ -30,8 +32,8 @@ SpritePtr Star(bool isLit) {
 }
 
 /// The requirement's text above its bar. The bars are laid out in a column, so a row of one requirement centres it.
-RequirementInGameUI& AddRequirementLine(SceneObject& lines, int k) {
-    SceneObject& line = AddBox(lines, "Requirement " + std::to_string(k + 1), Sized(kLineSize.x, kLineSize.y));
+RequirementInGameUI& AddRequirementLine(SceneObject& lines, int k, float width) {
+    SceneObject& line = AddBox(lines, "Requirement " + std::to_string(k + 1), Sized(width, kLineSize.y));
     auto& requirement = line.Add<RequirementInGameUI>();
     requirement.reqNameText = AddLabel(line, "Text", TopBand(28), Type::Body, "", {.size = 25});
     requirement.slider = AddProgressBar(line, "Bar", BottomBand(8));
@@ -40,16 +42,17 @@ RequirementInGameUI& AddRequirementLine(SceneObject& lines, int k) {
 
 /// A row's plate, star and two requirement lines, under `parent`; the rules fill them in.
 template <typename Row>
-Row& AddRow(SceneObject& parent, std::string name, int challangeIndex, const Placement& place) {
+Row& AddRow(SceneObject& parent, std::string name, int challangeIndex, const Placement& place, float rightMargin = 24) {
     Plate& plate = AddPlate(parent, std::move(name), place, Look::Glass);
     SceneObject& row = plate.object;
     // The plate fades and slides as one, so its rules sit on it.
     auto& ui = row.Add<Row>();
     ui.challangeIndex = challangeIndex;
     ui.star = AddPicture(row, "Star", Left(Vec2(kStarSize), {22, 0}), Star(false));
-    SceneObject& lines = AddBox(row, "Requirements", Fill({kLinesLeft, 8, 24, 8}));
+    SceneObject& lines = AddBox(row, "Requirements", Fill({kLinesLeft, 8, rightMargin, 8}));
     lines.Add<LayoutGroup>(LayoutStyle{.flow = Flow::Column, .spacing = 8, .alignment = {0, 0.5f}});
-    for (int k = 0; k < 2; ++k) ui.requirementProgresses.push_back(&AddRequirementLine(lines, k));
+    const float width = place.sizeDelta.x - kLinesLeft - rightMargin;
+    for (int k = 0; k < 2; ++k) ui.requirementProgresses.push_back(&AddRequirementLine(lines, k, width));
     return ui;
 }
 
@@ -74,6 +77,28 @@ void AnimateRaceRow(ChallangeInGameUI& row) {
     animator.Triggered("ComeFromRight", comingIn).Then("Shown");
     animator.Triggered("Star_Pop", starPop).Then("Shown");
     animator.Triggered("Star_Achieved_Before", starBefore).Then("Shown");
+}
+
+/// Its star pops when the challenge was achieved in this race, and the result screen waits for that to end; one
+/// achieved before shows its star lit at once.
+void AnimateResultRow(ChallangeInGameUI_GameOver& row) {
+    SceneObject& star = row.star->object;
+    Animator& animator = row.object.Add<Animator>();
+    row.animator = animator;
+    const Clip achieved = Clip()
+                              .Scale(star, {{0, 0.4f}, {0.25f, 1.5f, Ease::OutQuad}, {0.6f, 1, Ease::OutBack}})
+                              .Turn(star, {{0, -90}, {0.6f, 0, Ease::OutCubic}})
+                              .Tint(*row.rewardAmountText, {{0, Colors().text}, {0.3f, Colors().gold}})
+                              .At(0, row, &ChallangeInGameUI::PlayStarSound)
+                              .At(0.7f, row, &ChallangeInGameUI::AnimationEnd);
+    const Clip before = Clip().Scale(star, {{0, 1}}).Tint(*row.rewardAmountText, {{0, Colors().mutedText}});
+    // The pop of the star is part of the arrival here, so "Star_Pop" leads nowhere.
+    animator.State("Idle")
+        .On("ChallangeAchieved", "Achieved")
+        .On("ChallangeAlreadyAchieved", "Achieved Before")
+        .On("Star_Pop", "Idle");
+    animator.State("Achieved", achieved);
+    animator.State("Achieved Before", before);
 }
 
 }  // namespace
@@ -105,7 +130,12 @@ ChallangeInGameUI_Pause& AddPauseChallangeRow(SceneObject& parent, int challange
 
 ChallangeInGameUI_GameOver& AddResultChallangeRow(SceneObject& parent, int challangeIndex, const Placement& place) {
     auto& row = AddRow<ChallangeInGameUI_GameOver>(parent, "Challange " + std::to_string(challangeIndex + 1),
-                                                   challangeIndex, place);
+                                                   challangeIndex, place, kRewardWidth + 12);
+    SceneObject& reward = AddBox(row.object, "Reward", RightBand(kRewardWidth, {0, 0, 20, 0}));
+    row.rewardIcon = AddPicture(reward, "Icon", Right({44, 44}), nullptr);
+    row.rewardAmountText = AddLabel(reward, "Amount", Fill({0, 0, 52, 0}), Type::Number, "",
+                                    {.align = Align::Right, .color = Colors().text, .size = 36});
+    AnimateResultRow(row);
     return row;
 }
 
