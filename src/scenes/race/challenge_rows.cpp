@@ -14,14 +14,14 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kRowSize{520, 104};
+constexpr Vec2 kRowSize{520, 116};
 /// Of a row with one requirement.
 constexpr float kShortRowHeight = 72;
 constexpr float kRowGap = 8;
 constexpr float kStarSize = 64;
-/// Of the requirement lines, right of the star.
+/// Where the requirement lines begin, right of the star.
 constexpr float kLinesLeft = 100;
-constexpr Vec2 kLineSize{kRowSize.x - kLinesLeft - 24, 40};
+constexpr float kLineHeight = 40;
 /// Of the reward, at the right of a result row.
 constexpr float kRewardWidth = 150;
 /// Off the screen's right edge, where the in-race rows wait.
@@ -33,7 +33,7 @@ SpritePtr Star(bool isLit) {
 
 /// The requirement's text above its bar. The bars are laid out in a column, so a row of one requirement centres it.
 RequirementInGameUI& AddRequirementLine(SceneObject& lines, int k, float width) {
-    SceneObject& line = AddBox(lines, "Requirement " + std::to_string(k + 1), Sized(width, kLineSize.y));
+    SceneObject& line = AddBox(lines, "Requirement " + std::to_string(k + 1), Sized(width, kLineHeight));
     auto& requirement = line.Add<RequirementInGameUI>();
     requirement.reqNameText = AddLabel(line, "Text", TopBand(28), Type::Body, "", {.size = 25});
     requirement.slider = AddProgressBar(line, "Bar", BottomBand(8));
@@ -42,15 +42,15 @@ RequirementInGameUI& AddRequirementLine(SceneObject& lines, int k, float width) 
 
 /// A row's plate, star and two requirement lines, under `parent`; the rules fill them in.
 template <typename Row>
-Row& AddRow(SceneObject& parent, std::string name, int challangeIndex, const Placement& place, float rightMargin = 24) {
+Row& AddRow(SceneObject& parent, std::string name, int challangeIndex, const Placement& place, float rightMargin = 36) {
     Plate& plate = AddPlate(parent, std::move(name), place, Look::Glass);
     SceneObject& row = plate.object;
     // The plate fades and slides as one, so its rules sit on it.
     auto& ui = row.Add<Row>();
     ui.challangeIndex = challangeIndex;
     ui.star = AddPicture(row, "Star", Left(Vec2(kStarSize), {22, 0}), Star(false));
-    SceneObject& lines = AddBox(row, "Requirements", Fill({kLinesLeft, 8, rightMargin, 8}));
-    lines.Add<LayoutGroup>(LayoutStyle{.flow = Flow::Column, .spacing = 8, .alignment = {0, 0.5f}});
+    SceneObject& lines = AddBox(row, "Requirements", Fill({kLinesLeft, 10, rightMargin, 10}));
+    lines.Add<LayoutGroup>(LayoutStyle{.flow = Flow::Column, .spacing = 14, .alignment = {0, 0.5f}});
     const float width = place.sizeDelta.x - kLinesLeft - rightMargin;
     for (int k = 0; k < 2; ++k) ui.requirementProgresses.push_back(&AddRequirementLine(lines, k, width));
     return ui;
@@ -67,11 +67,17 @@ void AnimateRaceRow(ChallangeInGameUI& row) {
                               .Slide(row, {{0, {kOffScreen, 0}}, {0.45f, Vec2(0), Ease::OutCubic}})
                               .Fade(row, {{0, 0}, {0.25f, 1, Ease::OutQuad}})
                               .At(0.45f, row, &ChallangeInGameUI::PopStarIfChallangeAchievedInThisSession);
+    // An achieved challenge's bars turn gold.
+    Clip gilding;
+    for (const Ref<RequirementInGameUI>& bar : row.requirementProgresses) {
+        gilding.Tint(bar->slider->object.Child("Fill").Get<Image>(), {{0, Colors().accent}, {0.3f, Colors().gold}});
+    }
     const Clip starPop = Clip(resting)
+                             .With(gilding)
                              .Scale(star, {{0, 1}, {0.15f, 1.6f, Ease::OutQuad}, {0.5f, 1, Ease::OutBack}})
                              .Turn(star, {{0, 0}, {0.5f, -72, Ease::OutCubic}})
                              .At(0, row, &ChallangeInGameUI::PlayStarSound);
-    const Clip starBefore = Clip(resting).Scale(star, {{0, 0.6f}, {0.3f, 1, Ease::OutBack}});
+    const Clip starBefore = Clip(resting).With(gilding).Scale(star, {{0, 0.6f}, {0.3f, 1, Ease::OutBack}});
     animator.State("Waiting", waiting);
     animator.State("Shown", resting);
     animator.Triggered("ComeFromRight", comingIn).Then("Shown");

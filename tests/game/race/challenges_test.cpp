@@ -278,8 +278,8 @@ TEST_F(ChallangeRowsTest, PauseAndResultRowsShowTheSavedStatus) {
     std::vector<ChallangeInGameUI_GameOver*> resultRows;
     Instantiate({"Rows", [&](SceneObject& root) {
                      for (int index = 0; index < 3; ++index) {
-                         pauseRows.push_back(&AddPauseChallangeRow(root, index, kit::Sized(520, 104)));
-                         resultRows.push_back(&AddResultChallangeRow(root, index, kit::Sized(520, 104)));
+                         pauseRows.push_back(&AddPauseChallangeRow(root, index, kit::Sized(520, 116)));
+                         resultRows.push_back(&AddResultChallangeRow(root, index, kit::Sized(520, 116)));
                      }
                  }});
     for (int index = 0; index < 3; ++index) {

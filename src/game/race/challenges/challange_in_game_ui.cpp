@@ -63,6 +63,7 @@ Routine ChallangeInGameUI::SlideIn() {
     Fire("ComeFromRight");
     if (isChallangeAchievedBefore) {
         LitStar();
+        FillBars();
         Fire("Star_Achieved_Before");
     }
 }
@@ -71,11 +72,15 @@ void ChallangeInGameUI::ChallangeAchievedNow() {
     object.SetActive(true);
     isChallangeAchievedInThisSession = true;
     LitStar();
-    // The bars stop following the requirements here, so they are left full.
+    FillBars();
+    Fire("ComeFromRight");
+}
+
+void ChallangeInGameUI::FillBars() {
+    // The requirements of an achieved challenge are no longer evaluated, so their bars would stand wherever they were.
     for (const Ref<RequirementInGameUI>& bar : requirementProgresses) {
         if (bar && bar->slider) bar->slider->SetValue(bar->slider->MaxValue());
     }
-    Fire("ComeFromRight");
 }
 
 void ChallangeInGameUI::PopStarIfChallangeAchievedInThisSession() {

@@ -65,6 +65,7 @@ protected:
     bool SetUpRow();
     const TrackChallange& Challange() const;
     void LitStar();
+    void FillBars();
     void Fire(std::string_view trigger);
 
     const Track_Career_SO* track_SO = nullptr;
