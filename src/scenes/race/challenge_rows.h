@@ -13,7 +13,8 @@ class ChallangeManager;
 /// challenges down the right-hand side, which slide in after the start.
 ChallangeManager& AddChallangeDisplay(SceneObject& mainPanel);
 
-// The rows of other screens, for a challenge by its index. Each is a slanted glass plate, made for about 520 by 116 units.
+// The rows of other screens, for a challenge by its index. Each is a slanted glass plate, made for about 520 by 116
+// units.
 ChallangeInGameUI_Pause& AddPauseChallangeRow(SceneObject& parent, int challangeIndex, const Placement& place);
 ChallangeInGameUI_GameOver& AddResultChallangeRow(SceneObject& parent, int challangeIndex, const Placement& place);
 
