@@ -79,10 +79,11 @@ void AnimateRaceRow(ChallangeInGameUI& row) {
                              .At(0, row, &ChallangeInGameUI::PlayStarSound);
     const Clip starBefore = Clip(resting).With(gilding).Scale(star, {{0, 0.6f}, {0.3f, 1, Ease::OutBack}});
     animator.State("Waiting", waiting);
-    animator.State("Shown", resting);
+    // The star waits for the row to have come in: a star lit before is lit in the same frame as the row is sent.
+    animator.State("Shown", resting).On("Star_Pop", "Star Pop").On("Star_Achieved_Before", "Star Before");
     animator.Triggered("ComeFromRight", comingIn).Then("Shown");
-    animator.Triggered("Star_Pop", starPop).Then("Shown");
-    animator.Triggered("Star_Achieved_Before", starBefore).Then("Shown");
+    animator.State("Star Pop", starPop).Then("Shown");
+    animator.State("Star Before", starBefore).Then("Shown");
 }
 
 /// Its star pops when the challenge was achieved in this race, and the result screen waits for that to end; one

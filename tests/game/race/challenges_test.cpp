@@ -251,6 +251,9 @@ TEST_F(ChallangeRowsTest, RowsSlideInOneAfterAnotherWithABarForEachRequirement) 
     EXPECT_EQ(entered(), (std::vector{true, true, true}));
     EXPECT_TRUE(IsLit(*Row(2).star)) << "achieved in an earlier race";
     EXPECT_FALSE(IsLit(*Row(0).star));
+    EXPECT_TRUE(Row(2).animator->IsIn("ComeFromRight")) << "its star waits for the row to come in";
+    RunFor(0.5);
+    EXPECT_TRUE(Row(2).animator->IsIn("Star Before"));
 }
 
 TEST_F(ChallangeRowsTest, ABarFollowsItsRequirementAndTheStarLightsWhenItHolds) {
