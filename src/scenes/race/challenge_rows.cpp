@@ -22,6 +22,7 @@ constexpr float kStarSize = 64;
 /// Where the requirement lines begin, right of the star.
 constexpr float kLinesLeft = 100;
 constexpr float kLineHeight = 40;
+constexpr float kTextHeight = 28;
 /// Of the reward, at the right of a result row.
 constexpr float kRewardWidth = 150;
 /// Off the screen's right edge, where the in-race rows wait.
@@ -31,18 +32,22 @@ SpritePtr Star(bool isLit) {
     return GameConstants::Instance ? GameConstants::Instance->GetStarSprite(isLit) : nullptr;
 }
 
-/// The requirement's text above its bar. The bars are laid out in a column, so a row of one requirement centres it.
-RequirementInGameUI& AddRequirementLine(SceneObject& lines, int k, float width) {
-    SceneObject& line = AddBox(lines, "Requirement " + std::to_string(k + 1), Sized(width, kLineHeight));
+/// The requirement's text, above its bar in the race. The lines are laid out in a column, so a row of one requirement
+/// centres it.
+RequirementInGameUI& AddRequirementLine(SceneObject& lines, int k, float width, bool hasBar) {
+    SceneObject& line =
+        AddBox(lines, "Requirement " + std::to_string(k + 1), Sized(width, hasBar ? kLineHeight : kTextHeight));
     auto& requirement = line.Add<RequirementInGameUI>();
-    requirement.reqNameText = AddLabel(line, "Text", TopBand(28), Type::Body, "", {.size = 25});
-    requirement.slider = AddProgressBar(line, "Bar", BottomBand(8));
+    requirement.reqNameText = AddLabel(line, "Text", TopBand(kTextHeight), Type::Body, "", {.size = 25});
+    if (hasBar) requirement.slider = AddProgressBar(line, "Bar", BottomBand(8));
     return requirement;
 }
 
-/// A row's plate, star and two requirement lines, under `parent`; the rules fill them in.
+/// A row's plate, star and two requirement lines, under `parent`; the rules fill them in. Only the race's rows have
+/// bars: elsewhere nothing moves them.
 template <typename Row>
-Row& AddRow(SceneObject& parent, std::string name, int challangeIndex, const Placement& place, float rightMargin = 36) {
+Row& AddRow(SceneObject& parent, std::string name, int challangeIndex, const Placement& place, bool hasBars,
+            float rightMargin = 36) {
     Plate& plate = AddPlate(parent, std::move(name), place, Look::Glass);
     SceneObject& row = plate.object;
     // The plate fades and slides as one, so its rules sit on it.
@@ -52,7 +57,7 @@ Row& AddRow(SceneObject& parent, std::string name, int challangeIndex, const Pla
     SceneObject& lines = AddBox(row, "Requirements", Fill({kLinesLeft, 10, rightMargin, 10}));
     lines.Add<LayoutGroup>(LayoutStyle{.flow = Flow::Column, .spacing = 14, .alignment = {0, 0.5f}});
     const float width = place.sizeDelta.x - kLinesLeft - rightMargin;
-    for (int k = 0; k < 2; ++k) ui.requirementProgresses.push_back(&AddRequirementLine(lines, k, width));
+    for (int k = 0; k < 2; ++k) ui.requirementProgresses.push_back(&AddRequirementLine(lines, k, width, hasBars));
     return ui;
 }
 
@@ -121,8 +126,8 @@ ChallangeManager& AddChallangeDisplay(SceneObject& mainPanel) {
     for (const TrackChallange& challange : track->challanges) {
         const int index = challange.challangeIndex;
         const float height = challange.requirements.size() > 1 ? kRowSize.y : kShortRowHeight;
-        auto& row =
-            AddRow<ChallangeInGameUI>(list, "Challange " + std::to_string(index + 1), index, Sized(kRowSize.x, height));
+        auto& row = AddRow<ChallangeInGameUI>(list, "Challange " + std::to_string(index + 1), index,
+                                              Sized(kRowSize.x, height), true);
         AnimateRaceRow(row);
         manager.challangeInGameUI.resize(std::max(manager.challangeInGameUI.size(), std::size_t(index) + 1));
         manager.challangeInGameUI[std::size_t(index)] = row;
@@ -132,12 +137,12 @@ ChallangeManager& AddChallangeDisplay(SceneObject& mainPanel) {
 
 ChallangeInGameUI_Pause& AddPauseChallangeRow(SceneObject& parent, int challangeIndex, const Placement& place) {
     return AddRow<ChallangeInGameUI_Pause>(parent, "Challange " + std::to_string(challangeIndex + 1), challangeIndex,
-                                           place);
+                                           place, false);
 }
 
 ChallangeInGameUI_GameOver& AddResultChallangeRow(SceneObject& parent, int challangeIndex, const Placement& place) {
     auto& row = AddRow<ChallangeInGameUI_GameOver>(parent, "Challange " + std::to_string(challangeIndex + 1),
-                                                   challangeIndex, place, kRewardWidth + 12);
+                                                   challangeIndex, place, false, kRewardWidth + 12);
     SceneObject& reward = AddBox(row.object, "Reward", RightBand(kRewardWidth, {0, 0, 20, 0}));
     row.rewardIcon = AddPicture(reward, "Icon", Right({44, 44}), nullptr);
     row.rewardAmountText = AddLabel(reward, "Amount", Fill({0, 0, 52, 0}), Type::Number, "",
