@@ -3,7 +3,6 @@
 #include "engine/ui/layout_group.h"
 #include "game/foundation/data/track_table.h"
 #include "game/foundation/game_constants.h"
-#include "game/foundation/game_manager.h"
 #include "game/race/challenges/challange_in_game_ui.h"
 #include "game/race/challenges/challange_manager.h"
 #include "game/race/rules/race_type_manager.h"
@@ -118,7 +117,7 @@ void AnimateResultRow(ChallangeInGameUI_GameOver& row) {
 ChallangeManager& AddChallangeDisplay(SceneObject& mainPanel) {
     auto& manager = mainPanel.AddChild("Challange Manager").Add<ChallangeManager>();
     manager.raceTypeManager = mainPanel.Find<RaceTypeManager>();
-    const auto* track = dynamic_cast<const Track_Career_SO*>(GameManager::Instance->selectedTrack_SO);
+    const auto* track = SelectedCareerTrack();
     if (!track) return manager;
     // Down the right-hand side, below the camera button and above the pedals, in line with the button's edge.
     SceneObject& list = AddBox(mainPanel, "Challanges", TopRight({kRowSize.x, 3 * (kRowSize.y + kRowGap)}, {48, 316}));

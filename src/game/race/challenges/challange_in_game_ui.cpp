@@ -3,7 +3,6 @@
 #include "game/car/audio/audio_manager.h"
 #include "game/foundation/data/track_table.h"
 #include "game/foundation/game_constants.h"
-#include "game/foundation/game_manager.h"
 #include "game/foundation/strings.h"
 
 namespace polvera {
@@ -22,7 +21,7 @@ void RequirementInGameUI::MoveSlider(float value) {
 }
 
 bool ChallangeInGameUI::SetUpRow() {
-    const auto* track = dynamic_cast<const Track_Career_SO*>(GameManager::Instance->selectedTrack_SO);
+    const auto* track = SelectedCareerTrack();
     if (!track) {
         object.SetActive(false);
         return false;

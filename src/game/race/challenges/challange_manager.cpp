@@ -8,7 +8,6 @@
 #include "game/car/vehicle/vehicle_controller.h"
 #include "game/foundation/data/track_table.h"
 #include "game/foundation/event_manager.h"
-#include "game/foundation/game_manager.h"
 #include "game/race/challenges/challange_in_game_ui.h"
 #include "game/race/drift/drift_manager.h"
 #include "game/race/props/cone_manager.h"
@@ -29,7 +28,7 @@ T* FindOn(SceneObject* holder) {
 }  // namespace
 
 void ChallangeManager::OnCreate() {
-    track_Career_SO = dynamic_cast<const Track_Career_SO*>(GameManager::Instance->selectedTrack_SO);
+    track_Career_SO = SelectedCareerTrack();
     if (!track_Career_SO) {
         object.SetActive(false);
         return;

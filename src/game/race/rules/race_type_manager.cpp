@@ -34,7 +34,8 @@ void RaceTypeManager::EventManager_OnCarLoaded(VehicleController& vehicleControl
     for (DriftManager_Base* scorer : scorers) scorer->SetEnabled(false);
     edgeOnCarManager = vehicleController.object.Find<polvera::EdgeOnCarManager>();
     driftmanager = nullptr;
-    switch (GameManager::Instance->selectedTrack_SO->track.raceType) {
+    const Track_SO* track = GameManager::Instance ? GameManager::Instance->selectedTrack_SO : nullptr;
+    switch (track ? track->track.raceType : RaceType::CLASSIC) {
         case RaceType::CONE: driftmanager = ActivateNeededDriftManager<DriftManager_Cone>(scorers); break;
         case RaceType::PERFECT_DRIFT: driftmanager = ActivateNeededDriftManager<DriftManager_Perfect>(scorers); break;
         case RaceType::PRECISION:
