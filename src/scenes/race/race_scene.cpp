@@ -1,5 +1,6 @@
 #include "scenes/race/race_scene.h"
 
+#include "art/track/layout.h"
 #include "engine/physics/physics.h"
 #include "game/race/race_start_on_car_loaded.h"
 #include "game/race/rules/race_type_manager.h"
@@ -8,6 +9,8 @@
 #include "scenes/kit/kit.h"
 #include "scenes/race/challenge_rows.h"
 #include "scenes/race/controls.h"
+#include "scenes/race/on_car_canvas.h"
+#include "scenes/race/pause_menu.h"
 #include "scenes/race/race_display.h"
 #include "scenes/race/track_scene.h"
 
@@ -36,6 +39,8 @@ void AddRaceCanvas(SceneBuilder& scene) {
     mainPanel.Add<RaceTypeManager>();
     AddChallangeDisplay(mainPanel);
     AddRaceControls(canvas);
+    // Over the display and the controls.
+    AddPauseMenu(canvas);
 }
 
 }  // namespace
@@ -46,6 +51,9 @@ void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
     BuildTrackWorld(scene, layoutName);
     AddRaceManager(scene);
     AddRaceCanvas(scene);
+    // After the race canvas, whose edge total it finds when it starts.
+    const art::Pose& spawn = art::TrackLayout::Get(layoutName).spawn;
+    AddOnCarCanvas(scene, spawn.position, spawn.rotation);
 }
 
 }  // namespace polvera
