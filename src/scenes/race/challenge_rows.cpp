@@ -119,8 +119,8 @@ ChallangeManager& AddChallangeDisplay(SceneObject& mainPanel) {
     manager.raceTypeManager = mainPanel.Find<RaceTypeManager>();
     const auto* track = SelectedCareerTrack();
     if (!track) return manager;
-    // Down the right-hand side, below the camera button and above the pedals, in line with the button's edge.
-    SceneObject& list = AddBox(mainPanel, "Challanges", TopRight({kRowSize.x, 3 * (kRowSize.y + kRowGap)}, {48, 316}));
+    // Down the right-hand side, below the camera button and the counter of cones or flags, in line with their edge.
+    SceneObject& list = AddBox(mainPanel, "Challanges", TopRight({kRowSize.x, 3 * (kRowSize.y + kRowGap)}, {48, 176}));
     list.Add<LayoutGroup>(LayoutStyle{.flow = Flow::Column, .spacing = kRowGap, .alignment = {1, 1}});
     for (const TrackChallange& challange : track->challanges) {
         const int index = challange.challangeIndex;
@@ -132,6 +132,15 @@ ChallangeManager& AddChallangeDisplay(SceneObject& mainPanel) {
         manager.challangeInGameUI[std::size_t(index)] = row;
     }
     return manager;
+}
+
+void AddPauseChallangeRows(SceneObject& column, float width) {
+    const Track_Career_SO* track = SelectedCareerTrack();
+    if (!track) return;
+    for (const TrackChallange& challange : track->challanges) {
+        const float height = challange.requirements.size() > 1 ? kRowSize.y : kShortRowHeight + 16;
+        AddPauseChallangeRow(column, challange.challangeIndex, Sized(width, height));
+    }
 }
 
 ChallangeInGameUI_Pause& AddPauseChallangeRow(SceneObject& parent, int challangeIndex, const Placement& place) {

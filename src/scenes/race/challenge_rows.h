@@ -13,6 +13,9 @@ class ChallangeManager;
 /// challenges down the right-hand side, which slide in after the start.
 ChallangeManager& AddChallangeDisplay(SceneObject& mainPanel);
 
+/// In a career race, a pause menu's row for each of the track's challenges, under a column as wide as the rows.
+void AddPauseChallangeRows(SceneObject& column, float width);
+
 // The rows of other screens, for a challenge by its index. Each is a slanted glass plate, made for about 520 by 116
 // units.
 ChallangeInGameUI_Pause& AddPauseChallangeRow(SceneObject& parent, int challangeIndex, const Placement& place);

@@ -35,7 +35,7 @@ void AddRaceManager(SceneBuilder& scene) {
 void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
-    SceneObject& mainPanel = AddRaceDisplay(canvas).object;
+    SceneObject& mainPanel = AddRaceDisplay(canvas).manager.object;
     mainPanel.Add<RaceTypeManager>();
     AddChallangeDisplay(mainPanel);
     AddRaceControls(canvas);

@@ -29,10 +29,16 @@ T* FindOn(SceneObject* holder) {
 
 void ChallangeManager::OnCreate() {
     track_Career_SO = SelectedCareerTrack();
-    if (!track_Career_SO) {
-        object.SetActive(false);
-        return;
-    }
+    if (!track_Career_SO) object.SetActive(false);
+}
+
+void ChallangeManager::OnEnable() {
+    Listen(EventManager::OnCarLoaded, &ChallangeManager::EventManager_OnCarLoaded);
+    Listen(EventManager::OnRaceStarted, &ChallangeManager::EventManager_OnRaceStarted);
+    Listen(EventManager::OnGameOver, &ChallangeManager::EventManager_OnGameOver);
+}
+
+void ChallangeManager::FindRaceParts() {
     SceneObject* panel = object.Parent();
     inGameUIManager = FindOn<InGameUIManager>(panel);
     if (SceneObject* canvas3D = FindWithTag("Canvas3DMainPanel")) {
@@ -48,13 +54,9 @@ void ChallangeManager::OnCreate() {
     }
 }
 
-void ChallangeManager::OnEnable() {
-    Listen(EventManager::OnCarLoaded, &ChallangeManager::EventManager_OnCarLoaded);
-    Listen(EventManager::OnRaceStarted, &ChallangeManager::EventManager_OnRaceStarted);
-    Listen(EventManager::OnGameOver, &ChallangeManager::EventManager_OnGameOver);
-}
-
 void ChallangeManager::EventManager_OnCarLoaded(VehicleController& vehicle) {
+    // Parts of the race that the scene makes after this panel are active only by now.
+    FindRaceParts();
     vehicleController = vehicle;
     // The race-type manager sits above this object, so it has chosen the race's scorers by now.
     if (raceTypeManager) {

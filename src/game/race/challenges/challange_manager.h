@@ -115,6 +115,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
+    void FindRaceParts();
     /// Takes this frame's figures from the race.
     void ReadRace();
     ChallangeInGameUI* RowOf(int challangeIndex) const;
