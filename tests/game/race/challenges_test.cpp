@@ -1,12 +1,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "game/car/camera/vehicle_camera_controller.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/event_manager.h"
 #include "game/foundation/game_constants.h"
 #include "game/race/challenges/challange_in_game_ui.h"
 #include "game/race/challenges/challange_manager.h"
 #include "scenes/race/challenge_rows.h"
-#include "support/game_test.h"
+#include "support/flow_test.h"
 
 namespace polvera {
 namespace {
@@ -297,6 +298,27 @@ TEST_F(ChallangeRowsTest, PauseAndResultRowsShowTheSavedStatus) {
     RunFor(1);
     EXPECT_FALSE(resultRows[1]->IsAnimating()) << "its animation ends it";
     EXPECT_TRUE(IsLit(*resultRows[1]->star));
+}
+
+class CareerRaceScene : public FlowTest {};
+
+TEST_F(CareerRaceScene, TheManagerFollowsTheRealRace) {
+    Game().selectedTrack_SO = &Database::Instance->allCareerSeasons.at(0).careerTracks.at(0);
+    Game().LoadLevel(0);
+    bool hasStarted = false;
+    EventManager::OnRaceStarted.Add(this, [&] { hasStarted = true; });
+    ASSERT_TRUE(RunUntil([&] { return hasStarted; }, 20));
+
+    const ChallangeManager& manager = GetObject("Canvas 2D/Main Panel/Challange Manager").Get<ChallangeManager>();
+    EXPECT_EQ(manager.TotalChallanges(), 3);
+    auto& camera = GetObject("Camera Controller").Get<VehicleCameraController>();
+    camera.mode = VehicleCameraController::Mode::AttachTo;
+    RunFor(1);
+    EXPECT_NEAR(manager.TimeInCockpit(), 1, 0.05) << "the cockpit view is timed by the race's own camera";
+    for (int index = 0; index < 3; ++index) {
+        const auto& row = GetObject("Main Panel/Challanges/Challange " + std::to_string(index + 1));
+        EXPECT_FALSE(row.Get<ChallangeInGameUI>().animator->IsIn("Waiting")) << index << " has come in";
+    }
 }
 
 }  // namespace
