@@ -44,7 +44,8 @@ void ChallangeManager::FindRaceParts() {
     if (SceneObject* canvas3D = FindWithTag("Canvas3DMainPanel")) {
         inGameUI_3D_Manager = canvas3D->FindInChildren<InGameUI_3D_Manager>(Inactive::Include);
     }
-    recoverCar = FindOn<RecoverCar>(FindObject("Canvas 2D/Main Panel/Recover Car"));
+    // "Canvas 2D/Main Panel/Recover Car", seen even while the panel is hidden.
+    recoverCar = FindOn<RecoverCar>(panel ? panel->FindChild("Recover Car") : nullptr);
     cockpitCamera = FindOn<VehicleCameraController>(FindObject("Camera Controller"));
     switch (track_Career_SO->track.raceType) {
         case RaceType::CONE: coneManager = FindOn<ConeManager>(FindWithTag("ConeContainer")); break;
