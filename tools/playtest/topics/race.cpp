@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/car/vehicle/vehicle_controller.h"
+#include "game/race/challenges/challange_manager.h"
 #include "game/race/ui/in_game_ui_manager.h"
 #include "playtest/vocabulary.h"
 
@@ -42,6 +43,9 @@ Report Race(Session& session) {
     report["meanSlide"] = Tidy(race.MeanSlide(), 100);
     report["peakSlide"] = Tidy(race.PeakSlide(), 100);
     report["meanSpeed"] = Tidy(race.MeanSpeed(), 100);
+    // Only a career race has challenges, and its manager.
+    const ChallangeManager* challanges = FindComponent<ChallangeManager>();
+    report["stars"] = challanges ? challanges->ChallangesCompleted() : 0;
     return report;
 }
 
