@@ -14,6 +14,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/flare.h"
 #include "engine/render/lod_group.h"
+#include "game/car/audio/vehicle_audio.h"
 #include "game/car/effects/car_dressing.h"
 #include "game/car/effects/vehicle_tire_effects.h"
 #include "game/car/input/vehicle_standard_input.h"
@@ -216,6 +217,7 @@ void AddDriving(SceneObject& car) {
     car.Add<ScriptDisablerOnCar>();
     car.Add<ModPartsOnCar>();
     car.Add<VehicleVisuals>();
+    car.Add<VehicleAudio>();
     // Smoke thickens within a couple of seconds of sliding: a drift is over long before the default six.
     auto& effects = car.Add<VehicleTireEffects>();
     effects.tireWidth = 0.22f;

@@ -3,8 +3,11 @@
 #include "art/track/layout.h"
 #include "engine/physics/physics.h"
 #include "game/race/race_start_on_car_loaded.h"
+#include "game/race/rules/race_type_manager.h"
+#include "game/race/ui/in_game_ui_manager.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
+#include "scenes/race/challenge_rows.h"
 #include "scenes/race/controls.h"
 #include "scenes/race/on_car_canvas.h"
 #include "scenes/race/pause_menu.h"
@@ -33,7 +36,9 @@ void AddRaceManager(SceneBuilder& scene) {
 void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
-    AddRaceRules(AddRaceDisplay(canvas));
+    const RaceDisplay display = AddRaceDisplay(canvas);
+    AddRaceRules(display);
+    AddChallangeDisplay(display.manager.object);
     AddRaceControls(canvas);
     // Over the display and the controls.
     AddPauseMenu(canvas);

@@ -4,6 +4,7 @@
 #include "game/car/vehicle/vehicle_controller.h"
 #include "game/race/rules/race_type_manager.h"
 #include "game/race/rules/timer_base.h"
+#include "game/race/challenges/challange_manager.h"
 #include "game/race/ui/in_game_ui_manager.h"
 #include "playtest/vocabulary.h"
 
@@ -46,6 +47,9 @@ Report Race(Session& session) {
     report["meanSlide"] = Tidy(race.MeanSlide(), 100);
     report["peakSlide"] = Tidy(race.PeakSlide(), 100);
     report["meanSpeed"] = Tidy(race.MeanSpeed(), 100);
+    // Only a career race has challenges, and its manager.
+    const ChallangeManager* challanges = FindComponent<ChallangeManager>();
+    report["stars"] = challanges ? challanges->ChallangesCompleted() : 0;
     return report;
 }
 

@@ -10,9 +10,12 @@ class EdgeOnCarManager : public Component {
 public:
     /// Empty when the race has no drift scorer.
     void SetDriftManager(DriftManager_Base* manager) { driftManager = manager; }
+    /// Points of the edge drift in progress.
+    int EdgeDriftInstantScore() const { return edgeDriftInstantScore; }
 
 protected:
     Ref<DriftManager_Base> driftManager;
+    int edgeDriftInstantScore = 0;
 };
 
 }  // namespace polvera

@@ -73,7 +73,7 @@ void RaceTypeManager::DisableAllCheckPoints() {
 
 void RaceTypeManager::SetActiveTimer(VehicleController& vehicleController) {
     const std::vector<DriftManager_Base*> scorers = DeactivateAllDriftmanagers(vehicleController);
-    edgeOnCarManager = vehicleController.object.Find<EdgeOnCarManager>();
+    edgeOnCarManager = vehicleController.object.Find<polvera::EdgeOnCarManager>();
     driftmanager = nullptr;
     counterPanel = &object.Child("UI Interface/Cone Count");
 

@@ -23,7 +23,7 @@ public:
     /// Empty until the car has loaded, and for a race type that has no rules.
     Timer_Base* Timer() const { return timer.Get(); }
     DriftManager_Base* ActiveDriftManager() const { return driftmanager.Get(); }
-    EdgeOnCarManager* GetEdgeOnCarManager() const { return edgeOnCarManager.Get(); }
+    polvera::EdgeOnCarManager* EdgeOnCarManager() const { return edgeOnCarManager.Get(); }
 
     /// Starts the chosen clock's countdown; at the end of the opening cinematic.
     void StartTimer();
@@ -56,7 +56,7 @@ private:
     Ref<SceneObject> perfectDriftGate;
     Ref<SceneObject> captureFlags;
     Ref<DriftManager_Base> driftmanager;
-    Ref<EdgeOnCarManager> edgeOnCarManager;
+    Ref<polvera::EdgeOnCarManager> edgeOnCarManager;
     Ref<SceneObject> navigationMarkerCanvas;
     Ref<SceneObject> counterPanel;
 };
