@@ -2,9 +2,9 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/car/vehicle/vehicle_controller.h"
+#include "game/race/challenges/challange_manager.h"
 #include "game/race/rules/race_type_manager.h"
 #include "game/race/rules/timer_base.h"
-#include "game/race/challenges/challange_manager.h"
 #include "game/race/ui/in_game_ui_manager.h"
 #include "playtest/vocabulary.h"
 
