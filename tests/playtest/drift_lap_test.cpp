@@ -83,9 +83,10 @@ TEST(DriftLapTest, TheControlTuneDriftsALapOnButtonsAtEveryFrameRate) {
         // The driver may brush a wall once on its way round, which counts as a crash.
         EXPECT_LE(lap.crashes, 1);
         // Floors with room to spare: driver and car together are sensitive, and a small change to either moves a
-        // lap's figures by several points.
+        // lap's figures by several points. So does the start: how long the car has waited at the line sets where "GO"
+        // falls between two physics steps.
         EXPECT_GE(lap.driftShare, 0.4);
-        EXPECT_GE(lap.meanSlide, 17);
+        EXPECT_GE(lap.meanSlide, 16);
         EXPECT_GE(lap.meanSpeed, 14);
         std::cout << fmt::format("{} fps: {:.1f} s, drifting {:.0f} %, slide {:.1f}, speed {:.1f}\n", fps, lap.seconds,
                                  lap.driftShare * 100, lap.meanSlide, lap.meanSpeed);

@@ -128,8 +128,6 @@ void AddColliders(SceneObject& car, const CarParts& parts) {
         trigger.SetLayer(kCarTriggerLayer);
         return trigger;
     };
-    addTrigger("Trigger Collider")
-        .Add<BoxCollider>(BoxColliderDef{.size = size + Vec3(0.1f), .center = middle, .isTrigger = true});
     addTrigger("Bottom Collider")
         .Add<BoxCollider>(BoxColliderDef{.size = {size.x - 0.2f, 0.05f, size.z - 0.4f},
                                          .center = {middle.x, bounds.min.y - 0.03f, middle.z},
@@ -238,14 +236,14 @@ void AddDriftScorers(SceneObject& car) {
 void AddDriving(SceneObject& car) {
     AddVehicleController(car);
     AddDriftScorers(car);
-    // It hears the contacts of all the car's triggers, the checkpoints' among them.
+    // On a track it makes the car's sensor, "Colliders/Trigger Collider", from the bottom collider.
     car.Add<CarCheckPointController>();
     car.Add<VehicleStandardInput>();
-    car.Add<VehicleAudio>();
     car.Add<VehicleLoadEvent>();
     car.Add<ScriptDisablerOnCar>();
     car.Add<ModPartsOnCar>();
     car.Add<VehicleVisuals>();
+    car.Add<VehicleAudio>();
     // Smoke thickens within a couple of seconds of sliding: a drift is over long before the default six.
     auto& effects = car.Add<VehicleTireEffects>();
     effects.tireWidth = 0.22f;

@@ -3,6 +3,7 @@
 #include "game/foundation/state/state_machine_in_game.h"
 #include "game/race/ui/race_buttons.h"
 #include "scenes/kit/kit.h"
+#include "scenes/race/challenge_rows.h"
 
 namespace polvera {
 namespace {
@@ -37,9 +38,11 @@ Button& AddMenuButton(SceneObject& parent, std::string name, float fromTop, std:
 
 /// Beside the menu, for the rows of a career race's challenges.
 void AddChallenges(SceneObject& window, PauseButtons& menu) {
-    SceneObject& panel = AddPanel(window, "Challenges Panel", Left({560, 600}, {-600, 0}));
+    constexpr float kWidth = 560, kMargin = 32;
+    SceneObject& panel = AddPanel(window, "Challenges Panel", Left({kWidth, 600}, {-600, 0}));
     Localizing(AddTitle(panel, "Title", TopBand(80, {32, 20, 32, 0}), "CHALLENGES", Type::Heading), "CHALLENGES");
-    AddColumn(panel, "Rows", Fill({32, 120, 32, 32}));
+    AddPauseChallangeRows(AddColumn(panel, "Rows", Fill({kMargin, 120, kMargin, kMargin}), {.gap = 12}),
+                          kWidth - 2 * kMargin);
     menu.challangesPanel = &panel;
 }
 

@@ -4,7 +4,8 @@
 
 namespace polvera {
 
-/// The race's rules on the race panel: the set-up of the race type, and the clock that the opening cinematic starts.
+/// The race's rules on the race panel: the set-up of the race type and a clock of each kind, writing to the display's
+/// clock panels, and the wrong-way warning.
 void AddRaceRules(const RaceDisplay& display);
 
 }  // namespace polvera

@@ -5,6 +5,7 @@
 #include "game/car/recovery/recover_car.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
+#include "scenes/race/challenge_rows.h"
 #include "scenes/race/cinematic.h"
 #include "scenes/race/controls.h"
 #include "scenes/race/on_car_canvas.h"
@@ -36,10 +37,12 @@ void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
     canvas.SetLayer(kRaceCanvasLayer);
-    AddRaceRules(AddRaceDisplay(canvas));
+    const RaceDisplay display = AddRaceDisplay(canvas);
+    AddRaceRules(display);
+    AddChallangeDisplay(display.manager.object);
+    AddRecoverPanel(display.manager.object);
     AddRaceControls(canvas);
-    AddRecoverPanel(canvas);
-    // Over the display, the controls and the recover button.
+    // Over the display and the controls.
     AddPauseMenu(canvas);
 }
 

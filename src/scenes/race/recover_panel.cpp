@@ -15,8 +15,8 @@ constexpr Vec2 kButtonInset{48, 70};
 
 }  // namespace
 
-SceneObject& AddRecoverPanel(SceneObject& canvas2D) {
-    SceneObject& panel = AddBox(canvas2D, "Recover Panel");
+SceneObject& AddRecoverPanel(SceneObject& mainPanel) {
+    SceneObject& panel = AddBox(mainPanel, "Recover Car");
     Image& black = panel.Add<Image>(nullptr, kBlack.WithAlpha(0));
     black.blocksPointer = false;
     auto& recover = panel.Add<RecoverCar>();

@@ -4,8 +4,8 @@
 
 namespace polvera {
 
-/// "Recover Panel" over the whole race canvas: the black that a car put back fades in from, and the recover button
-/// that slides in from the right after a crash.
-SceneObject& AddRecoverPanel(SceneObject& canvas2D);
+/// "Recover Car" over the whole race panel: the black that a car put back fades in from, and the recover button that
+/// slides in from the right after a crash.
+SceneObject& AddRecoverPanel(SceneObject& mainPanel);
 
 }  // namespace polvera

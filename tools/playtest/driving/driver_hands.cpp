@@ -12,7 +12,7 @@ namespace {
 constexpr int kDriverFinger = 9;
 
 SceneObject* RecoverButton() {
-    SceneObject* button = FindObject("Canvas 2D/Recover Panel/Recover Button");
+    SceneObject* button = FindObject("Canvas 2D/Main Panel/Recover Car/Recover Button");
     return button && IsVisible(*button) ? button : nullptr;
 }
 

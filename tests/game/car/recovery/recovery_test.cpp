@@ -27,8 +27,8 @@ protected:
             RunFrames(1);
         }
     }
-    RecoverCar& Panel() const { return GetObject("Canvas 2D/Recover Panel").Get<RecoverCar>(); }
-    bool IsButtonShown() const { return FindObject("Canvas 2D/Recover Panel/Recover Button") != nullptr; }
+    RecoverCar& Panel() const { return GetObject("Canvas 2D/Main Panel/Recover Car").Get<RecoverCar>(); }
+    bool IsButtonShown() const { return FindObject("Canvas 2D/Main Panel/Recover Car/Recover Button") != nullptr; }
     std::vector<Ref<Transform>> Gates() const {
         return GetObject("CheckPoints").Get<CheckPointList>().CheckPointArray();
     }
@@ -62,7 +62,7 @@ TEST_F(Recovery, ACrashedCarThatStaysSlowIsOfferedTheButtonOnceAndOneThatDrivesO
     EXPECT_FALSE(IsButtonShown());
 
     EventManager::GameOver(true, RaceFinishDetail::NONE);
-    EXPECT_EQ(FindObject("Canvas 2D/Recover Panel"), nullptr);
+    EXPECT_EQ(FindObject("Canvas 2D/Main Panel/Recover Car"), nullptr);
 }
 
 TEST_F(Recovery, TheButtonPutsTheCarOnTheGateLastPassedAndFadesInFromBlack) {
@@ -81,7 +81,7 @@ TEST_F(Recovery, TheButtonPutsTheCarOnTheGateLastPassedAndFadesInFromBlack) {
     EXPECT_EQ(body->velocity, Vec3(0));
     EXPECT_EQ(body->angularVelocity, Vec3(0));
 
-    const Image& black = GetObject("Canvas 2D/Recover Panel").Get<Image>();
+    const Image& black = GetObject("Canvas 2D/Main Panel/Recover Car").Get<Image>();
     RunFrames(1);
     EXPECT_GT(black.color.a, 0.9f);
     RunFor(1);
