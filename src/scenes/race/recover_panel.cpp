@@ -9,9 +9,9 @@ namespace {
 
 using namespace kit;
 
-/// Reference units: above the pedals and below the camera button, where the right thumb finds it after a crash.
+/// Reference units: above the handbrake and below the challenges, where the right thumb finds it after a crash.
 constexpr Vec2 kButtonSize{330, 120};
-constexpr Vec2 kButtonInset{48, 70};
+constexpr Vec2 kButtonInset{48, 20};
 
 }  // namespace
 
