@@ -45,7 +45,7 @@ TEST(EdgeDriftTest, DriftingRoundTheBendsAlongTheirWallsEarnsEdgePoints) {
     Session session({}, output);
     Script("start",
            "set TutorialFinished 1\nuntil 20 scene MainMenu\nrace 1 0 Control\n"
-           "until 20 scene \"Sponsored Track\"\nuntil 10 event RaceStarted\n")
+           "until 20 scene \"Sponsored Track\"\nuntil 30 event RaceStarted\n")
         .RunLines(session);
 
     const SceneObject& car = GetWithTag("Player");

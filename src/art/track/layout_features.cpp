@@ -5,6 +5,8 @@ namespace {
 
 /// Metres that the driving line keeps from the road's edge: half a car and a little.
 constexpr float kLineMargin = 2.6f;
+/// In an arena the line keeps to this share of the middle of the pad, where the props and the start are.
+constexpr float kArenaLineShare = 0.35f;
 /// Rounds of straightening that pull the driving line tight through the corners.
 constexpr int kLineRounds = 600;
 /// m/s2: the sideways pull that a drifting car holds, and how hard it brakes and gathers speed.
@@ -29,7 +31,7 @@ float RadiusThrough(Vec3 a, Vec3 b, Vec3 c) {
     return Distance(p, q) * Distance(q, r) * Distance(r, p) / (2 * twiceArea);
 }
 
-std::vector<DrivingPoint> DrivingLine(const std::vector<TrackPoint>& points) {
+std::vector<DrivingPoint> DrivingLine(const std::vector<TrackPoint>& points, bool isArena) {
     const std::size_t count = points.size();
     std::vector<float> offsets(count, 0);
     const auto at = [&](std::size_t i) {
@@ -41,7 +43,7 @@ std::vector<DrivingPoint> DrivingLine(const std::vector<TrackPoint>& points) {
     for (int round = 0; round < kLineRounds; ++round) {
         for (std::size_t i = 0; i < count; ++i) {
             const Vec3 middle = (at(i + count - 1) + at(i + 1)) / 2.0f;
-            const float limit = points[i].width / 2 - kLineMargin;
+            const float limit = isArena ? points[i].width / 2 * kArenaLineShare : points[i].width / 2 - kLineMargin;
             offsets[i] = Clamp(Dot(middle - points[i].position, points[i].Level()), -limit, limit);
         }
     }
@@ -108,20 +110,21 @@ void TrackLayout::Derive(const DataNode& data) {
     starter = {starterGate.position + kUp, starterGate.rotation, {starterGate.width, 2, 1}};
 
     edgeZones = EdgeZones(*this);
-    drivingLine = DrivingLine(points);
+    drivingLine = DrivingLine(points, isArena);
     PlaceProps(data);
     for (std::size_t i = 0; i < points.size(); i += 5)
         mapSketch.emplace_back(points[i].position.x, points[i].position.z);
 
-    // Three flights round the grid: across it low, along it from behind, and down onto it from high in front.
+    // Three flights round the grid: across it low, along it from behind, and down towards it from high in front, under
+    // the finish gantry's banner to the car's nose.
     const TrackPoint line = PointAt(0);
     const auto around = [&](float across, float up, float along) {
         return line.position + line.Level() * across + kUp * up + line.forward * along;
     };
     const Vec3 grid = spawn.position + kUp * 0.6f;
     shots = {{{around(-12, 1.2f, -30), around(-7, 1.0f, -18), around(-3, 0.9f, -8)}, grid},
-             {{around(3, 1.6f, -40), around(0, 2.2f, -30), around(-3, 1.8f, -22)}, grid},
-             {{around(6, 14, 30), around(2, 9, 12), around(0, 5, -2)}, grid}};
+             {{around(3, 1.4f, -32), around(0, 2.0f, -25), around(-2, 2.0f, -20)}, grid},
+             {{around(8, 12, 36), around(3, 5, 14), around(1.5f, 1.6f, -4)}, grid}};
 }
 
 }  // namespace polvera::art

@@ -14,13 +14,13 @@ constexpr float kFlagSpacing = 42;
 constexpr float kSlalomSwing = 0.4f;
 constexpr float kPolePass = 2.6f;
 /// A cone sits this far either side of the driving line, in turn, so that the car has to go for it.
-constexpr float kConeStagger = 1.2f;
+constexpr float kConeStagger = 0.6f;
 /// Metres before and after a cone that are clear of tight bends.
 constexpr float kConeClear = 6;
 /// 1/m: the bends that are too tight for that.
 constexpr float kTightBend = 1.0f / 42;
 /// Flags stand this share of the way from the middle of the road to a point this far from its edge.
-constexpr float kFlagSwing = 0.75f;
+constexpr float kFlagSwing = 0.6f;
 constexpr float kFlagEdge = 3.5f;
 /// 1/m: a bend at least this tight holds a drift; the drift gate stands this far into the first one.
 constexpr float kDriftBend = 1.0f / 70;

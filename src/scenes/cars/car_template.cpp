@@ -8,12 +8,15 @@
 #include "art/texture/effects.h"
 #include "art/texture/generate.h"
 #include "engine/core/assets.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/flare.h"
 #include "engine/render/lod_group.h"
+#include "game/car/audio/vehicle_audio.h"
+#include "game/car/cinematic/cinematic_controller.h"
 #include "game/car/effects/car_dressing.h"
 #include "game/car/effects/vehicle_tire_effects.h"
 #include "game/car/input/vehicle_standard_input.h"
@@ -24,6 +27,7 @@
 #include "game/car/vehicle/vehicle_visuals.h"
 #include "game/garage/mod_parts_on_car.h"
 #include "game/race/drift/drift_manager.h"
+#include "game/race/rules/check_points.h"
 #include "scenes/race/props_scene.h"
 
 namespace polvera {
@@ -125,8 +129,6 @@ void AddColliders(SceneObject& car, const CarParts& parts) {
         trigger.SetLayer(kCarTriggerLayer);
         return trigger;
     };
-    addTrigger("Trigger Collider")
-        .Add<BoxCollider>(BoxColliderDef{.size = size + Vec3(0.1f), .center = middle, .isTrigger = true});
     addTrigger("Bottom Collider")
         .Add<BoxCollider>(BoxColliderDef{.size = {size.x - 0.2f, 0.05f, size.z - 0.4f},
                                          .center = {middle.x, bounds.min.y - 0.03f, middle.z},
@@ -182,6 +184,30 @@ void AddPoints(SceneObject& car, const CarParts& parts) {
     car.AddChild("Look At").transform.SetLocalPosition(parts.points.lookAt);
 }
 
+/// What the opening cinematic's camera looks at: the middle of each end and corner of the body, at the height of the
+/// lamps, and the middle of the car.
+void AddCinematicPoints(SceneObject& car, const CarParts& parts) {
+    const Bounds bounds = parts.hull->bounds;
+    const float y = Lerp(bounds.min.y, bounds.max.y, 0.4f), z = bounds.Center().z;
+    const float front = bounds.max.z - 0.3f, rear = bounds.min.z + 0.3f, left = bounds.min.x + 0.2f,
+                right = bounds.max.x - 0.2f;
+    SceneObject& points = car.AddChild("Cinematic Points");
+    auto& table = car.Add<CinematicCameraPointsOnCar>();
+    const auto add = [&](LookAtPositions position, Vec3 at) {
+        SceneObject& point = points.AddChild(std::string(EnumName(position)));
+        point.transform.SetLocalPosition(at);
+        table.cinematicCameraPositions[position] = point.transform;
+    };
+    add(LookAtPositions::Front, {0, y, front});
+    add(LookAtPositions::Center, {0, y, z});
+    add(LookAtPositions::Rear, {0, y, rear});
+    add(LookAtPositions::FrontRight, {right, y, front});
+    add(LookAtPositions::FrontLeft, {left, y, front});
+    add(LookAtPositions::RearRight, {right, y, rear});
+    add(LookAtPositions::RearLeft, {left, y, rear});
+    table.cinematicCameraPositions[LookAtPositions::Car] = car.transform;
+}
+
 /// Fronts steer; all four drive, brake and hold, the tune sharing the drive between the axles. A handbrake on the rear
 /// alone would let the car creep down a steep slope.
 void AddVehicleController(SceneObject& car) {
@@ -211,11 +237,14 @@ void AddDriftScorers(SceneObject& car) {
 void AddDriving(SceneObject& car) {
     AddVehicleController(car);
     AddDriftScorers(car);
+    // On a track it makes the car's sensor, "Colliders/Trigger Collider", from the bottom collider.
+    car.Add<CarCheckPointController>();
     car.Add<VehicleStandardInput>();
     car.Add<VehicleLoadEvent>();
     car.Add<ScriptDisablerOnCar>();
     car.Add<ModPartsOnCar>();
     car.Add<VehicleVisuals>();
+    car.Add<VehicleAudio>();
     // Smoke thickens within a couple of seconds of sliding: a drift is over long before the default six.
     auto& effects = car.Add<VehicleTireEffects>();
     effects.tireWidth = 0.22f;
@@ -241,6 +270,7 @@ void BuildCar(SceneObject& car, const CarParts& parts) {
     AddLamps(car, parts);
     AddShadow(car, parts);
     AddPoints(car, parts);
+    AddCinematicPoints(car, parts);
     AddDriving(car);
     AddPropsOnCar(car, parts.hull->bounds.max.y);
 }

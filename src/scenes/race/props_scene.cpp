@@ -16,8 +16,6 @@
 #include "game/race/props/edge_on_car_manager.h"
 #include "game/race/props/navigation_marker.h"
 #include "game/race/props/slalom_flags.h"
-#include "game/race/ui/in_game_ui_3d_manager.h"
-#include "game/race/ui/on_car_ui.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/track_scene.h"
 
@@ -208,8 +206,8 @@ void AddCaptureFlags(SceneBuilder& scene, const TrackLayout& layout) {
     }
 }
 
-/// Over the middle of the screen, the way to the next flag: a badge over the flag while it is in sight, and at the
-/// screen's edge, pointing, while it is not.
+}  // namespace
+
 void AddNavigationMarkerCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Navigation Marker Canvas", -1);
     auto& layer = canvas.Add<NavigationMarkerCanvas>();
@@ -224,53 +222,11 @@ void AddNavigationMarkerCanvas(SceneBuilder& scene) {
     kit::AddIcon(indicator, "Flag", kit::Center({72, 72}), "flag-variant", kit::Colors().gold);
 }
 
-/// The edge drift's points beside the car, where the wall line ends, and its banked or lost result rising from the
-/// car.
-void AddEdgeDisplay(SceneBuilder& scene, const art::Pose& spawn) {
-    // Where the car will be: it rides on the car from there.
-    SceneObject& holder = scene.Add("Canvas 3D");
-    holder.transform.SetPose(spawn.position, spawn.rotation);
-    holder.tag = "Canvas3DMainPanel";
-    holder.Add<OnCarUI>();
-    SceneObject& panel = holder.AddChild("Canvas");
-    panel.transform.SetLocalScale(Vec3(0.01f));
-    panel.Add<Canvas>(CanvasMode::World).rect.SetSize({600, 400});
-    auto& display = panel.Add<InGameUI_3D_Manager>();
-    SceneObject& score = kit::AddBox(panel, "Edge Score", kit::Center({600, 160}, {0, -130}));
-    display.scoreRect = score.transform;
-    display.edgeDriftScoreText =
-        kit::AddLabel(score, "Edge Drift Score Text", kit::Fill(), kit::Type::Number, "",
-                      {.align = Align::Center, .color = kit::Colors().gold, .size = 110, .hasShadow = true});
-    Label& result =
-        kit::AddLabel(panel, "Animated Drift Score Text", kit::Center({600, 140}, {0, 120}), kit::Type::Number, "",
-                      {.align = Align::Center, .color = kit::Colors().gold, .size = 96, .hasShadow = true});
-    display.animatedDriftScoreText = result;
-    result.color = result.color.WithAlpha(0);
-    // Banked points rise and fade in gold; lost ones drop away in red.
-    auto& animator = panel.Add<Animator>();
-    display.driftAnimator = animator;
-    const auto shown = [&](Color color, float rise) {
-        return Clip()
-            .Tint(result, {{0, color.WithAlpha(0)}, {0.12f, color}, {0.9f, color}, {1.2f, color.WithAlpha(0)}})
-            .Slide(result, {{0, {0, 0}}, {1.2f, {0, rise}, Ease::OutCubic}})
-            .At(1.2f, display, &InGameUI_3D_Manager::PositiveAnimOff);
-    };
-    animator.Triggered("PositiveDrift", shown(kit::Colors().gold, 90));
-    animator.Triggered("NegativeDrift", shown(Color::Hex(0xFF3B3B), -90));
-}
-
-}  // namespace
-
 void AddRaceProps(SceneBuilder& scene, const TrackLayout& layout) {
     AddSlalomGates(scene, layout);
     AddCones(scene, layout);
     AddDriftGate(scene, layout);
     AddCaptureFlags(scene, layout);
-}
-
-void AddPropDisplays(SceneBuilder& scene, const TrackLayout& layout) {
-    AddNavigationMarkerCanvas(scene);
-    AddEdgeDisplay(scene, layout.spawn);
 }
 
 void AddPropsOnCar(SceneObject& car, float roofHeight) {

@@ -1,12 +1,19 @@
 #include "scenes/race/race_scene.h"
 
+#include "art/track/layout.h"
 #include "engine/physics/physics.h"
-#include "game/race/race_start_on_car_loaded.h"
+#include "game/car/recovery/recover_car.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
+#include "scenes/race/challenge_rows.h"
+#include "scenes/race/cinematic.h"
 #include "scenes/race/controls.h"
+#include "scenes/race/on_car_canvas.h"
+#include "scenes/race/pause_menu.h"
 #include "scenes/race/props_scene.h"
 #include "scenes/race/race_display.h"
+#include "scenes/race/race_rules.h"
+#include "scenes/race/recover_panel.h"
 #include "scenes/race/track_scene.h"
 
 namespace polvera {
@@ -23,15 +30,21 @@ void SeparateLayers() {
 void AddRaceManager(SceneBuilder& scene) {
     SceneObject& manager = scene.Add("Race Manager");
     manager.tag = "RaceManager";
-    manager.Add<RaceStartOnCarLoaded>();
+    manager.Add<ResetCar>();
 }
 
 /// Under the pictures of the scene, above nothing else: popups of the race come later and lie above it.
 void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
-    AddRaceDisplay(canvas);
+    canvas.SetLayer(kRaceCanvasLayer);
+    const RaceDisplay display = AddRaceDisplay(canvas);
+    AddRaceRules(display);
+    AddChallangeDisplay(display.manager.object);
+    AddRecoverPanel(display.manager.object);
     AddRaceControls(canvas);
+    // Over the display and the controls.
+    AddPauseMenu(canvas);
 }
 
 }  // namespace
@@ -39,10 +52,14 @@ void AddRaceCanvas(SceneBuilder& scene) {
 void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
     SeparateLayers();
     kit::AddEventSystem(scene);
-    BuildTrackWorld(scene, layoutName);
+    const TrackWorld world = BuildTrackWorld(scene, layoutName);
+    AddCinematic(world.cinematicObjects, art::TrackLayout::Get(layoutName), world.spawnPoint);
     AddRaceManager(scene);
     AddRaceCanvas(scene);
-    AddPropDisplays(scene, art::TrackLayout::Get(layoutName));
+    // After the race canvas, whose edge total it finds when it starts.
+    const art::Pose& spawn = art::TrackLayout::Get(layoutName).spawn;
+    AddOnCarCanvas(scene, spawn.position, spawn.rotation);
+    AddNavigationMarkerCanvas(scene);
 }
 
 }  // namespace polvera

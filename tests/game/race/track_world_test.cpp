@@ -6,6 +6,7 @@
 #include "game/race/props/capture_flags.h"
 #include "game/race/props/cone_manager.h"
 #include "game/race/props/slalom_flags.h"
+#include "game/race/rules/check_points.h"
 #include "scenes/race/track_scene.h"
 #include "support/engine_test.h"
 
@@ -72,8 +73,15 @@ TEST_F(TrackWorld, ListsItsCheckpointsInDrivingOrderUnderTheirObject) {
     }
     for (const char* path : {"Car Creator", "Car Starter", "Camera Controller/Main Camera", "Cinematic Objects/Shot 0",
                              "Directional Light (High)", "GroundMaterialManager/Skidmarks Renderer",
-                             "GroundMaterialManager/Smoke Emitter", "Finish Line"})
+                             "GroundMaterialManager/Smoke Emitter"})
         EXPECT_NE(FindObject(path), nullptr) << path;
+
+    // The finish line waits, hidden, on the last gate until the rules show it near the end of the last lap.
+    const CheckPointList& list = checkPoints->Get<CheckPointList>();
+    ASSERT_EQ(list.CheckPointArray().size(), gates.size());
+    ASSERT_TRUE(list.finishLine);
+    EXPECT_FALSE(list.finishLine->object.IsActiveSelf());
+    EXPECT_THAT(list.finishLine->Position(), IsNear(gates.back()->transform.Position(), 0.01f));
 }
 
 TEST_F(TrackWorld, LaysEachRaceTypesPropsUnderTheObjectThatItsSetUpFinds) {

@@ -41,7 +41,7 @@ std::optional<PropTargets::Target> PropTargets::Next(Vec3 carPosition) {
     }
     if (const SceneObject* flags = FindWithTag("CaptureFlagContainer")) {
         for (const SceneObject* flag : flags->Children())
-            if (flag->IsActive()) return Target{flag->transform.Position(), {}};
+            if (flag->IsActive()) return Target{flag->transform.Position(), {}, true};
     }
     return std::nullopt;
 }

@@ -14,6 +14,8 @@ public:
         Vec3 point;
         /// Which way to be going through it, or zero for any.
         Vec3 along;
+        /// Missed, it is gone back for at once rather than on the next lap.
+        bool isWorthTurningFor = false;
     };
 
     /// None when the race has no prop to go for.

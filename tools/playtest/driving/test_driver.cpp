@@ -14,7 +14,7 @@ constexpr float kTargetLead = 1.5f;
 /// m/s that it keeps to within the metres of a prop, to meet it where it means to.
 constexpr float kCarefulPace = 12;
 constexpr float kCloseToTarget = 12;
-constexpr float kCarefulReach = 30;
+constexpr float kCarefulReach = 40;
 /// Shares of the slide angle and of the yaw rate's degrees a second taken off the heading error.
 constexpr float kSlideWeight = 0.6f;
 constexpr float kYawRateWeight = 0.13f;
@@ -60,6 +60,9 @@ TestDriver::TestDriver(DrivingLine drivingLine) : line(std::move(drivingLine)) {
 std::size_t TestDriver::Nearest(Vec3 position) {
     const std::size_t count = line.points.size();
     auto distance = [&](std::size_t i) { return LengthSquared(line.points[i % count] - position); };
+    // Put back on the road, the car may be far from where it was.
+    constexpr float kJump = 30;
+    if (hasFoundLine && distance(lastNearest) > kJump * kJump) hasFoundLine = false;
     if (!hasFoundLine) {
         hasFoundLine = true;
         lastNearest = 0;
@@ -107,7 +110,8 @@ Vec3 TestDriver::TowardsTarget(std::size_t nearest, float aimDistance, Vec3 aim)
         walked += lengthFrom[i];
         if (lengthFrom[i] <= 0) break;
     }
-    if (std::sqrt(best) > 30) return aim;  // not by this stretch of the line
+    // Not by this stretch of the line: a gate or a cone waits for the next lap, but a flag is worth turning round for.
+    if (std::sqrt(best) > 30) return propTarget->isWorthTurningFor ? propTarget->point : aim;
     const Vec3 tangent = line.points[(beside + 1) % count] - line.points[beside];
     const Vec3 right = Normalized(Vec3(tangent.z, 0, -tangent.x));
     const float across = Dot(propTarget->point - line.points[beside], right);
@@ -144,8 +148,9 @@ TestDriver::Buttons TestDriver::Drive(const Sight& now) {
     const float aimDistance = std::max(kNearestAim, speed * kLookAhead);
     Vec3 aim = PointAhead(nearest, aimDistance);
     if (propTarget) aim = TowardsTarget(nearest, aimDistance, aim);
-    // Close by, straight for it.
-    if (propTarget && Distance(propTarget->point, sight.position) < kCloseToTarget)
+    // Close by a gate or a flag, straight for it, and through a gate square. A cone lies on the line already.
+    const bool isCone = propTarget && !propTarget->isWorthTurningFor && LengthSquared(propTarget->along) == 0;
+    if (propTarget && !isCone && Distance(propTarget->point, sight.position) < kCloseToTarget)
         aim = propTarget->point + propTarget->along * kCloseToTarget;
     const float bend = HeadingError(sight.forward, aim - sight.position);
 
@@ -154,7 +159,9 @@ TestDriver::Buttons TestDriver::Drive(const Sight& now) {
 
     // Brakes for what comes within the next second, not for what is under the car.
     float pace = (line.speeds.empty() ? 19 : line.speeds[IndexAhead(nearest, speed)]) * kPaceShare;
-    if (propTarget && Distance(propTarget->point, sight.position) < kCarefulReach) pace = std::min(pace, kCarefulPace);
+    // Slower by a gate or a flag, to meet it where it means to.
+    if (propTarget && !isCone && Distance(propTarget->point, sight.position) < kCarefulReach)
+        pace = std::min(pace, kCarefulPace);
     buttons.gas = speed < pace + kGasMargin;
     buttons.brake = speed > pace + kBrakeMargin;
     // Into a bend on grip, a pull of the handbrake swings the tail out; the gas then holds the slide.
@@ -170,6 +177,12 @@ TestDriver::Buttons TestDriver::Drive(const Sight& now) {
         buttons.brake = true;
         buttons.left = bend > 0;
         buttons.right = bend < 0;
+    }
+    // Stuck for a while with the way back on the road offered, it takes it: a finger down, and up at the next look.
+    if (!sight.isRecoverOffered || speed >= kStuckSpeed || held.recover) lastFreeTime = now.time;
+    if (now.time - lastFreeTime > kPatienceWhenStuck) {
+        buttons = {.recover = true};
+        lastFreeTime = now.time;
     }
     return held = buttons;
 }

@@ -2,6 +2,9 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/car/vehicle/vehicle_controller.h"
+#include "game/race/challenges/challange_manager.h"
+#include "game/race/rules/race_type_manager.h"
+#include "game/race/rules/timer_base.h"
 #include "game/race/ui/in_game_ui_3d_manager.h"
 #include "game/race/ui/in_game_ui_manager.h"
 #include "playtest/vocabulary.h"
@@ -36,6 +39,8 @@ Report Race(Session& session) {
     report["success"] = race.Outcome() && race.Outcome()->success;
     report["detail"] = EnumName(race.Outcome() ? race.Outcome()->detail : RaceFinishDetail::NONE);
     report["seconds"] = Tidy(race.Seconds());
+    const RaceTypeManager* rules = FindComponent<RaceTypeManager>();
+    report["timeLeft"] = rules && rules->Timer() ? Tidy(rules->Timer()->currentTime) : 0.0;
     const InGameUIManager* display = FindComponent<InGameUIManager>();
     report["driftScore"] = display ? display->TotalDriftScore() : 0;
     const InGameUI_3D_Manager* edges = FindComponent<InGameUI_3D_Manager>();
@@ -45,6 +50,9 @@ Report Race(Session& session) {
     report["meanSlide"] = Tidy(race.MeanSlide(), 100);
     report["peakSlide"] = Tidy(race.PeakSlide(), 100);
     report["meanSpeed"] = Tidy(race.MeanSpeed(), 100);
+    // Only a career race has challenges, and its manager.
+    const ChallangeManager* challanges = FindComponent<ChallangeManager>();
+    report["stars"] = challanges ? challanges->ChallangesCompleted() : 0;
     return report;
 }
 

@@ -7,25 +7,32 @@
 
 namespace polvera {
 
-void CaptureFlag::OnCreate() {
-    if (forwardPlane) forwardPlane->SetActive(isUP);
-    if (uPPlane) uPPlane->SetActive(!isUP);
+void CaptureFlag::TakeFlagList() {
     if (SceneObject* parent = object.Parent())
         if (const DrawCaptureFlag* draw = parent->Find<DrawCaptureFlag>()) flagList = draw->captureFlagList;
     const auto self = std::find_if(flagList.begin(), flagList.end(),
                                    [this](const Ref<Transform>& flag) { return flag.Get() == &transform; });
-    if (self != flagList.end() && self + 1 != flagList.end() && *(self + 1)) {
+    isLast = self == flagList.end() || self + 1 == flagList.end();
+}
+
+void CaptureFlag::OnCreate() {
+    if (forwardPlane) forwardPlane->SetActive(isUP);
+    if (uPPlane) uPPlane->SetActive(!isUP);
+    TakeFlagList();
+    const auto self = std::find_if(flagList.begin(), flagList.end(),
+                                   [this](const Ref<Transform>& flag) { return flag.Get() == &transform; });
+    if (!isLast && *(self + 1)) {
         // Square to the way on, so that the car sees the flag's face as it comes.
         transform.LookAt((*(self + 1))->Position());
         const Vec3 angles = transform.EulerAngles();
         transform.SetRotation(Euler(0, angles.y + 90, 0));
-    } else {
-        isLast = true;
     }
     navigationMarker = object.FindInChildren<NavigationMarker>(Inactive::Include);
 }
 
 float CaptureFlag::GetTimeDiff() {
+    // The list as it stands now, should flags have joined it since this one was made.
+    TakeFlagList();
     if (Animator* animator = object.Find<Animator>()) animator->SetTrigger("CTF_FlagClaim");
     if (isLast) {
         EventManager::GameOver(true, RaceFinishDetail::NONE);

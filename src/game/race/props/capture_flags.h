@@ -38,6 +38,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The container's ordered flags, and whether this is the last of them.
+    void TakeFlagList();
     int Index() const { return object.SiblingIndex(); }
 
     Ref<NavigationMarker> navigationMarker;

@@ -1,29 +1,45 @@
 #include "game/race/ui/on_car_ui.h"
 
 #include "engine/core/time.h"
-#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "game/car/vehicle/vehicle_controller.h"
 #include "game/foundation/event_manager.h"
+#include "game/foundation/game_manager.h"
 
 namespace polvera {
 
 void OnCarUI::OnCreate() {
     if (SceneObject* camera = FindWithTag("MainCamera")) mainCamera = camera->transform;
+    const GameManager* game = GameManager::Instance.Get();
+    if (!(game && game->isMultiplayer) && positionPanel_Multiplayer) positionPanel_Multiplayer->SetActive(false);
 }
 
 void OnCarUI::OnEnable() {
-    Listen(EventManager::OnCarLoaded, &OnCarUI::EventManager_OnCarLoaded);
+    if (!hasCarLoaded) Listen(EventManager::OnCarLoaded, &OnCarUI::CarLoaded);
 }
 
-void OnCarUI::EventManager_OnCarLoaded(VehicleController& vehicle) {
-    EventManager::OnCarLoaded.Remove(this, &OnCarUI::EventManager_OnCarLoaded);
-    if (SceneObject* body = vehicle.object.FindChild("Body")) object.Root().SetParent(body);
+void OnCarUI::CarLoaded(VehicleController& vehicle) {
+    if (hasCarLoaded) return;
+    hasCarLoaded = true;
+    SceneObject& root = object.Root();
+    canvas = root.Find<Canvas>();
+    if (SceneObject* body = vehicle.object.FindChild("Body")) root.SetParent(body, Keep::WorldPose);
+    StartRoutine(SwitchToWorldSpace());
 }
 
-void OnCarUI::InternalUpdate() {
+Routine OnCarUI::SwitchToWorldSpace() {
+    co_yield Seconds(worldSpaceDelay);
+    if (canvas) {
+        canvas->mode = CanvasMode::World;
+        canvas->SetEnabled(true);
+    }
+}
+
+void OnCarUI::RotateOnCarUI() {
     if (!mainCamera) return;
-    const Vec3 rotation = object.Root().transform.EulerAngles();
-    const float heading = LerpAngle(transform.EulerAngles().y, mainCamera->EulerAngles().y, Time::Delta() * lerpValue);
+    rotation = vehicleRotation = object.Root().transform.EulerAngles();
+    rotation.y = mainCamera->EulerAngles().y;
+    const float heading = LerpAngle(transform.EulerAngles().y, rotation.y, Time::Delta() * lerpValue);
     transform.SetRotation(Euler(rotation.x, heading, rotation.z));
 }
 
