@@ -7,14 +7,14 @@ namespace {
 constexpr float kClearOfStart = 40;
 /// Metres between the props of each kind, unless the layout says otherwise.
 constexpr float kGateSpacing = 42;
-constexpr float kConeSpacing = 25;
-constexpr float kFlagSpacing = 42;
+constexpr float kConeSpacing = 40;
+constexpr float kFlagSpacing = 60;
 /// A slalom's line swings this share of the road's half width either side of the middle, and passes a pole this many
 /// metres to its right.
 constexpr float kSlalomSwing = 0.4f;
 constexpr float kPolePass = 2.6f;
 /// A cone sits this far either side of the driving line, in turn, so that the car has to go for it.
-constexpr float kConeStagger = 0.6f;
+constexpr float kConeStagger = 0;
 /// Metres before and after a cone that are clear of tight bends.
 constexpr float kConeClear = 6;
 /// 1/m: the bends that are too tight for that.

@@ -28,7 +28,7 @@ using art::TrackLayout;
 constexpr float kTriggerHeight = 4;
 constexpr float kGateDepth = 1.2f;
 /// A cone's box, a little larger than the cone, so that a bumper that brushes it knocks it down.
-constexpr Vec3 kConeBox{0.7f, 1.0f, 0.7f};
+constexpr Vec3 kConeBox{1.0f, 1.0f, 1.0f};
 /// Metres round a capture flag within which the car takes it.
 constexpr float kFlagReach = 4.5f;
 

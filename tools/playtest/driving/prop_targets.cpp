@@ -8,7 +8,9 @@ namespace polvera::playtest {
 namespace {
 
 /// Metres right of a slalom pole where the car means to go through.
-constexpr float kGatePass = 3.4f;
+constexpr float kGatePass = 4.6f;
+/// A cone is aimed through more steeply than a gate: the share of the way beyond it.
+constexpr float kThroughCone = 0.4f;
 
 /// Whether the car has just gone past the thing, along its forward axis: it is a few metres beyond, not far off.
 bool IsBehind(const Transform& thing, Vec3 carPosition) {
@@ -35,13 +37,13 @@ std::optional<PropTargets::Target> PropTargets::Next(Vec3 carPosition) {
             const SceneObject& cone = *all[nextCone];
             const Collider* collider = cone.Find<Collider>();
             if (collider && collider->IsEnabled() && !IsBehind(cone.transform, carPosition))
-                return Target{cone.transform.Position(), {}};
+                return Target{cone.transform.Position(), cone.transform.Forward() * kThroughCone, false, false};
         }
         return std::nullopt;
     }
     if (const SceneObject* flags = FindWithTag("CaptureFlagContainer")) {
         for (const SceneObject* flag : flags->Children())
-            if (flag->IsActive()) return Target{flag->transform.Position(), {}, true};
+            if (flag->IsActive()) return Target{flag->transform.Position(), {}, true, true};
     }
     return std::nullopt;
 }

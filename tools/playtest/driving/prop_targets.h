@@ -12,10 +12,12 @@ class PropTargets {
 public:
     struct Target {
         Vec3 point;
-        /// Which way to be going through it, or zero for any.
+        /// Which way to be going through it, and how squarely (its length), or zero for any.
         Vec3 along;
         /// Missed, it is gone back for at once rather than on the next lap.
         bool isWorthTurningFor = false;
+        /// To be met where it stands, slowly, rather than gone through anywhere across.
+        bool isSmall = false;
     };
 
     /// None when the race has no prop to go for.

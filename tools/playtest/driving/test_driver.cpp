@@ -148,9 +148,8 @@ TestDriver::Buttons TestDriver::Drive(const Sight& now) {
     const float aimDistance = std::max(kNearestAim, speed * kLookAhead);
     Vec3 aim = PointAhead(nearest, aimDistance);
     if (propTarget) aim = TowardsTarget(nearest, aimDistance, aim);
-    // Close by a gate or a flag, straight for it, and through a gate square. A cone lies on the line already.
-    const bool isCone = propTarget && !propTarget->isWorthTurningFor && LengthSquared(propTarget->along) == 0;
-    if (propTarget && !isCone && Distance(propTarget->point, sight.position) < kCloseToTarget)
+    // Close by, straight for it, and through it square.
+    if (propTarget && Distance(propTarget->point, sight.position) < kCloseToTarget)
         aim = propTarget->point + propTarget->along * kCloseToTarget;
     const float bend = HeadingError(sight.forward, aim - sight.position);
 
@@ -159,8 +158,8 @@ TestDriver::Buttons TestDriver::Drive(const Sight& now) {
 
     // Brakes for what comes within the next second, not for what is under the car.
     float pace = (line.speeds.empty() ? 19 : line.speeds[IndexAhead(nearest, speed)]) * kPaceShare;
-    // Slower by a gate or a flag, to meet it where it means to.
-    if (propTarget && !isCone && Distance(propTarget->point, sight.position) < kCarefulReach)
+    // Slower by a cone or a flag, to meet it where it stands.
+    if (propTarget && propTarget->isSmall && Distance(propTarget->point, sight.position) < kCarefulReach)
         pace = std::min(pace, kCarefulPace);
     buttons.gas = speed < pace + kGasMargin;
     buttons.brake = speed > pace + kBrakeMargin;
