@@ -2,10 +2,13 @@
 
 #include "engine/physics/physics.h"
 #include "game/race/race_start_on_car_loaded.h"
+#include "game/race/rules/race_type_manager.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
+#include "scenes/popups/pop_ups.h"
 #include "scenes/race/controls.h"
 #include "scenes/race/race_display.h"
+#include "scenes/race/result_screen.h"
 #include "scenes/race/track_scene.h"
 
 namespace polvera {
@@ -29,8 +32,12 @@ void AddRaceManager(SceneBuilder& scene) {
 void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
-    AddRaceDisplay(canvas);
+    SceneObject& mainPanel = AddRaceDisplay(canvas).object;
+    mainPanel.Add<RaceTypeManager>();
+    mainPanel.Add<TimerEndOnZero>().SetEnabled(false);
+    AddResultScreen(mainPanel);
     AddRaceControls(canvas);
+    AddPopUps(kit::AddBox(canvas, "PopUp Panels"));
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "game/race/rules/race_type_manager.h"
+
+#include "game/car/vehicle/vehicle_controller.h"
+#include "game/foundation/event_manager.h"
+#include "game/race/drift/drift_manager.h"
+
+namespace polvera {
+
+void RaceTypeManager::OnEnable() {
+    Listen(EventManager::OnCarLoaded, &RaceTypeManager::SetActiveTimer);
+}
+
+void RaceTypeManager::SetActiveTimer(VehicleController& vehicleController) {
+    if (std::exchange(isSetUp, true)) return;
+    for (Timer_Base* clock : object.FindAll<Timer_Base>()) clock->SetEnabled(false);
+    timer = object.Find<TimerEndOnZero>();
+    for (DriftManager* scorer : vehicleController.object.FindAll<DriftManager>()) {
+        const bool wanted = typeid(*scorer) == typeid(DriftManager);
+        scorer->SetEnabled(wanted);
+        if (wanted) driftmanager = scorer;
+    }
+}
+
+void RaceTypeManager::StartTimer() {
+    if (timer) timer->Init();
+}
+
+}  // namespace polvera

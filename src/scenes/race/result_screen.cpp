@@ -1,0 +1,252 @@
+#include "scenes/race/result_screen.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/resources.h"
+#include "engine/ui/canvas.h"
+#include "game/race/challenges/challange_game_over_row.h"
+#include "game/race/finish/result_display.h"
+#include "game/race/ui/state_machine_in_game.h"
+#include "game/ui/text_counter.h"
+#include "scenes/kit/kit.h"
+
+namespace polvera {
+
+using namespace kit;
+
+namespace {
+
+// The result stands in the middle, 1800 wide, so that it keeps its shape from 4:3 to 21:9.
+constexpr Vec2 kScoreSize{1010, 700};
+constexpr Vec2 kSideSize{730, 700};
+constexpr float kColumnsY = 14;
+constexpr float kScoreX = -(kScoreSize.x + 40) / 2 + (kScoreSize.x - kSideSize.x) / 2 - 10;
+constexpr float kSideX = kScoreX + (kScoreSize.x + kSideSize.x) / 2 + 40;
+constexpr float kLineHeight = 86;
+constexpr float kMoneyWidth = 250;
+constexpr float kResultPad = 40;
+
+SpritePtr Picture(std::string_view name) {
+    return Resources::Load<const Sprite>(fmt::format("Pictures/{}", name));
+}
+
+/// Over nothing: the camera stops drawing the track when the result comes.
+SceneObject& AddBackground(SceneObject& panel) {
+    SceneObject& background = AddBox(panel, "Background");
+    background.Add<Image>(nullptr, Color::Hex(0x0B0A18));
+    AddPicture(background, "Accent Light", Center({2600, 1600}, {-700, 420}), GlowSprite(),
+               Colors().accent.WithAlpha(0.28f))
+        .preserveAspect = false;
+    AddPicture(background, "Gold Light", Center({2200, 1400}, {900, -520}), GlowSprite(),
+               Colors().gold.WithAlpha(0.14f))
+        .preserveAspect = false;
+    AddShade(background, "Floor", BottomBand(360), Edge::Bottom);
+    return background;
+}
+
+/// The finish banner across the middle: the outcome, the reason below it, and a copy of both that flashes outwards.
+RaceFinishText& AddBanner(SceneObject& panel) {
+    SceneObject& banner = AddBox(panel, "Race Finish Text", Center({1600, 360}, {0, 40}));
+    auto& finish = banner.Add<RaceFinishText>();
+    finish.winColor = Colors().gold;
+    finish.loseColor = Colors().accent;
+    Plate& band = AddPlate(banner, "Band", Center({1700, 210}, {0, 40}), Look::Glass);
+    SceneObject& flash = AddBox(banner, "Flash", Fill());
+    const LabelOptions big{.align = Align::Center, .size = 150, .hasShadow = true};
+    finish.racefinishText = AddLabel(banner, "Text", Center({1600, 190}, {0, 40}), Type::Title, {}, big);
+    finish.racefinishTextBang = AddLabel(flash, "Text", Center({1600, 190}, {0, 40}), Type::Title, {}, big);
+    const LabelOptions small{.align = Align::Center, .size = 58, .hasShadow = true};
+    finish.detailText = AddLabel(banner, "Detail", Center({1400, 80}, {0, -110}), Type::Heading, {}, small);
+    finish.detailTextBang = AddLabel(flash, "Detail", Center({1400, 80}, {0, -110}), Type::Heading, {}, small);
+
+    const Clip bang = Clip().Scale(flash, {{0, 1}, {0.7f, 1.5f, Ease::OutCubic}}).Fade(flash, {{0, 0.8f}, {0.7f, 0}});
+    const Clip arrive = Clip()
+                            .Stretch(band, {{0, {0, 1, 1}}, {0.35f, {1, 1, 1}, Ease::OutCubic}})
+                            .With(PopIn(*finish.racefinishText, 0.1f))
+                            .With(bang, 0.25f);
+    auto& animator = banner.Add<Animator>();
+    animator.State("Idle");
+    animator.Triggered("Single", Clip(arrive).Active(*finish.detailText, {{0, false}}));
+    animator.Triggered("WithDetail", Clip(arrive).With(SlideIn(*finish.detailText, Edge::Bottom, 0.35f)));
+    return finish;
+}
+
+/// A score line: its name, its points and the money they pay. It calls in when it has slid into place.
+void AddScoreLine(SceneObject& lines, GameOver& gameOver, std::string name, std::string key, Ref<Label>& points,
+                  Ref<Label>& money) {
+    SceneObject& line = AddBox(lines, std::move(name), Sized(0, kLineHeight));
+    AddPlate(line, "Plate", Fill(0, 6), Look::Card);
+    Localizing(AddLabel(line, "Name", Fill({30, 0, kMoneyWidth + 300, 0}), Type::Heading), std::move(key));
+    points = AddLabel(line, "Points", Fill({0, 0, kMoneyWidth + 40, 0}), Type::Number, "0",
+                      {.align = Align::Right, .size = 52});
+    SceneObject& pay = AddBox(line, "Money", RightBand(kMoneyWidth, {.right = 20}));
+    AddPicture(pay, "Icon", Left(Vec2(44), {10, 0}), Picture("Money"));
+    money = AddLabel(pay, "Text", Fill({64, 0, 0, 0}), Type::Number, "0",
+                     {.align = Align::Right, .color = Colors().gold, .size = 46});
+    auto& arrival = line.Add<ScoreDetailPanel>();
+    arrival.gameOver = gameOver;
+    Animate(line, SlideIn(line, Edge::Left).At(0.32f, arrival, &ScoreDetailPanel::ScoreDetailHasArrived));
+}
+
+/// A figure under the lines, with its best and a badge when it has just been beaten.
+void AddRecord(SceneObject& parent, std::string name, const Placement& place, std::string key, Ref<Label>& value,
+               Ref<Label>& best, Ref<SceneObject>& isNew) {
+    SceneObject& record = AddBox(parent, std::move(name), place);
+    Localizing(AddLabel(record, "Caption", TopBand(34), Type::Caption), std::move(key));
+    value = AddLabel(record, "Value", Fill({0, 34, 0, 40}), Type::Number, "0", {.size = 68});
+    SceneObject& bestRow = AddBox(record, "Best", BottomBand(40));
+    Localizing(AddLabel(bestRow, "Caption", LeftBand(110), Type::Caption, {}, {.color = Colors().gold}), "BEST");
+    best = AddLabel(bestRow, "Value", Fill({110, 0, 0, 0}), Type::Number, "0", {.color = Colors().gold, .size = 36});
+    Plate& badge = AddBadge(record, "New", TopRight({120, 50}, {0, 20}), "NEW", Colors().gold);
+    Localizing(TextOf(badge), "NEW");
+    isNew = badge.object;
+    AnimateForever(badge.object, Pulse(badge));
+}
+
+SceneObject& AddScorePanel(SceneObject& panel, GameOver& gameOver) {
+    SceneObject& score = AddPanel(panel, "Score Panel", Center(kScoreSize, {kScoreX, kColumnsY}));
+    AddTitle(score, "Title", TopBand(90, {kResultPad, 30, kResultPad, 0}), "RESULT", Type::Heading);
+    SceneObject& lines =
+        AddColumn(score, "Lines", TopBand(5 * kLineHeight, {kResultPad, 130, kResultPad, 0}), {.gap = 0});
+    AddScoreLine(lines, gameOver, "Drift Line", "DRIFT_POINTS_LINE", gameOver.driftScoreText, gameOver.driftMoneyText);
+    AddScoreLine(lines, gameOver, "Edge Line", "EDGE_DRIFT_LINE", gameOver.edgeDriftScoreText,
+                 gameOver.edgeDriftMoneyText);
+    AddScoreLine(lines, gameOver, "Time Line", "TIME_BONUS_LINE", gameOver.timeScoreText, gameOver.timeMoneyText);
+    AddScoreLine(lines, gameOver, "Clean Race Line", "CLEAN_RACE_LINE", gameOver.cleanRaceScoreText,
+                 gameOver.cleanRaceMoneyText);
+    AddScoreLine(lines, gameOver, "Finish Line", "FINISH_BONUS_LINE", gameOver.raceFinishScoreText,
+                 gameOver.raceFinishMoneyText);
+    AddDivider(score, "Divider", BottomBand(2, {kResultPad, 0, kResultPad, 176}));
+    const float half = (kScoreSize.x - 3 * kResultPad) / 2;
+    AddRecord(score, "Total Score", BottomLeft({half, 140}, {kResultPad, 24}), "TOTAL_SCORE", gameOver.totalScoreText,
+              gameOver.bestScoreText, gameOver.bestNEWScore);
+    AddRecord(score, "Total Time", BottomRight({half, 140}, {kResultPad, 24}), "FINISH_TIME", gameOver.totalTimeText,
+              gameOver.bestTimeText, gameOver.bestNEWTime);
+    gameOver.scorePanel = score;
+    return score;
+}
+
+/// The track: its map, its name, its type and its length.
+void AddTrackCard(SceneObject& side, GameOver& gameOver) {
+    SceneObject& card = AddBox(side, "Track", TopBand(250, {kResultPad, kResultPad, kResultPad, 0}));
+    AddPlate(card, "Plate", Fill(), Look::Card);
+    SceneObject& map = AddBox(card, "Map", Left(Vec2(210), {20, 0}));
+    gameOver.trackImage = AddPicture(map, "Tile", Fill(), nullptr);
+    gameOver.krokiImage = AddPicture(map, "Course", Fill(10, 10), nullptr);
+    const Margins text{.left = 250, .right = 20};
+    gameOver.trackNameText =
+        AddLabel(card, "Name", TopBand(60, {text.left, 24, text.right, 0}), Type::Heading, {}, {.size = 44});
+    SceneObject& type = AddBox(card, "Race Type", TopBand(56, {text.left, 90, text.right, 0}));
+    gameOver.raceTypeImage = AddPicture(type, "Icon", Left(Vec2(56)), nullptr);
+    gameOver.raceTypeText = AddLabel(type, "Text", Fill({70, 0, 0, 0}), Type::Heading, {}, {.color = Colors().accent});
+    SceneObject& figures = AddBox(card, "Figures", TopBand(44, {text.left, 160, text.right, 0}));
+    gameOver.trackLengthText = AddLabel(figures, "Length", LeftBand(180), Type::Number, {}, {.size = 38});
+    gameOver.lapText = AddLabel(figures, "Laps", Fill({190, 0, 0, 0}), Type::Body, {}, {.size = 36});
+    Plate& daily = AddBadge(card, "Track Of The Day", TopRight({280, 50}, {-10, -16}), {}, Colors().gold);
+    Localizing(TextOf(daily), "TRACK_OF_THE_DAY");
+    gameOver.trackOfTheDayPanel = daily.object;
+}
+
+/// What the race paid: the money, rolling up line by line, and the car's experience.
+void AddEarnings(SceneObject& side, GameOver& gameOver) {
+    SceneObject& money = AddBox(side, "Money", TopBand(140, {kResultPad, 310, kResultPad, 0}));
+    Localizing(AddLabel(money, "Caption", TopBand(34), Type::Caption), "EARNED");
+    AddPicture(money, "Icon", BottomLeft(Vec2(92), {0, 4}), Picture("Money"));
+    Label& total = AddLabel(money, "Total", Fill({110, 34, 0, 0}), Type::Number, "0",
+                            {.color = Colors().gold, .size = 96, .hasShadow = true});
+    gameOver.totalMoneyCounter = total.object.Add<TextCounter>();
+
+    SceneObject& level = AddBox(side, "Car Level", TopBand(110, {kResultPad, 470, kResultPad, 0}));
+    auto& bar = level.Add<GameOverLevelBar>();
+    bar.carLevelText = AddLabel(level, "Level", TopBand(44), Type::Heading);
+    bar.currentXPText = AddLabel(level, "XP", TopBand(44), Type::Number, "0", {.align = Align::Right, .size = 40});
+    bar.slider = AddProgressBar(level, "Bar", BottomBand(26, {.bottom = 12}), 0, Colors().accent);
+    gameOver.carlevelBar = bar;
+}
+
+/// One row a challenge of a career track: its star, what it asks and what it pays.
+void AddChallengeRow(SceneObject& list, GameOver& gameOver, int index) {
+    SceneObject& row = AddBox(list, fmt::format("Challenge {}", index + 1), Sized(0, 64));
+    auto& result = row.Add<ChallangeInGameUI_GameOver>();
+    result.challangeIndex = index;
+    result.star = AddPicture(row, "Star", Left(Vec2(56), {4, 0}), nullptr);
+    result.chNameText = AddLabel(row, "Name", Fill({76, 0, 170, 0}), Type::Body, {}, {.size = 30});
+    result.rewardIcon = AddPicture(row, "Reward Icon", Right(Vec2(44), {110, 0}), nullptr);
+    result.rewardAmountText = AddLabel(row, "Reward", RightBand(104), Type::Number, {},
+                                       {.align = Align::Right, .color = Colors().gold, .size = 38});
+    const Clip pop = Clip().Scale(*result.star, {{0, 0.4f}, {0.35f, 1.4f, Ease::OutBack}, {0.6f, 1}});
+    auto& animator = row.Add<Animator>();
+    animator.State("Idle");
+    animator.Triggered("ChallangeAchieved", Clip(pop).At(0.6f, result, &ChallangeInGameUI_GameOver::AnimationEnd));
+    animator.Triggered("Star_Pop", Clip(pop).At(0.6f, result, &ChallangeInGameUI_GameOver::AnimationEnd));
+    animator.Triggered("ChallangeAlreadyAchieved", FadeIn(*result.star));
+    result.animator = animator;
+    gameOver.challangeInGameUI_GameOverList.push_back(result);
+}
+
+SceneObject& AddSidePanel(SceneObject& panel, GameOver& gameOver) {
+    SceneObject& side = AddPanel(panel, "Side Panel", Center(kSideSize, {kSideX, kColumnsY}));
+    AddTrackCard(side, gameOver);
+    AddEarnings(side, gameOver);
+    SceneObject& challenges =
+        AddColumn(side, "Challenges", BottomBand(3 * 64, {kResultPad, 0, kResultPad, 24}), {.gap = 0});
+    for (int i = 0; i < 3; ++i) AddChallengeRow(challenges, gameOver, i);
+    gameOver.challangeListTransform = challenges;
+    return side;
+}
+
+/// Home, restart with its tyre cost, and on to the career. A canvas of its own, switched on when the result is whole.
+void AddButtons(SceneObject& panel, GameOver& gameOver, StateMachine_InGame& ways) {
+    SceneObject& buttons = AddBox(panel, "Buttons Panel", Bottom({1800, 130}, {0, 40}));
+    gameOver.buttonsPanel = buttons.Add<Canvas>();
+    SceneObject& row = AddRow(buttons, "Row", Fill(), {.gap = 40, .align = 0.5f});
+
+    Button& home =
+        AddButton(row, "Home Button", Sized(300, 120), {.text = " ", .icon = "home", .look = Look::Secondary});
+    Localizing(TextOf(home), "HOME");
+    home.onClick.Bind(&ways, &StateMachine_InGame::LoadMainMenu);
+
+    Button& restart =
+        AddButton(row, "Restart Button", Sized(420, 120), {.text = " ", .icon = "replay", .look = Look::Primary});
+    Localizing(TextOf(restart), "RESTART");
+    restart.onClick.Bind(&ways, &StateMachine_InGame::ReloadSceneFromGameOver);
+    Plate& cost = AddChip(restart.object, "Tire Panel", TopRight({150, 60}, {-20, -34}), Picture("Tire"), kWhite, "-1");
+    gameOver.tirePanel = cost.object;
+    gameOver.tireNeededToRestart = TextOf(cost);
+    Plate& ticket =
+        AddChip(restart.object, "Ticket Panel", TopRight({150, 60}, {-20, -34}), Picture("Ticket"), kWhite, "-1");
+    gameOver.ticketPanel = ticket.object;
+
+    Button& next = AddButton(row, "Next Track Button", Sized(420, 120),
+                             {.text = " ", .icon = "flag-checkered", .look = Look::Gold});
+    Localizing(TextOf(next), "CAREER");
+    next.onClick.Bind(&ways, &StateMachine_InGame::LoadMainMenu);
+    next.object.SetActive(false);
+    gameOver.nextTrackButton = next.object;
+}
+
+}  // namespace
+
+GameOver& AddResultScreen(SceneObject& mainPanel) {
+    SceneObject& holder = AddBox(mainPanel, "Game Over Panel");
+    auto& gameOver = holder.Add<GameOver>();
+    auto& ways = holder.Add<StateMachine_InGame>();
+
+    SceneObject& background = AddBackground(holder);
+    // A tap anywhere hurries the lines along.
+    AddTouchArea(background, "Skip", Fill()).Add<Button>().onClick.Bind(&gameOver, &GameOver::SkipAnimation);
+    background.SetActive(false);
+    gameOver.backGroundImage = background;
+    SceneObject& score = AddScorePanel(holder, gameOver);
+    SceneObject& side = AddSidePanel(holder, gameOver);
+    gameOver.gameOverPanels = {score, side};
+    score.SetActive(false);
+    side.SetActive(false);
+    Animate(score, SlideIn(score, Edge::Left));
+    Animate(side, SlideIn(side, Edge::Right, 0.1f));
+    AddButtons(holder, gameOver, ways);
+    gameOver.raceFinishText = AddBanner(holder);
+    return gameOver;
+}
+
+}  // namespace polvera

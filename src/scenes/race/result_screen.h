@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/race/finish/game_over.h"
+
+namespace polvera {
+
+/// The end of a race under the race's "Main Panel": the finish banner, then the score lines, money and experience,
+/// the track and its challenges, and the ways on. Hidden until the race ends.
+GameOver& AddResultScreen(SceneObject& mainPanel);
+
+}  // namespace polvera
