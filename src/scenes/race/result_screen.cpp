@@ -17,14 +17,15 @@ using namespace kit;
 namespace {
 
 // The result stands in the middle, 1800 wide, so that it keeps its shape from 4:3 to 21:9.
-constexpr Vec2 kScoreSize{1010, 700};
-constexpr Vec2 kSideSize{730, 700};
-constexpr float kColumnsY = 14;
+constexpr Vec2 kScoreSize{1010, 760};
+constexpr Vec2 kSideSize{730, 760};
+constexpr float kColumnsY = 60;
 constexpr float kScoreX = -(kScoreSize.x + 40) / 2 + (kScoreSize.x - kSideSize.x) / 2 - 10;
 constexpr float kSideX = kScoreX + (kScoreSize.x + kSideSize.x) / 2 + 40;
 constexpr float kLineHeight = 86;
 constexpr float kMoneyWidth = 250;
 constexpr float kResultPad = 40;
+constexpr int kResultSortingOrder = 40;
 
 SpritePtr Picture(std::string_view name) {
     return Resources::Load<const Sprite>(fmt::format("Pictures/{}", name));
@@ -149,24 +150,24 @@ void AddTrackCard(SceneObject& side, GameOver& gameOver) {
 
 /// What the race paid: the money, rolling up line by line, and the car's experience.
 void AddEarnings(SceneObject& side, GameOver& gameOver) {
-    SceneObject& money = AddBox(side, "Money", TopBand(140, {kResultPad, 310, kResultPad, 0}));
+    SceneObject& money = AddBox(side, "Money", TopBand(124, {kResultPad, 300, kResultPad, 0}));
     Localizing(AddLabel(money, "Caption", TopBand(34), Type::Caption), "EARNED");
     AddPicture(money, "Icon", BottomLeft(Vec2(92), {0, 4}), Picture("Money"));
-    Label& total = AddLabel(money, "Total", Fill({110, 34, 0, 0}), Type::Number, "0",
-                            {.color = Colors().gold, .size = 96, .hasShadow = true});
+    Label& total = AddLabel(money, "Total", Fill({110, 30, 0, 0}), Type::Number, "0",
+                            {.color = Colors().gold, .size = 88, .hasShadow = true});
     gameOver.totalMoneyCounter = total.object.Add<TextCounter>();
 
-    SceneObject& level = AddBox(side, "Car Level", TopBand(110, {kResultPad, 470, kResultPad, 0}));
+    SceneObject& level = AddBox(side, "Car Level", TopBand(96, {kResultPad, 436, kResultPad, 0}));
     auto& bar = level.Add<GameOverLevelBar>();
     bar.carLevelText = AddLabel(level, "Level", TopBand(44), Type::Heading);
     bar.currentXPText = AddLabel(level, "XP", TopBand(44), Type::Number, "0", {.align = Align::Right, .size = 40});
-    bar.slider = AddProgressBar(level, "Bar", BottomBand(26, {.bottom = 12}), 0, Colors().accent);
+    bar.slider = AddProgressBar(level, "Bar", BottomBand(24, {.bottom = 8}), 0, Colors().accent);
     gameOver.carlevelBar = bar;
 }
 
 /// One row a challenge of a career track: its star, what it asks and what it pays.
 void AddChallengeRow(SceneObject& list, GameOver& gameOver, int index) {
-    SceneObject& row = AddBox(list, fmt::format("Challenge {}", index + 1), Sized(0, 64));
+    SceneObject& row = AddBox(list, fmt::format("Challenge {}", index + 1), Sized(0, 62));
     auto& result = row.Add<ChallangeInGameUI_GameOver>();
     result.challangeIndex = index;
     result.star = AddPicture(row, "Star", Left(Vec2(56), {4, 0}), nullptr);
@@ -189,7 +190,7 @@ SceneObject& AddSidePanel(SceneObject& panel, GameOver& gameOver) {
     AddTrackCard(side, gameOver);
     AddEarnings(side, gameOver);
     SceneObject& challenges =
-        AddColumn(side, "Challenges", BottomBand(3 * 64, {kResultPad, 0, kResultPad, 24}), {.gap = 0});
+        AddColumn(side, "Challenges", BottomBand(3 * 62, {kResultPad, 0, kResultPad, 22}), {.gap = 0});
     for (int i = 0; i < 3; ++i) AddChallengeRow(challenges, gameOver, i);
     gameOver.challangeListTransform = challenges;
     return side;
@@ -229,6 +230,8 @@ void AddButtons(SceneObject& panel, GameOver& gameOver, StateMachine_InGame& way
 
 GameOver& AddResultScreen(SceneObject& mainPanel) {
     SceneObject& holder = AddBox(mainPanel, "Game Over Panel");
+    // Above the race's controls, below the popups.
+    holder.Add<Canvas>(CanvasMode::Overlay, kResultSortingOrder).overrideSorting = true;
     auto& gameOver = holder.Add<GameOver>();
     auto& ways = holder.Add<StateMachine_InGame>();
 

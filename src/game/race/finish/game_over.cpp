@@ -39,6 +39,13 @@ void Write(const Ref<Label>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
 
+/// A time of 0 is no time: a failed race, or a track never finished.
+void WriteTime(const Ref<Label>& label, float seconds) {
+    if (!label) return;
+    if (seconds > 0) return Strings::SetTimerTextWithFormat(*label, seconds);
+    label->text = "--:--:--";
+}
+
 }  // namespace
 
 void GameOver::OnEnable() {
@@ -217,9 +224,9 @@ Routine GameOver::ShowGameOver_UI() {
          {&driftScoreText, &edgeDriftScoreText, &timeScoreText, &cleanRaceScoreText, &raceFinishScoreText}) {
         SetLineShown(*text, false);
     }
-    if (totalTimeText) Strings::SetTimerTextWithFormat(*totalTimeText, finishTime);
+    WriteTime(totalTimeText, finishTime);
     SetShown(bestNEWTime, track.SetBestTime(finishTime));
-    if (bestTimeText) Strings::SetTimerTextWithFormat(*bestTimeText, track.GetBestTime());
+    WriteTime(bestTimeText, track.GetBestTime());
     GiveMoney();
     if (raceFinishText) raceFinishText->object.SetActive(false);
     EnableGameOverPanels(true);
