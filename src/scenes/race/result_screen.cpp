@@ -150,14 +150,14 @@ void AddTrackCard(SceneObject& side, GameOver& gameOver) {
 
 /// What the race paid: the money, rolling up line by line, and the car's experience.
 void AddEarnings(SceneObject& side, GameOver& gameOver) {
-    SceneObject& money = AddBox(side, "Money", TopBand(124, {kResultPad, 300, kResultPad, 0}));
+    SceneObject& money = AddBox(side, "Money", BottomBand(124, {kResultPad, 0, kResultPad, 140}));
     Localizing(AddLabel(money, "Caption", TopBand(34), Type::Caption), "EARNED");
     AddPicture(money, "Icon", BottomLeft(Vec2(92), {0, 4}), Picture("Money"));
     Label& total = AddLabel(money, "Total", Fill({110, 30, 0, 0}), Type::Number, "0",
                             {.color = Colors().gold, .size = 88, .hasShadow = true});
     gameOver.totalMoneyCounter = total.object.Add<TextCounter>();
 
-    SceneObject& level = AddBox(side, "Car Level", TopBand(96, {kResultPad, 436, kResultPad, 0}));
+    SceneObject& level = AddBox(side, "Car Level", BottomBand(96, {kResultPad, 0, kResultPad, 30}));
     auto& bar = level.Add<GameOverLevelBar>();
     bar.carLevelText = AddLabel(level, "Level", TopBand(44), Type::Heading);
     bar.currentXPText = AddLabel(level, "XP", TopBand(44), Type::Number, "0", {.align = Align::Right, .size = 40});
@@ -167,7 +167,7 @@ void AddEarnings(SceneObject& side, GameOver& gameOver) {
 
 /// One row a challenge of a career track: its star, what it asks and what it pays.
 void AddChallengeRow(SceneObject& list, GameOver& gameOver, int index) {
-    SceneObject& row = AddBox(list, fmt::format("Challenge {}", index + 1), Sized(0, 62));
+    SceneObject& row = AddBox(list, fmt::format("Challenge {}", index + 1), Sized(0, 58));
     auto& result = row.Add<ChallangeInGameUI_GameOver>();
     result.challangeIndex = index;
     result.star = AddPicture(row, "Star", Left(Vec2(56), {4, 0}), nullptr);
@@ -190,7 +190,7 @@ SceneObject& AddSidePanel(SceneObject& panel, GameOver& gameOver) {
     AddTrackCard(side, gameOver);
     AddEarnings(side, gameOver);
     SceneObject& challenges =
-        AddColumn(side, "Challenges", BottomBand(3 * 62, {kResultPad, 0, kResultPad, 22}), {.gap = 0});
+        AddColumn(side, "Challenges", TopBand(3 * 58, {kResultPad, 306, kResultPad, 0}), {.gap = 0});
     for (int i = 0; i < 3; ++i) AddChallengeRow(challenges, gameOver, i);
     gameOver.challangeListTransform = challenges;
     return side;

@@ -26,7 +26,10 @@ void RewardCard::OnCreate() {
 void RewardCard::OnEnable() {
     Fire("idle");
     if (rewardImage) rewardImage->sprite = closedCardImage;
-    if (currencyIcon) currencyIcon->sprite = emptyImage;
+    if (currencyIcon) {
+        currencyIcon->sprite = emptyImage;
+        currencyIcon->SetEnabled(emptyImage != nullptr);  // a closed card may show no icon at all
+    }
     if (amountText) amountText->text.clear();
     if (rewardNameText) rewardNameText->text.clear();
 }
@@ -34,6 +37,7 @@ void RewardCard::OnEnable() {
 void RewardCard::Init(std::shared_ptr<const Reward> shown) {
     reward = std::move(shown);
     reward->SetRewardProperties(rewardImage.Get(), amountText.Get(), currencyIcon.Get(), rewardNameText.Get());
+    if (currencyIcon) currencyIcon->SetEnabled(true);
     Fire("turnCard");
 }
 
