@@ -2,6 +2,10 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/car/vehicle/vehicle_controller.h"
+#include "game/race/challenges/challange_game_over_row.h"
+#include "game/race/finish/game_over.h"
+#include "game/race/rules/race_type_manager.h"
+#include "game/race/ui/in_game_ui_3d_manager.h"
 #include "game/race/ui/in_game_ui_manager.h"
 #include "playtest/vocabulary.h"
 
@@ -36,7 +40,23 @@ Report Race(Session& session) {
     report["detail"] = EnumName(race.Outcome() ? race.Outcome()->detail : RaceFinishDetail::NONE);
     report["seconds"] = Tidy(race.Seconds());
     const InGameUIManager* display = FindComponent<InGameUIManager>();
+    const RaceTypeManager* types = FindComponent<RaceTypeManager>();
+    const Timer_Base* clock = types ? types->Timer() : nullptr;
+    report["timeLeft"] = Tidy(clock ? clock->currentTime : 0);
     report["driftScore"] = display ? display->TotalDriftScore() : 0;
+    const InGameUI_3D_Manager* edge = FindComponent<InGameUI_3D_Manager>();
+    report["edgeScore"] = edge ? edge->TotalEdgeScore() : 0;
+    const GameOver* result = FindComponent<GameOver>();
+    const bool isScored = result && result->IsRaceFinished();
+    report["totalScore"] = isScored ? result->GetScoreDetails().totalScore : 0;
+    report["money"] = isScored ? result->TotalMoneyEarned() : 0;
+    int stars = 0;
+    if (result) {
+        for (const Ref<ChallangeInGameUI_GameOver>& row : result->challangeInGameUI_GameOverList) {
+            stars += row && row->IsChallangeAchievedInThisSession();
+        }
+    }
+    report["stars"] = stars;
     report["crashes"] = race.Crashes();
     report["driftShare"] = Tidy(race.DriftShare());
     report["meanSlide"] = Tidy(race.MeanSlide(), 100);
