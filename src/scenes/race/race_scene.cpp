@@ -35,6 +35,7 @@ void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& mainPanel = AddRaceDisplay(canvas).object;
     mainPanel.Add<RaceTypeManager>();
     mainPanel.Add<TimerEndOnZero>().SetEnabled(false);
+    mainPanel.Add<TimerFree>().SetEnabled(false);
     AddResultScreen(mainPanel);
     AddRaceControls(canvas);
     AddPopUps(kit::AddBox(canvas, "PopUp Panels"));

@@ -8,7 +8,7 @@
 namespace polvera {
 
 void ChallangeInGameUI_GameOver::OnCreate() {
-    track_SO = dynamic_cast<const Track_Career_SO*>(GameManager::Instance->selectedTrack_SO);
+    if (GameManager::Instance) track_SO = dynamic_cast<const Track_Career_SO*>(GameManager::Instance->selectedTrack_SO);
     if (!track_SO || challangeIndex >= int(track_SO->challanges.size())) {
         object.SetActive(false);
         return;

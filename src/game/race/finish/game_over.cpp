@@ -54,6 +54,10 @@ void GameOver::OnEnable() {
 }
 
 void GameOver::OnFirstFrame() {
+    if (!GameManager::Instance || !GameManager::Instance->selectedTrack_SO) {
+        SetEnabled(false);  // a scene opened on its own, to look at: there is no race to end
+        return;
+    }
     gameMode = Track().gameMode;
     SetShown(challangeListTransform, gameMode == GameMode::CAREER);
     if (GameManager::Instance->isMultiplayer) SetShown(scorePanel, false);

@@ -1,7 +1,9 @@
 #include "game/race/rules/race_type_manager.h"
 
 #include "game/car/vehicle/vehicle_controller.h"
+#include "game/foundation/data/track_table.h"
 #include "game/foundation/event_manager.h"
+#include "game/foundation/game_manager.h"
 #include "game/race/drift/drift_manager.h"
 
 namespace polvera {
@@ -13,7 +15,9 @@ void RaceTypeManager::OnEnable() {
 void RaceTypeManager::SetActiveTimer(VehicleController& vehicleController) {
     if (std::exchange(isSetUp, true)) return;
     for (Timer_Base* clock : object.FindAll<Timer_Base>()) clock->SetEnabled(false);
-    timer = object.Find<TimerEndOnZero>();
+    const Track_SO& track = *GameManager::Instance->selectedTrack_SO;
+    const bool isFreeRide = track.track.raceType == RaceType::FREE && track.gameMode != GameMode::CAREER;
+    timer = isFreeRide ? static_cast<Timer_Base*>(object.Find<TimerFree>()) : object.Find<TimerEndOnZero>();
     for (DriftManager* scorer : vehicleController.object.FindAll<DriftManager>()) {
         const bool wanted = typeid(*scorer) == typeid(DriftManager);
         scorer->SetEnabled(wanted);

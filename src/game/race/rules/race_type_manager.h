@@ -10,7 +10,7 @@ class VehicleController;
 }
 
 /// Turns the race scene into a race of the selected track's type: when the player's car has loaded it chooses the
-/// race clock and the car's drift scorer.
+/// race clock and the car's drift scorer. The scene holds one clock of each kind beside it.
 class RaceTypeManager : public Component {
 public:
     /// Empty until the car has loaded.

@@ -44,6 +44,11 @@ int TimerClassic::GetTimeScore(float) const {
     return int((_startTime - timeSinceStart) * float(GameConstants::timeToTimeScoreMultiplier));
 }
 
+void TimerFree::Init() {
+    TimerClassic::Init();
+    SetEnabled(false);  // the countdown goes on without it
+}
+
 void TimerEndOnZero::OnFrame() {
     if (!_isTimerEnabled) return;
     if (currentTime > 0) {

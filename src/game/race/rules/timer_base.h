@@ -56,4 +56,10 @@ private:
     void OnFrame() override;
 };
 
+/// A free ride's: the countdown starts the race, and then the clock never runs.
+class TimerFree : public TimerClassic {
+public:
+    void Init() override;
+};
+
 }  // namespace polvera
