@@ -51,14 +51,18 @@ RaceFinishText& AddBanner(SceneObject& panel) {
     auto& finish = banner.Add<RaceFinishText>();
     finish.winColor = Colors().gold;
     finish.loseColor = Colors().accent;
-    Plate& band = AddPlate(banner, "Band", Center({1700, 210}, {0, 40}), Look::Glass);
+    Plate& band = AddPlate(banner, "Band", Center({1800, 320}), Look::Glass);
+    for (const Edge edge : {Edge::Top, Edge::Bottom}) {
+        const Placement line = edge == Edge::Top ? TopBand(6, {110, 0, 110, 0}) : BottomBand(6, {110, 0, 110, 0});
+        AddDivider(band.object, edge == Edge::Top ? "Top Line" : "Bottom Line", line).color = Colors().accent;
+    }
     SceneObject& flash = AddBox(banner, "Flash", Fill());
     const LabelOptions big{.align = Align::Center, .size = 150, .hasShadow = true};
     finish.racefinishText = AddLabel(banner, "Text", Center({1600, 190}, {0, 40}), Type::Title, {}, big);
     finish.racefinishTextBang = AddLabel(flash, "Text", Center({1600, 190}, {0, 40}), Type::Title, {}, big);
     const LabelOptions small{.align = Align::Center, .size = 58, .hasShadow = true};
-    finish.detailText = AddLabel(banner, "Detail", Center({1400, 80}, {0, -110}), Type::Heading, {}, small);
-    finish.detailTextBang = AddLabel(flash, "Detail", Center({1400, 80}, {0, -110}), Type::Heading, {}, small);
+    finish.detailText = AddLabel(banner, "Detail", Center({1400, 80}, {0, -95}), Type::Heading, {}, small);
+    finish.detailTextBang = AddLabel(flash, "Detail", Center({1400, 80}, {0, -95}), Type::Heading, {}, small);
 
     const Clip bang = Clip().Scale(flash, {{0, 1}, {0.7f, 1.5f, Ease::OutCubic}}).Fade(flash, {{0, 0.8f}, {0.7f, 0}});
     const Clip arrive = Clip()
@@ -67,7 +71,12 @@ RaceFinishText& AddBanner(SceneObject& panel) {
                             .With(bang, 0.25f);
     auto& animator = banner.Add<Animator>();
     animator.State("Idle");
-    animator.Triggered("Single", Clip(arrive).Active(*finish.detailText, {{0, false}}));
+    // Without a reason the outcome stands alone in the middle of a slimmer band.
+    const Clip alone = Clip()
+                           .Stretch(band, {{0, {0, 0.7f, 1}}, {0.35f, {1, 0.7f, 1}, Ease::OutCubic}})
+                           .Slide(*finish.racefinishText, {{0, {0, -40}}})
+                           .Slide(*finish.racefinishTextBang, {{0, {0, -40}}});
+    animator.Triggered("Single", Clip(arrive).With(alone));
     animator.Triggered("WithDetail", Clip(arrive).With(SlideIn(*finish.detailText, Edge::Bottom, 0.35f)));
     return finish;
 }
