@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "engine/core/resources.h"
 #include "engine/scene/scene_object.h"
+#include "game/economy/rewards/crate_reward.h"
 #include "game/economy/rewards/reward_claim_pop_up.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/game_progress.h"
@@ -10,6 +12,7 @@
 #include "game/foundation/event_manager.h"
 #include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/strings.h"
 #include "game/race/finish/game_over.h"
 #include "game/race/rules/race_type_manager.h"
 #include "playtest/script.h"
@@ -59,11 +62,13 @@ int MoneyOfTheLines(const ScoreDetails& score, const Track_SO& track, bool succe
 class ResultTest : public testing::Test {
 protected:
     void Run(std::string_view lines) { Script("result", lines).RunLines(session); }
+    void OpenTheMenu() {
+        Run("set TutorialFinished 1\nuntil 20 scene MainMenu");
+        isInTheMenu = true;
+    }
     void StartRace(std::string_view command) {
-        Run(
-            fmt::format("set TutorialFinished 1\nuntil 20 scene MainMenu\n{}\nuntil 20 scene \"Sponsored Track\"\n"
-                        "until 10 event RaceStarted\n",
-                        command));
+        if (!isInTheMenu) OpenTheMenu();
+        Run(fmt::format("{}\nuntil 20 scene \"Sponsored Track\"\nuntil 10 event RaceStarted\n", command));
         before = Saved::Read(0);
     }
     void AwaitTheButtons() {
@@ -79,6 +84,7 @@ protected:
     std::ostringstream output;
     Session session{{}, output};
     Saved before;
+    bool isInTheMenu = false;
     int moneyChanges = 0;
     Tracked listener;
 
@@ -179,6 +185,25 @@ TEST_F(ResultTest, ACareerRacePaysItsChallengesEachInItsOwnCurrencyAndOpensTheTr
     EXPECT_EQ(after.gold - before.gold, challengeGold + prizeGold);
     const Json career = Json::parse(ObscuredStore().GetText("JsonCareerSaveData"));
     EXPECT_EQ(career["SeasonList"][0]["trackList"][1]["ch"], Json({1, 1, 1})) << career.dump();
+    session.Finish();
+}
+
+TEST_F(ResultTest, TodaysTrackShowsItsBadgeHandsOutItsOwnPrizeAndIsDoneOnceRaced) {
+    OpenTheMenu();
+    GameManager::Instance->dailyTrackIndex = 0;
+    StartRace("race 1 0 Control");
+    Run("drive 5");
+    EventManager::GameOver(true, RaceFinishDetail::NONE);
+    AwaitTheButtons();
+    EXPECT_TRUE(Result().trackOfTheDayPanel->IsActive());
+    ASSERT_TRUE(IsShown(RewardPopUp()));
+    Run("until 5 visible \"Claim Button\"");
+    const auto& drawn = RewardPopUp().rewardCards[0]->ShownReward();
+    const auto list = Resources::Load<const CrateReward_List_SO>(Strings::daily_Track_Reward_List);
+    EXPECT_TRUE(std::ranges::any_of(list->crateRewardList, [&](const CrateReward_SO& entry) {
+        return entry.crateReward.rewardType == drawn->rewardType && entry.crateReward.amount == drawn->amount;
+    })) << "drawn from the daily track's own list";
+    EXPECT_EQ(GameManager::Instance->dailyTrackIndex, -1);
     session.Finish();
 }
 
