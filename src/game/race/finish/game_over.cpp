@@ -135,8 +135,9 @@ void GameOver::DisableUnnesesaryPanels() {
 }
 
 void GameOver::LookAtTheCar() {
-    if (auto* controller = FindComponent<VehicleCameraController>())
+    if (auto* controller = FindComponent<VehicleCameraController>()) {
         controller->mode = VehicleCameraController::Mode::LookAt;
+    }
 }
 
 void GameOver::ReportToChannel() const {
