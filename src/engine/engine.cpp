@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/debug_lines.h"
 
 namespace polvera {
 
@@ -21,6 +22,8 @@ void Engine::Frame(double realSeconds) {
     Time::BeginFrame(realSeconds);
     input.BeginFrame();
     devOverlay.BeginFrame();
+    // Lines of the last frame stay until now, so that a picture taken between frames shows them too.
+    DebugLines::Clear();
     Stage::Guarded([this] { onFrameStart.Raise(); });
     pointers.Route();
     scenes.Advance();

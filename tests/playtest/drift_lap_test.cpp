@@ -85,7 +85,7 @@ TEST(DriftLapTest, TheControlTuneDriftsALapOnButtonsAtEveryFrameRate) {
         // lap's figures by several points.
         EXPECT_GE(lap.driftShare, 0.4);
         EXPECT_GE(lap.meanSlide, 17);
-        EXPECT_GE(lap.meanSpeed, 13);  // at 30 fps, 13.5 once the race starts after the countdown
+        EXPECT_GE(lap.meanSpeed, 14);
         std::cout << fmt::format("{} fps: {:.1f} s, drifting {:.0f} %, slide {:.1f}, speed {:.1f}\n", fps, lap.seconds,
                                  lap.driftShare * 100, lap.meanSlide, lap.meanSpeed);
     }

@@ -15,6 +15,7 @@
 #include "game/foundation/strings.h"
 #include "game/race/finish/game_over.h"
 #include "game/race/rules/race_type_manager.h"
+#include "game/race/rules/timer_base.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
 
@@ -97,8 +98,10 @@ protected:
 TEST_F(ResultTest, AFailedRaceIsPaidForItsDriftAloneAndCountedAndSavedOnce) {
     StartRace("race 1 0 Control");
     CountMoneyChanges();
-    Run("drive 80");
-    ASSERT_TRUE(Result().IsRaceFinished()) << "the clock ends the race";
+    // The driver lets go half way round, and the clock runs out.
+    Run("drive 25\nuntil 60 event GameOver");
+    ASSERT_TRUE(Result().IsRaceFinished());
+    EXPECT_EQ(session.Race().Outcome()->detail, RaceFinishDetail::TimeIsUp);
     EventManager::GameOver(true, RaceFinishDetail::NONE);  // a late second announcement counts for nothing
     AwaitTheButtons();
 
@@ -121,10 +124,10 @@ TEST_F(ResultTest, AFailedRaceIsPaidForItsDriftAloneAndCountedAndSavedOnce) {
 
 TEST_F(ResultTest, AFinishPaysEveryLineKeepsTheTimeAndHandsOutAMysteryCard) {
     StartRace("race 1 0 Control");
-    Run("drive 15");
-    // The finish and the last challenge in the same frame.
-    EventManager::GameOver(true, RaceFinishDetail::NONE);
-    EventManager::GameOver(true, RaceFinishDetail::NONE);
+    CountMoneyChanges();
+    Run("drive 80");
+    ASSERT_TRUE(session.Race().Outcome() && session.Race().Outcome()->success) << "the driver crosses the line";
+    EventManager::GameOver(false, RaceFinishDetail::TimeIsUp);  // and a clock that would end it late changes nothing
     const Timer_Base& clock = Clock();
     const float finishTime = clock.startTime() - clock.currentTime;
     AwaitTheButtons();
@@ -144,6 +147,7 @@ TEST_F(ResultTest, AFinishPaysEveryLineKeepsTheTimeAndHandsOutAMysteryCard) {
     EXPECT_FALSE(IsShown(RewardPopUp()));
     const Saved after = Saved::Read(0);
     EXPECT_EQ(after.money - before.money, money);
+    EXPECT_EQ(moneyChanges, 1);
     EXPECT_EQ(after.xp - before.xp,
               GameConstants::ScoreToXP(score.totalScore) + GameConstants::ScoreToXP(5 * score.edgeDrfitScore - 1));
     EXPECT_EQ(after.bestScore, score.totalScore);
@@ -163,7 +167,8 @@ TEST_F(ResultTest, ACareerRacePaysItsChallengesEachInItsOwnCurrencyAndOpensTheTr
     Run("drive 5");
     EventManager::GameOver(true, RaceFinishDetail::NONE);
     AwaitTheButtons();
-    const int raceMoney = MoneyOfTheLines(Result().GetScoreDetails(), track, true);
+    // Whichever came first, the slalom's clock or the end above.
+    const int raceMoney = MoneyOfTheLines(Result().GetScoreDetails(), track, Result().IsGameFinishedSuccessfully());
 
     int challengeMoney = 0, challengeGold = 0;
     for (const TrackChallange& challange : track.challanges) {

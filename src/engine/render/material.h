@@ -17,6 +17,7 @@ namespace polvera {
 ///   "_TwoSided"   0  1 shows the back too, lit like the front. Blended, Additive and Smoke start at 1
 ///   "_DepthBias"  0  1, 2, ... wins over the surface that it lies on, and over lower biases: road paint, skid marks
 ///   "_Fog"        1  0 keeps it clear of the fog
+///   "_Overlay"    0  1 draws a see-through surface over whatever is nearer: debug lines
 /// Glossy, CarPaint and Glass read these too:
 ///   "_Smoothness"    0 is dull and 1 a mirror. Glossy starts at 0.7, the others at 1
 ///   "_Metallic"      1 tints the reflection and leaves no matt colour. CarPaint starts at 0.3, the others at 0

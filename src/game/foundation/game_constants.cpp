@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/resources.h"
 #include "game/foundation/data/table_checks.h"
+#include "game/foundation/localization/localization_manager.h"
 
 namespace polvera {
 namespace {
@@ -40,6 +41,10 @@ RaceTypeInfo RaceTypeInfo::FromData(const DataNode& row) {
             .icon = SpriteAt(row["icon"]),
             .gradientMat = SpriteAt(row["gradient"]),
             .endGameReward = row["endGameReward"].As<RewardTypes>()};
+}
+
+std::string RaceTypeInfo::GetLocalizedRaceTypeName(RaceType raceType) {
+    return Localized(GameConstants::Instance->raceTypeDict.at(raceType).name);
 }
 
 TrackInfo TrackInfo::FromData(const DataNode& row) {

@@ -31,6 +31,8 @@ struct RaceTypeInfo {
     RewardTypes endGameReward = RewardTypes::NA;
 
     static RaceTypeInfo FromData(const DataNode& row);
+    /// The name of that race type in the player's language.
+    static std::string GetLocalizedRaceTypeName(RaceType raceType);
 };
 
 /// What is true of a layout, whichever race is run on it.

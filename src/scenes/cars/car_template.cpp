@@ -14,6 +14,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/flare.h"
 #include "engine/render/lod_group.h"
+#include "game/car/audio/vehicle_audio.h"
 #include "game/car/effects/car_dressing.h"
 #include "game/car/effects/vehicle_tire_effects.h"
 #include "game/car/input/vehicle_standard_input.h"
@@ -24,6 +25,7 @@
 #include "game/car/vehicle/vehicle_visuals.h"
 #include "game/garage/mod_parts_on_car.h"
 #include "game/race/drift/drift_manager.h"
+#include "game/race/rules/check_points.h"
 
 namespace polvera {
 namespace {
@@ -124,8 +126,6 @@ void AddColliders(SceneObject& car, const CarParts& parts) {
         trigger.SetLayer(kCarTriggerLayer);
         return trigger;
     };
-    addTrigger("Trigger Collider")
-        .Add<BoxCollider>(BoxColliderDef{.size = size + Vec3(0.1f), .center = middle, .isTrigger = true});
     addTrigger("Bottom Collider")
         .Add<BoxCollider>(BoxColliderDef{.size = {size.x - 0.2f, 0.05f, size.z - 0.4f},
                                          .center = {middle.x, bounds.min.y - 0.03f, middle.z},
@@ -210,11 +210,14 @@ void AddDriftScorers(SceneObject& car) {
 void AddDriving(SceneObject& car) {
     AddVehicleController(car);
     AddDriftScorers(car);
+    // On a track it makes the car's sensor, "Colliders/Trigger Collider", from the bottom collider.
+    car.Add<CarCheckPointController>();
     car.Add<VehicleStandardInput>();
     car.Add<VehicleLoadEvent>();
     car.Add<ScriptDisablerOnCar>();
     car.Add<ModPartsOnCar>();
     car.Add<VehicleVisuals>();
+    car.Add<VehicleAudio>();
     // Smoke thickens within a couple of seconds of sliding: a drift is over long before the default six.
     auto& effects = car.Add<VehicleTireEffects>();
     effects.tireWidth = 0.22f;

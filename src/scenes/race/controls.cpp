@@ -2,7 +2,6 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
-#include "game/car/camera/vehicle_camera_controller.h"
 #include "game/car/input/gas_and_steer_control.h"
 #include "game/car/input/steering_wheel.h"
 #include "game/car/input/touch_controls.h"
@@ -85,11 +84,6 @@ SceneObject& AddRaceControls(SceneObject& canvas2D) {
     AddSteeringWheelRig(controls, manager);
     AddTiltRig(controls, manager);
     manager.HideAllRigs();
-
-    Button& camera = AddButton(canvas2D, "Camera Button", TopRight({128, 112}, {kEdge, 180}),
-                               {.icon = "camera-switch", .look = Look::Glass});
-    auto& changer = camera.object.Add<CameraButton>();
-    camera.onClick.Bind(&changer, &CameraButton::ChangeCamera);
     return controls;
 }
 

@@ -5,7 +5,7 @@
 namespace polvera {
 
 /// The driving controls of a race, under the race's "Canvas 2D": "Mobile Controls" with its three rigs ("Buttons",
-/// "Steering Wheel" and "Tilt"), and the "Camera Button" near the top right.
+/// "Steering Wheel" and "Tilt").
 SceneObject& AddRaceControls(SceneObject& canvas2D);
 
 }  // namespace polvera

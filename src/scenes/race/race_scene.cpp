@@ -1,13 +1,20 @@
 #include "scenes/race/race_scene.h"
 
+#include "art/track/layout.h"
 #include "engine/physics/physics.h"
+#include "game/foundation/state/state_machine_in_game.h"
 #include "game/race/race_start_on_car_loaded.h"
 #include "game/race/rules/race_type_manager.h"
+#include "game/race/ui/in_game_ui_manager.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
 #include "scenes/popups/pop_ups.h"
+#include "scenes/race/challenge_rows.h"
 #include "scenes/race/controls.h"
+#include "scenes/race/on_car_canvas.h"
+#include "scenes/race/pause_menu.h"
 #include "scenes/race/race_display.h"
+#include "scenes/race/race_rules.h"
 #include "scenes/race/result_screen.h"
 #include "scenes/race/track_scene.h"
 
@@ -32,12 +39,13 @@ void AddRaceManager(SceneBuilder& scene) {
 void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
-    SceneObject& mainPanel = AddRaceDisplay(canvas).object;
-    mainPanel.Add<RaceTypeManager>();
-    mainPanel.Add<TimerEndOnZero>().SetEnabled(false);
-    mainPanel.Add<TimerFree>().SetEnabled(false);
-    AddResultScreen(mainPanel);
+    const RaceDisplay display = AddRaceDisplay(canvas);
+    AddRaceRules(display);
+    AddChallangeDisplay(display.manager.object);
     AddRaceControls(canvas);
+    // Over the display and the controls.
+    AddPauseMenu(canvas);
+    AddResultScreen(display.manager.object, canvas.Get<StateMachine_InGame>());
     AddPopUps(kit::AddBox(canvas, "PopUp Panels"));
 }
 
@@ -49,6 +57,9 @@ void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
     BuildTrackWorld(scene, layoutName);
     AddRaceManager(scene);
     AddRaceCanvas(scene);
+    // After the race canvas, whose edge total it finds when it starts.
+    const art::Pose& spawn = art::TrackLayout::Get(layoutName).spawn;
+    AddOnCarCanvas(scene, spawn.position, spawn.rotation);
 }
 
 }  // namespace polvera

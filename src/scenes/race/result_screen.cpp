@@ -4,11 +4,14 @@
 
 #include "engine/core/resources.h"
 #include "engine/ui/canvas.h"
-#include "game/race/challenges/challange_game_over_row.h"
+#include "engine/ui/layout_group.h"
+#include "game/foundation/data/track_table.h"
+#include "game/foundation/state/state_machine_in_game.h"
+#include "game/race/challenges/challange_in_game_ui.h"
 #include "game/race/finish/result_display.h"
-#include "game/race/ui/state_machine_in_game.h"
 #include "game/ui/text_counter.h"
 #include "scenes/kit/kit.h"
+#include "scenes/race/challenge_rows.h"
 
 namespace polvera {
 
@@ -17,15 +20,18 @@ using namespace kit;
 namespace {
 
 // The result stands in the middle, 1800 wide, so that it keeps its shape from 4:3 to 21:9.
-constexpr Vec2 kScoreSize{1010, 760};
-constexpr Vec2 kSideSize{730, 760};
+constexpr Vec2 kScorePanelSize{1010, 800};
+constexpr Vec2 kSideSize{730, 800};
 constexpr float kColumnsY = 60;
-constexpr float kScoreX = -(kScoreSize.x + 40) / 2 + (kScoreSize.x - kSideSize.x) / 2 - 10;
-constexpr float kSideX = kScoreX + (kScoreSize.x + kSideSize.x) / 2 + 40;
-constexpr float kLineHeight = 86;
+constexpr float kScoreX = -(kScorePanelSize.x + 40) / 2 + (kScorePanelSize.x - kSideSize.x) / 2 - 10;
+constexpr float kSideX = kScoreX + (kScorePanelSize.x + kSideSize.x) / 2 + 40;
+constexpr float kScoreLineHeight = 92;
 constexpr float kMoneyWidth = 250;
 constexpr float kResultPad = 40;
 constexpr int kResultSortingOrder = 40;
+/// Of the side panel: where its challenges begin, and what its earnings take at its foot.
+constexpr float kChallengesTop = 256;
+constexpr float kEarningsHeight = 244;
 
 SpritePtr Picture(std::string_view name) {
     return Resources::Load<const Sprite>(fmt::format("Pictures/{}", name));
@@ -84,7 +90,7 @@ RaceFinishText& AddBanner(SceneObject& panel) {
 /// A score line: its name, its points and the money they pay. It calls in when it has slid into place.
 void AddScoreLine(SceneObject& lines, GameOver& gameOver, std::string name, std::string key, Ref<Label>& points,
                   Ref<Label>& money) {
-    SceneObject& line = AddBox(lines, std::move(name), Sized(0, kLineHeight));
+    SceneObject& line = AddBox(lines, std::move(name), Sized(0, kScoreLineHeight));
     AddPlate(line, "Plate", Fill(0, 6), Look::Card);
     Localizing(AddLabel(line, "Name", Fill({30, 0, kMoneyWidth + 300, 0}), Type::Heading), std::move(key));
     points = AddLabel(line, "Points", Fill({0, 0, kMoneyWidth + 40, 0}), Type::Number, "0",
@@ -114,10 +120,10 @@ void AddRecord(SceneObject& parent, std::string name, const Placement& place, st
 }
 
 SceneObject& AddScorePanel(SceneObject& panel, GameOver& gameOver) {
-    SceneObject& score = AddPanel(panel, "Score Panel", Center(kScoreSize, {kScoreX, kColumnsY}));
+    SceneObject& score = AddPanel(panel, "Score Panel", Center(kScorePanelSize, {kScoreX, kColumnsY}));
     AddTitle(score, "Title", TopBand(90, {kResultPad, 30, kResultPad, 0}), "RESULT", Type::Heading);
     SceneObject& lines =
-        AddColumn(score, "Lines", TopBand(5 * kLineHeight, {kResultPad, 130, kResultPad, 0}), {.gap = 0});
+        AddColumn(score, "Lines", TopBand(5 * kScoreLineHeight, {kResultPad, 130, kResultPad, 0}), {.gap = 0});
     AddScoreLine(lines, gameOver, "Drift Line", "DRIFT_POINTS_LINE", gameOver.driftScoreText, gameOver.driftMoneyText);
     AddScoreLine(lines, gameOver, "Edge Line", "EDGE_DRIFT_LINE", gameOver.edgeDriftScoreText,
                  gameOver.edgeDriftMoneyText);
@@ -127,7 +133,7 @@ SceneObject& AddScorePanel(SceneObject& panel, GameOver& gameOver) {
     AddScoreLine(lines, gameOver, "Finish Line", "FINISH_BONUS_LINE", gameOver.raceFinishScoreText,
                  gameOver.raceFinishMoneyText);
     AddDivider(score, "Divider", BottomBand(2, {kResultPad, 0, kResultPad, 176}));
-    const float half = (kScoreSize.x - 3 * kResultPad) / 2;
+    const float half = (kScorePanelSize.x - 3 * kResultPad) / 2;
     AddRecord(score, "Total Score", BottomLeft({half, 140}, {kResultPad, 24}), "TOTAL_SCORE", gameOver.totalScoreText,
               gameOver.bestScoreText, gameOver.bestNEWScore);
     AddRecord(score, "Total Time", BottomRight({half, 140}, {kResultPad, 24}), "FINISH_TIME", gameOver.totalTimeText,
@@ -138,18 +144,18 @@ SceneObject& AddScorePanel(SceneObject& panel, GameOver& gameOver) {
 
 /// The track: its map, its name, its type and its length.
 void AddTrackCard(SceneObject& side, GameOver& gameOver) {
-    SceneObject& card = AddBox(side, "Track", TopBand(250, {kResultPad, kResultPad, kResultPad, 0}));
+    SceneObject& card = AddBox(side, "Track", TopBand(196, {kResultPad, kResultPad, kResultPad, 0}));
     AddPlate(card, "Plate", Fill(), Look::Card);
-    SceneObject& map = AddBox(card, "Map", Left(Vec2(210), {20, 0}));
+    SceneObject& map = AddBox(card, "Map", Left(Vec2(164), {16, 0}));
     gameOver.trackImage = AddPicture(map, "Tile", Fill(), nullptr);
     gameOver.krokiImage = AddPicture(map, "Course", Fill(10, 10), nullptr);
-    const Margins text{.left = 250, .right = 20};
+    const Margins text{.left = 200, .right = 20};
     gameOver.trackNameText =
         AddLabel(card, "Name", TopBand(60, {text.left, 24, text.right, 0}), Type::Heading, {}, {.size = 44});
-    SceneObject& type = AddBox(card, "Race Type", TopBand(56, {text.left, 90, text.right, 0}));
+    SceneObject& type = AddBox(card, "Race Type", TopBand(56, {text.left, 68, text.right, 0}));
     gameOver.raceTypeImage = AddPicture(type, "Icon", Left(Vec2(56)), nullptr);
     gameOver.raceTypeText = AddLabel(type, "Text", Fill({70, 0, 0, 0}), Type::Heading, {}, {.color = Colors().accent});
-    SceneObject& figures = AddBox(card, "Figures", TopBand(44, {text.left, 160, text.right, 0}));
+    SceneObject& figures = AddBox(card, "Figures", TopBand(44, {text.left, 136, text.right, 0}));
     gameOver.trackLengthText = AddLabel(figures, "Length", LeftBand(180), Type::Number, {}, {.size = 38});
     gameOver.lapText = AddLabel(figures, "Laps", Fill({190, 0, 0, 0}), Type::Body, {}, {.size = 36});
     Plate& daily = AddBadge(card, "Track Of The Day", TopRight({280, 50}, {-10, -16}), {}, Colors().gold);
@@ -159,14 +165,14 @@ void AddTrackCard(SceneObject& side, GameOver& gameOver) {
 
 /// What the race paid: the money, rolling up line by line, and the car's experience.
 void AddEarnings(SceneObject& side, GameOver& gameOver) {
-    SceneObject& money = AddBox(side, "Money", BottomBand(124, {kResultPad, 0, kResultPad, 140}));
+    SceneObject& money = AddBox(side, "Money", BottomBand(114, {kResultPad, 0, kResultPad, 120}));
     Localizing(AddLabel(money, "Caption", TopBand(34), Type::Caption), "EARNED");
     AddPicture(money, "Icon", BottomLeft(Vec2(92), {0, 4}), Picture("Money"));
     Label& total = AddLabel(money, "Total", Fill({110, 30, 0, 0}), Type::Number, "0",
-                            {.color = Colors().gold, .size = 88, .hasShadow = true});
+                            {.color = Colors().gold, .size = 84, .hasShadow = true});
     gameOver.totalMoneyCounter = total.object.Add<TextCounter>();
 
-    SceneObject& level = AddBox(side, "Car Level", BottomBand(96, {kResultPad, 0, kResultPad, 30}));
+    SceneObject& level = AddBox(side, "Car Level", BottomBand(90, {kResultPad, 0, kResultPad, 24}));
     auto& bar = level.Add<GameOverLevelBar>();
     bar.carLevelText = AddLabel(level, "Level", TopBand(44), Type::Heading);
     bar.currentXPText = AddLabel(level, "XP", TopBand(44), Type::Number, "0", {.align = Align::Right, .size = 40});
@@ -174,33 +180,24 @@ void AddEarnings(SceneObject& side, GameOver& gameOver) {
     gameOver.carlevelBar = bar;
 }
 
-/// One row a challenge of a career track: its star, what it asks and what it pays.
-void AddChallengeRow(SceneObject& list, GameOver& gameOver, int index) {
-    SceneObject& row = AddBox(list, fmt::format("Challenge {}", index + 1), Sized(0, 58));
-    auto& result = row.Add<ChallangeInGameUI_GameOver>();
-    result.challangeIndex = index;
-    result.star = AddPicture(row, "Star", Left(Vec2(56), {4, 0}), nullptr);
-    result.chNameText = AddLabel(row, "Name", Fill({76, 0, 170, 0}), Type::Body, {}, {.size = 30});
-    result.rewardIcon = AddPicture(row, "Reward Icon", Right(Vec2(44), {110, 0}), nullptr);
-    result.rewardAmountText = AddLabel(row, "Reward", RightBand(104), Type::Number, {},
-                                       {.align = Align::Right, .color = Colors().gold, .size = 38});
-    const Clip pop = Clip().Scale(*result.star, {{0, 0.4f}, {0.35f, 1.4f, Ease::OutBack}, {0.6f, 1}});
-    auto& animator = row.Add<Animator>();
-    animator.State("Idle");
-    animator.Triggered("ChallangeAchieved", Clip(pop).At(0.6f, result, &ChallangeInGameUI_GameOver::AnimationEnd));
-    animator.Triggered("Star_Pop", Clip(pop).At(0.6f, result, &ChallangeInGameUI_GameOver::AnimationEnd));
-    animator.Triggered("ChallangeAlreadyAchieved", FadeIn(*result.star));
-    result.animator = animator;
-    gameOver.challangeInGameUI_GameOverList.push_back(result);
-}
-
 SceneObject& AddSidePanel(SceneObject& panel, GameOver& gameOver) {
     SceneObject& side = AddPanel(panel, "Side Panel", Center(kSideSize, {kSideX, kColumnsY}));
     AddTrackCard(side, gameOver);
     AddEarnings(side, gameOver);
+    // Between the track and the earnings, a row for each of a career track's challenges.
     SceneObject& challenges =
-        AddColumn(side, "Challenges", TopBand(3 * 58, {kResultPad, 306, kResultPad, 0}), {.gap = 0});
-    for (int i = 0; i < 3; ++i) AddChallengeRow(challenges, gameOver, i);
+        AddBox(side, "Challanges", Fill({kResultPad, kChallengesTop, kResultPad, kEarningsHeight}));
+    challenges.Add<LayoutGroup>(LayoutStyle{.flow = Flow::Column, .spacing = 4, .alignment = {0, 0.5f}});
+    if (const Track_Career_SO* track = SelectedCareerTrack()) {
+        for (const TrackChallange& challange : track->challanges) {
+            const float height = challange.requirements.size() > 1 ? 96 : 64;
+            auto& row = AddResultChallangeRow(challenges, challange.challangeIndex,
+                                              Sized(kSideSize.x - 2 * kResultPad, height));
+            gameOver.challangeInGameUI_GameOverList.resize(
+                std::max(gameOver.challangeInGameUI_GameOverList.size(), std::size_t(challange.challangeIndex) + 1));
+            gameOver.challangeInGameUI_GameOverList[std::size_t(challange.challangeIndex)] = row;
+        }
+    }
     gameOver.challangeListTransform = challenges;
     return side;
 }
@@ -209,7 +206,7 @@ SceneObject& AddSidePanel(SceneObject& panel, GameOver& gameOver) {
 void AddButtons(SceneObject& panel, GameOver& gameOver, StateMachine_InGame& ways) {
     SceneObject& buttons = AddBox(panel, "Buttons Panel", Bottom({1800, 130}, {0, 40}));
     gameOver.buttonsPanel = buttons.Add<Canvas>();
-    SceneObject& row = AddRow(buttons, "Row", Fill(), {.gap = 40, .align = 0.5f});
+    SceneObject& row = kit::AddRow(buttons, "Row", Fill(), {.gap = 40, .align = 0.5f});
 
     Button& home =
         AddButton(row, "Home Button", Sized(300, 120), {.text = " ", .icon = "home", .look = Look::Secondary});
@@ -218,7 +215,7 @@ void AddButtons(SceneObject& panel, GameOver& gameOver, StateMachine_InGame& way
 
     Button& restart =
         AddButton(row, "Restart Button", Sized(420, 120), {.text = " ", .icon = "replay", .look = Look::Primary});
-    Localizing(TextOf(restart), "RESTART");
+    Localizing(TextOf(restart), "RACE_AGAIN");
     restart.onClick.Bind(&ways, &StateMachine_InGame::ReloadSceneFromGameOver);
     Plate& cost = AddChip(restart.object, "Tire Panel", TopRight({150, 60}, {-20, -34}), Picture("Tire"), kWhite, "-1");
     gameOver.tirePanel = cost.object;
@@ -237,12 +234,11 @@ void AddButtons(SceneObject& panel, GameOver& gameOver, StateMachine_InGame& way
 
 }  // namespace
 
-GameOver& AddResultScreen(SceneObject& mainPanel) {
+GameOver& AddResultScreen(SceneObject& mainPanel, StateMachine_InGame& ways) {
     SceneObject& holder = AddBox(mainPanel, "Game Over Panel");
     // Above the race's controls, below the popups.
     holder.Add<Canvas>(CanvasMode::Overlay, kResultSortingOrder).overrideSorting = true;
     auto& gameOver = holder.Add<GameOver>();
-    auto& ways = holder.Add<StateMachine_InGame>();
 
     SceneObject& background = AddBackground(holder);
     // A tap anywhere hurries the lines along.

@@ -4,8 +4,11 @@
 
 namespace polvera {
 
+class StateMachine_InGame;
+
 /// The end of a race under the race's "Main Panel": the finish banner, then the score lines, money and experience,
 /// the track and its challenges, and the ways on. Hidden until the race ends.
-GameOver& AddResultScreen(SceneObject& mainPanel);
+/// Its buttons go through `ways`.
+GameOver& AddResultScreen(SceneObject& mainPanel, StateMachine_InGame& ways);
 
 }  // namespace polvera

@@ -15,6 +15,7 @@
 #include "game/car/effects/tire_marks_renderer.h"
 #include "game/car/placement/car_on_track.h"
 #include "game/car/vehicle/ground_material.h"
+#include "game/race/rules/check_points.h"
 #include "scenes/race/race_scene.h"
 #include "scenes/race/tire_effects.h"
 
@@ -127,12 +128,15 @@ SceneObject& AddTrigger(SceneObject& parent, std::string name, const char* tag, 
 
 void AddCheckPoints(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& checkPoints = scene.Add("CheckPoints");
+    auto& drawn = checkPoints.Add<DrawCheckPoint>();
     for (std::size_t i = 0; i < layout.checkpoints.size(); ++i) {
         const art::TrackGate& gate = layout.checkpoints[i];
         // The gate stands on the road, where a car put back on it should be, and its box reaches 4 m up.
-        AddTrigger(checkPoints, fmt::format("CheckPoint {}", i), "CheckPoint", gate.position, gate.rotation,
-                   {gate.width, 4, 1}, {0, 2, 0});
+        SceneObject& trigger = AddTrigger(checkPoints, fmt::format("CheckPoint {}", i), "CheckPoint", gate.position,
+                                          gate.rotation, {gate.width, 4, 1}, {0, 2, 0});
+        drawn.checkPoints.emplace_back(&trigger.transform);
     }
+    checkPoints.Add<CheckPointList>();
 }
 
 /// Shown by the rules near the end of the last lap, where the last checkpoint stands.

@@ -1,4 +1,5 @@
 #include "engine/render/color_grading.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/static_batch.h"
 #include "engine/ui/canvas.h"
@@ -193,6 +194,28 @@ TEST_F(CameraPicture, QualitySoftensEdgesAndTexturesButNotTheInterface) {
     RunFrames(1);
     EXPECT_THAT(Seen(kForward), Is(kWhite));
     EXPECT_EQ(greyPixels(), 0);
+}
+
+}  // namespace
+}  // namespace polvera
+
+namespace polvera {
+namespace {
+
+TEST_F(CameraPicture, DebugLinesShowOverNearerThingsAtTheSameWidthAndLastOneFrame) {
+    AddCard({0, 0, 2}, Paint(kRed), 4);
+    // Horizontal lines through the middle of the picture, behind the card: one near, one far.
+    for (const float depth : {5.0f, 50.0f}) {
+        Screen::Resize(160, 120);
+        DebugLines::Add({-depth, 0, depth}, {depth, 0, depth}, kGreen);
+        const Bitmap picture = TakePicture();
+        int covered = 0;
+        for (int y = 0; y < picture.height; ++y) covered += picture.At(80, y).ToColor().g > 0.5f;
+        EXPECT_EQ(covered, int(DebugLines::kPixelWidth)) << depth;
+        EXPECT_THAT(ColorAt(picture, {80, 100}), Is(kRed));
+        RunFrames(1);
+        EXPECT_THAT(ColorAt(TakePicture(), {80, 59.5f}), Is(kRed)) << "gone with the next frame";
+    }
 }
 
 }  // namespace

@@ -234,6 +234,7 @@ TEST_F(DataTables, AFaultEndsTheGameNamingFileAndMember) {
         {"modifications", "/paints/currency", "NA", "paints.currency: is no currency"},
         {"tracks", "/quickPlay/1/id", table("tracks")["quickPlay"][0]["id"], "quickPlay[1].id: is used twice"},
         {"tracks", "/online/0/type", "EDGE", "online[0].type: cannot be raced"},
+        {"tracks", "/quickPlay/0/type", "PRECISION", "quickPlay[0].type: cannot be raced"},
         {"seasons", "/1/id", table("seasons")[0]["id"], "[1].id: is used twice"},
         {"seasons", "/1/tracks/0/id", table("seasons")[0]["tracks"][0]["id"], "[1].tracks[0].id: is used twice"},
         {"seasons", "/0/reward", Json{{"NA", 1}}, "[0].reward: is no type of reward"},

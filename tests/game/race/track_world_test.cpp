@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+#include "game/race/rules/check_points.h"
 #include "scenes/race/track_scene.h"
 #include "support/engine_test.h"
 
@@ -64,8 +65,15 @@ TEST_F(TrackWorld, ListsItsCheckpointsInDrivingOrderUnderTheirObject) {
     }
     for (const char* path : {"Car Creator", "Car Starter", "Camera Controller/Main Camera", "Cinematic Objects/Shot 0",
                              "Directional Light (High)", "GroundMaterialManager/Skidmarks Renderer",
-                             "GroundMaterialManager/Smoke Emitter", "Finish Line"})
+                             "GroundMaterialManager/Smoke Emitter"})
         EXPECT_NE(FindObject(path), nullptr) << path;
+
+    // The finish line waits, hidden, on the last gate until the rules show it near the end of the last lap.
+    const CheckPointList& list = checkPoints->Get<CheckPointList>();
+    ASSERT_EQ(list.CheckPointArray().size(), gates.size());
+    ASSERT_TRUE(list.finishLine);
+    EXPECT_FALSE(list.finishLine->object.IsActiveSelf());
+    EXPECT_THAT(list.finishLine->Position(), IsNear(gates.back()->transform.Position(), 0.01f));
 }
 
 }  // namespace

@@ -45,45 +45,7 @@ Step Race(Arguments& arguments) {
     };
 }
 
-/// What the career screens would have led to: the season and the track opened, and the track chosen.
-Step Career(Arguments& arguments) {
-    const int seasonIndex = arguments.Int("SEASON");
-    const int trackIndex = arguments.Int("TRACK");
-    const int carIndex = arguments.Int("CAR_INDEX", 0);
-    const auto tune = arguments.Member<TuneType>("TUNE");
-    return [=](Session& session) {
-        GameProgress& progress = LoadedProgress();
-        if (!GameManager::IsMenuScene()) throw Failure("a race starts from the menu");
-        const Database& database = *Database::Instance;
-        if (std::size_t(carIndex) >= database.allCars.size()) {
-            throw Failure("there is no car {}; there are {}", carIndex, database.allCars.size());
-        }
-        if (std::size_t(seasonIndex) >= database.allCareerSeasons.size()) {
-            throw Failure("there is no season {}; there are {}", seasonIndex, database.allCareerSeasons.size());
-        }
-        const Career_Season_SO& season = database.allCareerSeasons[std::size_t(seasonIndex)];
-        if (std::size_t(trackIndex) >= season.careerTracks.size()) {
-            throw Failure("season {} has no track {}; it has {}", seasonIndex, trackIndex, season.careerTracks.size());
-        }
-        const Track_Career_SO& track = season.careerTracks[std::size_t(trackIndex)];
-
-        OwnAndSelect(progress, carIndex, tune);
-        if (season.GetStatus() == LockStatus::Locked) season.SetStatus(LockStatus::Unlocked);
-        if (track.GetStatus() == LockStatus::Locked) track.SetStatus(LockStatus::Unlocked);
-        progress.SaveAllData();
-        progress.SaveAllCareerData();
-
-        GameManager& manager = *GameManager::Instance;
-        manager.isMultiplayer = false;
-        manager.selectedTrack_SO = const_cast<Track_Career_SO*>(&track);
-        manager.SpendTireForRace();
-        session.Bus().Forget();
-        manager.LoadLevel(carIndex);
-    };
-}
-
 const Command kRace("race", Race);
-const Command kCareer("career", Career);
 
 }  // namespace
 }  // namespace polvera::playtest

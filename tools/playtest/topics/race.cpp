@@ -2,9 +2,10 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/car/vehicle/vehicle_controller.h"
-#include "game/race/challenges/challange_game_over_row.h"
+#include "game/race/challenges/challange_manager.h"
 #include "game/race/finish/game_over.h"
 #include "game/race/rules/race_type_manager.h"
+#include "game/race/rules/timer_base.h"
 #include "game/race/ui/in_game_ui_3d_manager.h"
 #include "game/race/ui/in_game_ui_manager.h"
 #include "playtest/vocabulary.h"
@@ -39,29 +40,25 @@ Report Race(Session& session) {
     report["success"] = race.Outcome() && race.Outcome()->success;
     report["detail"] = EnumName(race.Outcome() ? race.Outcome()->detail : RaceFinishDetail::NONE);
     report["seconds"] = Tidy(race.Seconds());
+    const RaceTypeManager* rules = FindComponent<RaceTypeManager>();
+    report["timeLeft"] = rules && rules->Timer() ? Tidy(rules->Timer()->currentTime) : 0.0;
     const InGameUIManager* display = FindComponent<InGameUIManager>();
-    const RaceTypeManager* types = FindComponent<RaceTypeManager>();
-    const Timer_Base* clock = types ? types->Timer() : nullptr;
-    report["timeLeft"] = Tidy(clock ? clock->currentTime : 0);
     report["driftScore"] = display ? display->TotalDriftScore() : 0;
     const InGameUI_3D_Manager* edge = FindComponent<InGameUI_3D_Manager>();
     report["edgeScore"] = edge ? edge->TotalEdgeScore() : 0;
+    // Worked out at the end, and paid when the result shows.
     const GameOver* result = FindComponent<GameOver>();
     const bool isScored = result && result->IsRaceFinished();
     report["totalScore"] = isScored ? result->GetScoreDetails().totalScore : 0;
     report["money"] = isScored ? result->TotalMoneyEarned() : 0;
-    int stars = 0;
-    if (result) {
-        for (const Ref<ChallangeInGameUI_GameOver>& row : result->challangeInGameUI_GameOverList) {
-            stars += row && row->IsChallangeAchievedInThisSession();
-        }
-    }
-    report["stars"] = stars;
     report["crashes"] = race.Crashes();
     report["driftShare"] = Tidy(race.DriftShare());
     report["meanSlide"] = Tidy(race.MeanSlide(), 100);
     report["peakSlide"] = Tidy(race.PeakSlide(), 100);
     report["meanSpeed"] = Tidy(race.MeanSpeed(), 100);
+    // Only a career race has challenges, and its manager.
+    const ChallangeManager* challanges = FindComponent<ChallangeManager>();
+    report["stars"] = challanges ? challanges->ChallangesCompleted() : 0;
     return report;
 }
 

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/screen.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/quality.h"
 
 namespace polvera {
@@ -88,6 +89,7 @@ void Pipeline::DrawScene(const View& view, std::span<const FlatLayer> interface)
     DrawSolids();
     if (panorama) sky.Draw(view, *panorama);
     for (const DrawItem& item : list.seeThrough) surfaces.DrawSeeThrough(item);
+    DrawDebugLines(view);
 
     for (const FlatLayer& layer : interface) {
         if (layer.placement &&
@@ -108,6 +110,19 @@ void Pipeline::DrawSolids() {
             flushedAt = device.stats.triangles;
         }
     }
+}
+
+void Pipeline::DrawDebugLines(const View& view) {
+    const Mesh* lines = DebugLines::MeshFor(view.viewpoint, float(view.size.y));
+    if (!lines) return;
+    static const Mat4 kInWorld(1);
+    static const auto material = [] {
+        auto made = std::make_shared<Material>("Debug Lines", Shader::Blended, kWhite);
+        made->Set("_Fog", 0.0f);
+        made->Set("_Overlay", 1.0f);
+        return made;
+    }();
+    surfaces.DrawSeeThrough({.mesh = lines, .part = 0, .material = material.get(), .toWorld = &kInWorld});
 }
 
 void Pipeline::DrawFlat(const FlatLayer& layer, const Mat4& toClip) {

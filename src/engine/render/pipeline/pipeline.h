@@ -28,6 +28,7 @@ private:
     void Prepare(const View& view);
     void DrawScene(const View& view, std::span<const FlatLayer> interface);
     void DrawSolids();
+    void DrawDebugLines(const View& view);
     void DrawFlat(const FlatLayer& layer, const Mat4& toClip);
 
     DrawDevice device;

@@ -97,6 +97,7 @@ RasterState RasterStateOf(const DrawItem& item) {
         state.blending = Blending::Premultiplied;
         state.depth = Depth::Test;
     }
+    if (material.Get("_Overlay", 0.0f) != 0) state.depth = Depth::Ignore;
     if (material.Get("_TwoSided", traits.twoSided) == 0)
         state.faces = Mirrors(*item.toWorld) ? Faces::Back : Faces::Front;
     return state;

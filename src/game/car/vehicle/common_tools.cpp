@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/render/debug_lines.h"
+
 namespace polvera {
 inline namespace Torvane {
 
@@ -19,6 +21,13 @@ const std::map<std::string, Color, std::less<>> CommonTools::m_colors = {
     {"grey", {0.5f, 0.5f, 0.5f, 1}},
     {"clear", kClear},
 };
+
+void CommonTools::DrawCrossMark(Vec3 position, Quat frame, Color color, float length) {
+    for (const Vec3& axis : {kForward, kUp, kRight}) {
+        const Vec3 half = frame * axis * (length / 2);
+        DebugLines::Add(position - half, position + half, color);
+    }
+}
 
 int CommonTools::HexToDecimal(char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';

@@ -35,6 +35,9 @@ public:
     /// Shortened to ln(|v| + 1).
     static Vec3 Lin2Log(Vec3 v);
 
+    /// Three debug lines of `length` through `position`, along the frame's forward, up and right axes.
+    static void DrawCrossMark(Vec3 position, Quat frame, Color color, float length);
+
     static float FastLerp(float from, float to, float t) { return from + (to - from) * t; }
     static float LinearLerp(float x0, float y0, float x1, float y1, float x);
     static float LinearLerp(Vec2 from, Vec2 to, float x) { return LinearLerp(from.x, from.y, to.x, to.y, x); }

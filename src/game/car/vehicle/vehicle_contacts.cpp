@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collision.h"
+#include "engine/render/debug_lines.h"
 #include "game/car/vehicle/vehicle_controller.h"
 #include "game/foundation/event_manager.h"
 
@@ -10,6 +11,17 @@ inline namespace Torvane {
 namespace {
 
 constexpr float kStrongImpactSpeed = 4;  // m/s
+
+// The colours of the contact gizmos.
+Color ImpactGizmo() {
+    return CommonTools::ParseColor("red");
+}
+Color DragGizmo() {
+    return CommonTools::ParseColor("cyan");
+}
+Color NormalGizmo() {
+    return CommonTools::ParseColor("yellow");
+}
 
 }  // namespace
 
@@ -39,7 +51,13 @@ void VehicleController::ProcessContacts(const Collision& collision, bool forceIm
         Vec3 v = m_rigidbody->PointVelocity(contact.point);
         if (otherBody) v -= otherBody->PointVelocity(contact.point);
         const float d = Dot(v, contact.normal);
-        if (d < -impactThreeshold || forcedImpact) {
+        const bool isImpact = d < -impactThreeshold || forcedImpact;
+        if (showCollisionGizmos && (isImpact || d < impactThreeshold)) {
+            CommonTools::DrawCrossMark(contact.point, transform.Rotation(), isImpact ? ImpactGizmo() : DragGizmo(),
+                                       0.1f);
+            DebugLines::Add(contact.point, contact.point + contact.normal * 0.25f, NormalGizmo());
+        }
+        if (isImpact) {
             impactPoints += contact.point;
             impactVelocities += collision.relativeVelocity;
             impactHardness += hardness;
@@ -52,6 +70,10 @@ void VehicleController::ProcessContacts(const Collision& collision, bool forceIm
         }
     }
     if (impactCount > 0) {
+        if (showCollisionGizmos) {
+            const Vec3 point = impactPoints / float(impactCount);
+            DebugLines::Add(point, point + CommonTools::Lin2Log(impactVelocities / float(impactCount)), ImpactGizmo());
+        }
         ++m_sumImpactCount;
         m_sumImpactPosition += transform.PointToLocal(impactPoints / float(impactCount));
         m_sumImpactVelocity += transform.DirectionToLocal(impactVelocities / float(impactCount));
@@ -70,6 +92,12 @@ void VehicleController::UpdateDragState(Vec3 localPosition, Vec3 localVelocity, 
     } else {
         m_localDragVelocity = Lerp(m_localDragVelocity, Vec3(0), deltaTime * 10);
     }
+}
+
+void VehicleController::DrawDragGizmo() const {
+    if (LengthSquared(m_localDragVelocity) < 1e-6f) return;
+    const Vec3 point = transform.PointToWorld(m_localDragPosition);
+    DebugLines::Add(point, point + CommonTools::Lin2Log(transform.DirectionToWorld(m_localDragVelocity)), DragGizmo());
 }
 
 void VehicleController::HandleImpacts() {

@@ -155,6 +155,7 @@ void VehicleController::OnFrame() {
         FrameUpdate();
     }
     if (processContacts) UpdateDragState(Vec3(0), Vec3(0), 0);
+    if (processContacts && showCollisionGizmos) DrawDragGizmo();
 }
 
 void VehicleController::FrameUpdate() {
@@ -237,6 +238,45 @@ void VehicleController::FromTransformToParametricCoM() {
     centerOfMassPosition = InverseLerp(m_vehicleFrame.rearPosition, m_vehicleFrame.frontPosition, marker.z);
     centerOfMassHeightOffset = marker.y - m_vehicleFrame.baseHeight;
     centerOfMassMode = CenterOfMassMode::Parametric;
+}
+
+void VehicleController::AdjustWheelColliders() {
+    for (const Wheel& wheel : wheels) {
+        if (!wheel.wheelCollider) continue;
+        WheelCollider& collider = *wheel.wheelCollider;
+        if (!wheel.wheelTransform) {
+            Log::Error("{}: A Wheel transform is required", collider.object.name);
+            continue;
+        }
+        const Transform& visual = *wheel.wheelTransform;
+        const float sideways = wheel.caliperTransform ? wheel.caliperTransform->Position().x - visual.Position().x : 0;
+        collider.transform.SetPosition(visual.Position() + visual.Up() * (collider.suspensionDistance / 2) -
+                                       visual.Right() * sideways);
+        collider.transform.SetRotation(visual.Rotation());
+
+        // The meshes' boxes in the wheel's axes, each grown by its own scale in the world.
+        Bounds merged;
+        for (const MeshRenderer* renderer : visual.object.FindAllInChildren<MeshRenderer>(Inactive::Include)) {
+            if (!renderer->mesh) continue;
+            const Bounds local = renderer->mesh->GetBounds();
+            const Vec3 scale = glm::abs(renderer->transform.Scale());
+            const Vec3 center = visual.PointToLocal(renderer->transform.Position()) + local.Center() * scale;
+            merged.Include(Bounds{center - local.Extents() * scale, center + local.Extents() * scale});
+        }
+        if (merged.IsEmpty()) {
+            Log::Warning("{}: Couldn't calculate radius. There are no meshes in the Wheel transform or its children",
+                         collider.object.name);
+            continue;
+        }
+        const Vec3 half = merged.Extents();
+        if (std::abs(half.y - half.z) > 0.01f) {
+            Log::Warning(
+                "{}: The Wheel mesh might not be a correct wheel. The calculated radius is different along "
+                "forward and vertical axis.",
+                collider.object.name);
+        }
+        collider.radius = half.y;
+    }
 }
 
 }  // namespace Torvane

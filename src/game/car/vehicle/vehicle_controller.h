@@ -74,6 +74,8 @@ public:
     void ResetVehicle();
     /// Authoring: turns the centre-of-mass marker into the parametric settings.
     void FromTransformToParametricCoM();
+    /// Authoring: fits each wheel collider to its visual wheel, in place and in radius.
+    void AdjustWheelColliders();
 
 private:
     void OnCreate() override;
@@ -113,6 +115,8 @@ private:
     void ProcessContacts(const Collision& collision, bool forceImpact);
     void UpdateDragState(Vec3 localPosition, Vec3 localVelocity, int hardness);
     void HandleImpacts();
+    /// The averaged direction of a scrape, while one lasts.
+    void DrawDragGizmo() const;
     int HardnessOf(const Collider& other);
 
     Ref<Transform> m_transform;

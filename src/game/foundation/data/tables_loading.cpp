@@ -96,7 +96,11 @@ void ReadTrack(Track_SO& table, const DataNode& row, const GameConstants& consta
                    .jsonProperties = {record}};
     table.isHeadlightRequires = layout->second.isDark;
     if (table.track.loopCount < 1) row["laps"].Fail("must be at least 1");
-    if (!constants.raceTypeDict.contains(table.track.raceType)) row["type"].Fail("cannot be raced");
+    // Precision and edge races have no rules: whatever the constants say of them, no such track is offered.
+    const RaceType type = table.track.raceType;
+    if (type == RaceType::PRECISION || type == RaceType::EDGE || !constants.raceTypeDict.contains(type)) {
+        row["type"].Fail("cannot be raced");
+    }
 }
 
 std::vector<Track_SO> ReadTracks(const DataNode& rows, GameMode gameMode, const GameConstants& constants) {

@@ -47,7 +47,7 @@ SpritePtr Track_SO::GetSpriteFromResources(std::string_view imagePath, std::stri
 }
 
 std::string Track_SO::RaceTypeLocalizedName() const {
-    return Localized(InfoOf(track.raceType).name);
+    return RaceTypeInfo::GetLocalizedRaceTypeName(track.raceType);
 }
 
 float Track_SO::StartTimer() const {

@@ -12,6 +12,7 @@ public:
         AudioManager::Instance->PlayButtonSFX();
         object.SetActive(true);
     }
+    void CloseSettingsPanel() { object.SetActive(false); }
 };
 
 }  // namespace polvera

@@ -5,6 +5,8 @@
 #include "engine/core/data_node.h"
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/data/save_manager.h"
+#include "game/foundation/data/track_table.h"
+#include "game/foundation/game_manager.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/strings.h"
 
@@ -88,6 +90,11 @@ LockStatus TrackChallange::GetStatusOfChallange(int seasonIndex, int trackIndex)
 
 void TrackChallange::SetStatus(int seasonIndex, int trackIndex, LockStatus status) const {
     SavedStatus(seasonIndex, trackIndex, challangeIndex) = status;
+}
+
+const Track_Career_SO* SelectedCareerTrack() {
+    const Track_SO* track = GameManager::Instance ? GameManager::Instance->selectedTrack_SO : nullptr;
+    return dynamic_cast<const Track_Career_SO*>(track);
 }
 
 std::string TrackChallange::GetNamesOfAllRequirements() const {

@@ -63,4 +63,9 @@ struct TrackChallange {
     std::string GetNamesOfAllRequirements() const;
 };
 
+class Track_Career_SO;
+
+/// The chosen track when it is a career track, else null: also when no track is chosen, as in a scene opened alone.
+const Track_Career_SO* SelectedCareerTrack();
+
 }  // namespace polvera

@@ -8,9 +8,11 @@
 #include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/strings.h"
-#include "game/race/challenges/challange_game_over_row.h"
+#include "game/race/challenges/challange_in_game_ui.h"
+#include "game/race/drift/drift_manager_base.h"
 #include "game/race/finish/game_over.h"
 #include "game/race/rules/race_type_manager.h"
+#include "game/race/rules/timer_base.h"
 #include "game/race/ui/in_game_ui_3d_manager.h"
 #include "game/race/ui/in_game_ui_manager.h"
 

@@ -84,7 +84,10 @@ void InGameUIManager::SetKMText(float value) {
 }
 
 void InGameUIManager::SetLapText(const std::string& text) {
-    Write(lapText, text);
+    if (!lapText) return;
+    lapText->text = text;
+    // A race without laps never shows the lap's panel.
+    if (SceneObject* panel = lapText->object.Parent()) panel->SetActive(true);
 }
 
 void InGameUIManager::SetKPHorMPH() {

@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "test_car.h"
 
 namespace polvera {
@@ -5,11 +6,12 @@ namespace {
 
 class StartUpTest : public EngineTest {
 protected:
-    /// Records the warnings while it exists.
+    /// Records the warnings, and the errors apart, while it exists.
     struct Warnings {
-        std::vector<std::string> texts;
+        std::vector<std::string> texts, errors;
         LogCapture capture{[this](LogLevel level, std::string_view message) {
             if (level == LogLevel::Warning) texts.emplace_back(message);
+            if (level == LogLevel::Error) errors.emplace_back(message);
         }};
     };
 
@@ -122,6 +124,51 @@ TEST_F(StartUpTest, AFrameOfNoTimeLeavesTheSteeringFinite) {
     RunFrames(1);
     EXPECT_TRUE(std::isfinite(car.SteerAngleDrifting()));
     for (const WheelData& wheel : car.wheelData()) EXPECT_TRUE(IsFinite(wheel.localRigForce));
+}
+
+}  // namespace
+}  // namespace polvera
+
+namespace polvera {
+namespace {
+
+/// A box round a tyre of `radius` (up) and `length` (forward), scaled by 2 below the wheel.
+void AddTyreMesh(SceneObject& wheel, float radius, float length) {
+    auto mesh = std::make_shared<Mesh>();
+    for (const Vec3& corner : {Vec3(-0.05f, -radius, -length), Vec3(0.05f, radius, length)}) {
+        mesh->vertices.push_back({corner / 2.0f});
+    }
+    SceneObject& rim = wheel.AddChild("Rim");
+    rim.transform.SetLocalScale(Vec3(2));
+    rim.Add<MeshRenderer>(mesh, std::make_shared<Material>("Tyre", Shader::Lit));
+}
+
+TEST_F(StartUpTest, AdjustingFitsEachColliderToItsVisualWheel) {
+    Warnings warnings;
+    VehicleController& car = BuildWith([&](SceneObject& root, VehicleController& built) {
+        SceneObject& tyre = root.AddChild("Tyre");
+        tyre.transform.SetLocalPosition({-0.8f, 0.3f, 1.25f});
+        AddTyreMesh(tyre, 0.31f, 0.31f);
+        SceneObject& caliper = root.AddChild("Caliper");
+        caliper.transform.SetLocalPosition({-0.75f, 0.3f, 1.25f});
+        built.wheels[0].wheelTransform = tyre.transform;
+        built.wheels[0].caliperTransform = caliper.transform;
+        SceneObject& oval = root.AddChild("Oval");
+        AddTyreMesh(oval, 0.3f, 0.4f);
+        built.wheels[1].wheelTransform = oval.transform;
+        built.wheels[2].wheelTransform = root.AddChild("Bare").transform;
+    });
+    const float travel = car.wheels[0].wheelCollider->suspensionDistance;
+    car.AdjustWheelColliders();
+
+    const WheelCollider& fitted = *car.wheels[0].wheelCollider;
+    EXPECT_NEAR(fitted.radius, 0.31f, 1e-5f);
+    EXPECT_THAT(fitted.transform.Position(), IsNear(Vec3(-0.85f, 0.5f + travel / 2, 1.25f), 1e-4f))
+        << "raised by half the travel and moved out by the caliper's offset";
+    EXPECT_NEAR(car.wheels[1].wheelCollider->radius, 0.3f, 1e-5f);
+    EXPECT_THAT(warnings.texts, testing::ElementsAre(testing::HasSubstr("might not be a correct wheel"),
+                                                     testing::HasSubstr("There are no meshes in the Wheel transform")));
+    EXPECT_THAT(warnings.errors, testing::ElementsAre(testing::HasSubstr(": A Wheel transform is required")));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/physics/collision.h"
+#include "engine/render/debug_lines.h"
 #include "game/car/vehicle/ground_material.h"
 #include "game/foundation/event_manager.h"
 #include "test_car.h"
@@ -215,6 +216,29 @@ TEST_F(TireTest, ImpactsAreAveragedAndCrashOnlyWithAListener) {
     hit({0, 1, 2});
     RunFor(1);
     EXPECT_EQ(crashes, 1);
+}
+
+TEST_F(TireTest, ContactGizmosAreDrawnOnlyWhenAsked) {
+    car->processContacts = true;
+    const Collider& other = CreateObject("Wall").Add<BoxCollider>();
+    const auto hit = [&](Vec3 relativeVelocity) {
+        RunFrames(1);
+        car->object.Send([&](Component& component) {
+            component.OnCollisionEnter(
+                Collision{const_cast<Collider&>(other), relativeVelocity, {{{0, 1, 2}, {0, 0, -1}}}});
+        });
+        return std::vector(DebugLines::Current().begin(), DebugLines::Current().end());
+    };
+    EXPECT_THAT(hit({0, 0, -8}), testing::IsEmpty());
+
+    car->showCollisionGizmos = true;
+    const auto lines = hit({0, 0, -8});
+    ASSERT_EQ(lines.size(), 5u) << "a cross, the normal and the averaged impact";
+    EXPECT_EQ(lines[0].color, CommonTools::ParseColor("red"));
+    EXPECT_NEAR(Distance(lines[0].from, lines[0].to), 0.1f, 1e-5f);
+    EXPECT_EQ(lines[3].from, Vec3(0, 1, 2));
+    EXPECT_THAT(lines[3].to, IsNear(Vec3(0, 1, 1.75f), 1e-5f)) << "the normal, a quarter of a metre long";
+    EXPECT_NEAR(Distance(lines[4].from, lines[4].to), std::log(9.0f), 1e-4f) << "the impact on a logarithmic scale";
 }
 
 TEST_F(TireTest, GroundMaterialsSetGripAndHardness) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+namespace polvera {
+inline namespace Torvane {
+
+class VehicleController;
+
+/// The car's simulated engine, beside its VehicleController: wheel rpm follows the speed, and an automatic gearbox
+/// picks the gear from it.
+class VehicleAudio : public Component {
+public:
+    struct Engine {
+        float idleRpm = 600;
+        float wheelsToEngineRatio = 16;
+        int gears = 5;
+        float gearDownRpm = 2500;
+        float gearUpRpm = 5000;
+    };
+
+    Engine engine;
+
+    /// -1 in reverse, 0 in neutral, 1 and up forward.
+    int simulatedGear() const { return m_gear; }
+    /// True in the frame that the gear changed.
+    bool gearChange = false;
+
+private:
+    /// rpm a second.
+    static constexpr float wheelsRpmChangeRateLimit_Acc = 120, wheelsRpmChangeRateLimit_Dec = 400;
+
+    void OnCreate() override { wheelsRpmChangeRateLimit = wheelsRpmChangeRateLimit_Acc; }
+    void OnEnable() override;
+    void OnFrame() override;
+    void DoEngineAudio();
+
+    Ref<VehicleController> m_vehicle;
+    float wheelsRpmChangeRateLimit = wheelsRpmChangeRateLimit_Acc;
+    float m_wheelsRpm = 0;
+    int m_gear = 0;
+    int m_lastGear = 0;
+};
+
+}  // namespace Torvane
+}  // namespace polvera
