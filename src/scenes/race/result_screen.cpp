@@ -152,10 +152,10 @@ void AddTrackCard(SceneObject& side, GameOver& gameOver) {
     const Margins text{.left = 200, .right = 20};
     gameOver.trackNameText =
         AddLabel(card, "Name", TopBand(60, {text.left, 24, text.right, 0}), Type::Heading, {}, {.size = 44});
-    SceneObject& type = AddBox(card, "Race Type", TopBand(56, {text.left, 68, text.right, 0}));
+    SceneObject& type = AddBox(card, "Race Type", TopBand(52, {text.left, 76, text.right, 0}));
     gameOver.raceTypeImage = AddPicture(type, "Icon", Left(Vec2(56)), nullptr);
     gameOver.raceTypeText = AddLabel(type, "Text", Fill({70, 0, 0, 0}), Type::Heading, {}, {.color = Colors().accent});
-    SceneObject& figures = AddBox(card, "Figures", TopBand(44, {text.left, 136, text.right, 0}));
+    SceneObject& figures = AddBox(card, "Figures", TopBand(44, {text.left, 140, text.right, 0}));
     gameOver.trackLengthText = AddLabel(figures, "Length", LeftBand(180), Type::Number, {}, {.size = 38});
     gameOver.lapText = AddLabel(figures, "Laps", Fill({190, 0, 0, 0}), Type::Body, {}, {.size = 36});
     Plate& daily = AddBadge(card, "Track Of The Day", TopRight({280, 50}, {-10, -16}), {}, Colors().gold);
@@ -253,6 +253,10 @@ GameOver& AddResultScreen(SceneObject& mainPanel, StateMachine_InGame& ways) {
     Animate(score, SlideIn(score, Edge::Left));
     Animate(side, SlideIn(side, Edge::Right, 0.1f));
     AddButtons(holder, gameOver, ways);
+    // What the end of the race puts away, of the race's own display.
+    gameOver.revPanel = mainPanel.FindChild("REV Panel");
+    gameOver.timerSliderPanel = mainPanel.FindChild("UI Interface/Timer Panel");
+    if (SceneObject* canvas = mainPanel.Parent()) gameOver.pauseButton = canvas->FindChild("Race Buttons/Pause Button");
     gameOver.raceFinishText = AddBanner(holder);
     return gameOver;
 }
