@@ -69,7 +69,7 @@ protected:
     }
     void StartRace(std::string_view command) {
         if (!isInTheMenu) OpenTheMenu();
-        Run(fmt::format("{}\nuntil 20 scene \"Sponsored Track\"\nuntil 10 event RaceStarted\n", command));
+        Run(fmt::format("{}\nuntil 20 scene \"Sponsored Track\"\nuntil 40 event RaceStarted\n", command));
         before = Saved::Read(0);
     }
     void AwaitTheButtons() {

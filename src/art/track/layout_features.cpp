@@ -112,15 +112,16 @@ void TrackLayout::Derive(const DataNode& data) {
     for (std::size_t i = 0; i < points.size(); i += 5)
         mapSketch.emplace_back(points[i].position.x, points[i].position.z);
 
-    // Three flights round the grid: across it low, along it from behind, and down onto it from high in front.
+    // Three flights round the grid: across it low, along it from behind, and down towards it from high in front, under
+    // the finish gantry's banner to the car's nose.
     const TrackPoint line = PointAt(0);
     const auto around = [&](float across, float up, float along) {
         return line.position + line.Level() * across + kUp * up + line.forward * along;
     };
     const Vec3 grid = spawn.position + kUp * 0.6f;
     shots = {{{around(-12, 1.2f, -30), around(-7, 1.0f, -18), around(-3, 0.9f, -8)}, grid},
-             {{around(3, 1.6f, -40), around(0, 2.2f, -30), around(-3, 1.8f, -22)}, grid},
-             {{around(6, 14, 30), around(2, 9, 12), around(0, 5, -2)}, grid}};
+             {{around(3, 1.4f, -32), around(0, 2.0f, -25), around(-2, 2.0f, -20)}, grid},
+             {{around(8, 12, 36), around(3, 5, 14), around(1.5f, 1.6f, -4)}, grid}};
 }
 
 }  // namespace polvera::art

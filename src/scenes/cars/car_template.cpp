@@ -8,6 +8,7 @@
 #include "art/texture/effects.h"
 #include "art/texture/generate.h"
 #include "engine/core/assets.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -15,6 +16,7 @@
 #include "engine/render/flare.h"
 #include "engine/render/lod_group.h"
 #include "game/car/audio/vehicle_audio.h"
+#include "game/car/cinematic/cinematic_controller.h"
 #include "game/car/effects/car_dressing.h"
 #include "game/car/effects/vehicle_tire_effects.h"
 #include "game/car/input/vehicle_standard_input.h"
@@ -181,6 +183,30 @@ void AddPoints(SceneObject& car, const CarParts& parts) {
     car.AddChild("Look At").transform.SetLocalPosition(parts.points.lookAt);
 }
 
+/// What the opening cinematic's camera looks at: the middle of each end and corner of the body, at the height of the
+/// lamps, and the middle of the car.
+void AddCinematicPoints(SceneObject& car, const CarParts& parts) {
+    const Bounds bounds = parts.hull->bounds;
+    const float y = Lerp(bounds.min.y, bounds.max.y, 0.4f), z = bounds.Center().z;
+    const float front = bounds.max.z - 0.3f, rear = bounds.min.z + 0.3f, left = bounds.min.x + 0.2f,
+                right = bounds.max.x - 0.2f;
+    SceneObject& points = car.AddChild("Cinematic Points");
+    auto& table = car.Add<CinematicCameraPointsOnCar>();
+    const auto add = [&](LookAtPositions position, Vec3 at) {
+        SceneObject& point = points.AddChild(std::string(EnumName(position)));
+        point.transform.SetLocalPosition(at);
+        table.cinematicCameraPositions[position] = point.transform;
+    };
+    add(LookAtPositions::Front, {0, y, front});
+    add(LookAtPositions::Center, {0, y, z});
+    add(LookAtPositions::Rear, {0, y, rear});
+    add(LookAtPositions::FrontRight, {right, y, front});
+    add(LookAtPositions::FrontLeft, {left, y, front});
+    add(LookAtPositions::RearRight, {right, y, rear});
+    add(LookAtPositions::RearLeft, {left, y, rear});
+    table.cinematicCameraPositions[LookAtPositions::Car] = car.transform;
+}
+
 /// Fronts steer; all four drive, brake and hold, the tune sharing the drive between the axles. A handbrake on the rear
 /// alone would let the car creep down a steep slope.
 void AddVehicleController(SceneObject& car) {
@@ -243,6 +269,7 @@ void BuildCar(SceneObject& car, const CarParts& parts) {
     AddLamps(car, parts);
     AddShadow(car, parts);
     AddPoints(car, parts);
+    AddCinematicPoints(car, parts);
     AddDriving(car);
 }
 

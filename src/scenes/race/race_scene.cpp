@@ -2,19 +2,19 @@
 
 #include "art/track/layout.h"
 #include "engine/physics/physics.h"
+#include "game/car/recovery/recover_car.h"
 #include "game/foundation/state/state_machine_in_game.h"
-#include "game/race/race_start_on_car_loaded.h"
-#include "game/race/rules/race_type_manager.h"
-#include "game/race/ui/in_game_ui_manager.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
 #include "scenes/popups/pop_ups.h"
 #include "scenes/race/challenge_rows.h"
+#include "scenes/race/cinematic.h"
 #include "scenes/race/controls.h"
 #include "scenes/race/on_car_canvas.h"
 #include "scenes/race/pause_menu.h"
 #include "scenes/race/race_display.h"
 #include "scenes/race/race_rules.h"
+#include "scenes/race/recover_panel.h"
 #include "scenes/race/result_screen.h"
 #include "scenes/race/track_scene.h"
 
@@ -32,16 +32,18 @@ void SeparateLayers() {
 void AddRaceManager(SceneBuilder& scene) {
     SceneObject& manager = scene.Add("Race Manager");
     manager.tag = "RaceManager";
-    manager.Add<RaceStartOnCarLoaded>();
+    manager.Add<ResetCar>();
 }
 
 /// Under the pictures of the scene, above nothing else: popups of the race come later and lie above it.
 void AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
+    canvas.SetLayer(kRaceCanvasLayer);
     const RaceDisplay display = AddRaceDisplay(canvas);
     AddRaceRules(display);
     AddChallangeDisplay(display.manager.object);
+    AddRecoverPanel(display.manager.object);
     AddRaceControls(canvas);
     // Over the display and the controls.
     AddPauseMenu(canvas);
@@ -54,7 +56,8 @@ void AddRaceCanvas(SceneBuilder& scene) {
 void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
     SeparateLayers();
     kit::AddEventSystem(scene);
-    BuildTrackWorld(scene, layoutName);
+    const TrackWorld world = BuildTrackWorld(scene, layoutName);
+    AddCinematic(world.cinematicObjects, art::TrackLayout::Get(layoutName), world.spawnPoint);
     AddRaceManager(scene);
     AddRaceCanvas(scene);
     // After the race canvas, whose edge total it finds when it starts.

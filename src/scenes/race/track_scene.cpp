@@ -24,6 +24,8 @@ namespace {
 
 using art::TrackLayout;
 
+/// A car that touches the ground with its body, rolling in a slide or landing off a kerb, has not crashed.
+constexpr char kCrashFree[] = "CrashFree";
 /// Metres: the squares that scenery is batched and culled in. A circuit is seen across, so large ones cost little.
 constexpr float kCellSize = 128;
 
@@ -74,6 +76,7 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const Surfaces& su
     const auto roadCollision = art::SurfaceCollision(road);
     SceneObject& roadObject = AddMesh(track, "Road", std::move(road), lit("Asphalt", art::AsphaltTexture()));
     roadObject.SetLayer(kGroundLayer);
+    roadObject.tag = kCrashFree;
     roadObject.Add<MeshCollider>(MeshColliderDef{roadCollision, false, surfaces.asphalt});
 
     Mesh kerbs = art::Kerbs(layout);
@@ -81,6 +84,7 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const Surfaces& su
     SceneObject& kerbObject = AddMesh(track, "Kerbs", std::move(kerbs), lit("Kerb"));
     kerbObject.Get<MeshRenderer>().materials[0]->Set("_DepthBias", 1.0f);
     kerbObject.SetLayer(kGroundLayer);
+    kerbObject.tag = kCrashFree;
     kerbObject.Add<MeshCollider>(MeshColliderDef{kerbCollision, false, surfaces.kerb});
 
     Mesh runOff = art::RunOff(layout);
@@ -89,12 +93,14 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const Surfaces& su
     paving->Set("_DepthBias", 1.0f);
     SceneObject& runOffObject = AddMesh(track, "Run-off", std::move(runOff), paving);
     runOffObject.SetLayer(kGroundLayer);
+    runOffObject.tag = kCrashFree;
     runOffObject.Add<MeshCollider>(MeshColliderDef{runOffCollision, false, surfaces.asphalt});
 
     Mesh verges = art::Verges(layout, art::BaseHeight(layout));
     const auto grassCollision = art::SurfaceCollision(verges);
     SceneObject& grass = AddMesh(track, "Grass", std::move(verges), lit("Grass", art::GrassTexture()));
     grass.SetLayer(kGroundLayer);
+    grass.tag = kCrashFree;
     grass.Add<MeshCollider>(MeshColliderDef{grassCollision, false, surfaces.grass});
 
     const auto paint = lit("Road Paint", art::WornPaintTexture());
@@ -156,10 +162,11 @@ void AddEdgeZones(SceneBuilder& scene, const TrackLayout& layout) {
         AddTrigger(zones, "Edge Zone", "EdgeFlag", zone.center, zone.rotation, zone.size);
 }
 
-void AddCarCreator(SceneBuilder& scene, const TrackLayout& layout) {
+SceneObject& AddCarCreator(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& creator = scene.Add("Car Creator");
     creator.transform.SetPose(layout.spawn.position, layout.spawn.rotation);
     creator.Add<CarCreatorOnTrack>();
+    return creator;
 }
 
 void AddCarStarter(SceneBuilder& scene, const TrackLayout& layout) {
@@ -168,6 +175,18 @@ void AddCarStarter(SceneBuilder& scene, const TrackLayout& layout) {
     starter.transform.SetPose(layout.starter.center, layout.starter.rotation);
     starter.Add<BoxCollider>(BoxColliderDef{.size = layout.starter.size, .isTrigger = true});
     starter.Add<CarStarter>();
+}
+
+/// The layout's camera flights, each as the points of its path; the race adds the cinematic that flies them.
+SceneObject& AddCinematicObjects(SceneBuilder& scene, const TrackLayout& layout) {
+    SceneObject& cinematic = scene.Add("Cinematic Objects");
+    for (std::size_t i = 0; i < layout.shots.size(); ++i) {
+        const art::CameraShot& shot = layout.shots[i];
+        SceneObject& path = cinematic.AddChild(fmt::format("Shot {}", i));
+        for (const Vec3& point : shot.path)
+            path.AddChild("Point").transform.SetPose(point, LookRotation(shot.target - point));
+    }
+    return cinematic;
 }
 
 void AddCameraController(SceneBuilder& scene, const TrackLayout& layout) {
@@ -188,16 +207,6 @@ void AddCameraController(SceneBuilder& scene, const TrackLayout& layout) {
     camera.fieldOfView = 58;
     camera.nearPlane = 0.2f;
     camera.farPlane = 1600;
-}
-
-void AddCinematicObjects(SceneBuilder& scene, const TrackLayout& layout) {
-    SceneObject& cinematic = scene.Add("Cinematic Objects");
-    for (std::size_t i = 0; i < layout.shots.size(); ++i) {
-        const art::CameraShot& shot = layout.shots[i];
-        SceneObject& path = cinematic.AddChild(fmt::format("Shot {}", i));
-        for (const Vec3& point : shot.path)
-            path.AddChild("Point").transform.SetPose(point, LookRotation(shot.target - point));
-    }
 }
 
 /// What each ground does to a tyre: asphalt grips and smokes, a kerb a little less, grass slows the car and shows
@@ -239,7 +248,7 @@ void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
 
 }  // namespace
 
-void BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
+TrackWorld BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     const TrackLayout& layout = TrackLayout::Get(layoutName);
     const Surfaces surfaces;
     AddSun(scene);
@@ -252,10 +261,10 @@ void BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     AddCheckPoints(scene, layout);
     AddFinishLine(scene, layout);
     AddEdgeZones(scene, layout);
-    AddCarCreator(scene, layout);
+    SceneObject& creator = AddCarCreator(scene, layout);
     AddCarStarter(scene, layout);
     AddCameraController(scene, layout);
-    AddCinematicObjects(scene, layout);
+    return {.cinematicObjects = AddCinematicObjects(scene, layout), .spawnPoint = creator.transform};
 }
 
 void RegisterTrackScenes() {

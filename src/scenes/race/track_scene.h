@@ -11,8 +11,16 @@ inline constexpr int kGroundLayer = 10;
 inline constexpr int kWallLayer = 11;
 inline constexpr int kTrackTriggerLayer = kIgnoreRaysLayer;
 
+/// What a race adds its own objects to.
+struct TrackWorld {
+    /// With a child "Shot N" for each of the layout's camera flights, whose children are the points of its path.
+    SceneObject& cinematicObjects;
+    /// Where the car is put.
+    Transform& spawnPoint;
+};
+
 /// The world of a race: light, road, walls, scenery, and the objects that the race's rules find by name.
-void BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName);
+TrackWorld BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName);
 
 /// Registers the race scene of every layout in assets/tables/layouts.json that has a layout file.
 void RegisterTrackScenes();

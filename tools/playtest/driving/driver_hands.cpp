@@ -3,8 +3,20 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/car/vehicle/vehicle_controller.h"
+#include "playtest/elements.h"
 
 namespace polvera::playtest {
+namespace {
+
+/// Apart from the fingers of a script.
+constexpr int kDriverFinger = 9;
+
+SceneObject* RecoverButton() {
+    SceneObject* button = FindObject("Canvas 2D/Main Panel/Recover Car/Recover Button");
+    return button && IsVisible(*button) ? button : nullptr;
+}
+
+}  // namespace
 
 TestDriver::Sight SightOf(const VehicleController& vehicle) {
     const RigidBody& body = *vehicle.cachedRigidbody();
@@ -13,7 +25,8 @@ TestDriver::Sight SightOf(const VehicleController& vehicle) {
             .forward = vehicle.transform.Forward(),
             .velocity = body.velocity,
             .yawRate = Degrees(body.angularVelocity.y),
-            .slideAngle = vehicle.speedAngle()};
+            .slideAngle = vehicle.speedAngle(),
+            .isRecoverOffered = RecoverButton() != nullptr};
 }
 
 void PressButtons(const TestDriver::Buttons& wanted, TestDriver::Buttons& held) {
@@ -25,6 +38,15 @@ void PressButtons(const TestDriver::Buttons& wanted, TestDriver::Buttons& held) 
     press(wanted.left, held.left, Key::Left);
     press(wanted.right, held.right, Key::Right);
     press(wanted.handbrake, held.handbrake, Key::Space);
+    // A finger lifted where the button no longer is taps nothing.
+    if (wanted.recover != held.recover) {
+        const SceneObject* button = RecoverButton();
+        if (wanted.recover && button) {
+            Input::Get().PushTouch(kDriverFinger, TouchPhase::Began, CenterOf(*button));
+        } else if (!wanted.recover && Input::FindTouch(kDriverFinger)) {
+            Input::Get().PushTouch(kDriverFinger, TouchPhase::Ended, button ? CenterOf(*button) : Vec2(-1));
+        }
+    }
     held = wanted;
 }
 

@@ -51,6 +51,9 @@ TestDriver::TestDriver(DrivingLine drivingLine) : line(std::move(drivingLine)) {
 std::size_t TestDriver::Nearest(Vec3 position) {
     const std::size_t count = line.points.size();
     auto distance = [&](std::size_t i) { return LengthSquared(line.points[i % count] - position); };
+    // Put back on the road, the car may be far from where it was.
+    constexpr float kJump = 30;
+    if (hasFoundLine && distance(lastNearest) > kJump * kJump) hasFoundLine = false;
     if (!hasFoundLine) {
         hasFoundLine = true;
         lastNearest = 0;
@@ -135,6 +138,12 @@ TestDriver::Buttons TestDriver::Drive(const Sight& now) {
         buttons.brake = true;
         buttons.left = bend > 0;
         buttons.right = bend < 0;
+    }
+    // Stuck for a while with the way back on the road offered, it takes it: a finger down, and up at the next look.
+    if (!sight.isRecoverOffered || speed >= kStuckSpeed || held.recover) lastFreeTime = now.time;
+    if (now.time - lastFreeTime > kPatienceWhenStuck) {
+        buttons = {.recover = true};
+        lastFreeTime = now.time;
     }
     return held = buttons;
 }

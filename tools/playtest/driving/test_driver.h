@@ -27,10 +27,14 @@ public:
         Vec3 velocity;
         float yawRate = 0;     ///< degrees per second, positive to the right
         float slideAngle = 0;  ///< degrees, positive when sliding to the right
+        /// The recover button is on the screen.
+        bool isRecoverOffered = false;
     };
 
     struct Buttons {
         bool gas = false, brake = false, left = false, right = false, handbrake = false;
+        /// A finger on the recover button; lifted, it taps.
+        bool recover = false;
         bool operator==(const Buttons&) const = default;
     };
 
@@ -40,6 +44,8 @@ public:
     Buttons Drive(const Sight& now);
 
     static constexpr double kReactionTime = 0.16;
+    /// s that the car stays stuck with the recover button offered before the driver gives up backing out and taps it.
+    static constexpr double kPatienceWhenStuck = 1.5;
 
 private:
     /// The point of the line nearest to `position`, searched near the last one.
@@ -60,6 +66,8 @@ private:
     std::optional<double> lastTime;
     double handbrakeUntil = 0;
     double reverseUntil = 0;
+    /// When the car was last seen moving or without the recover button.
+    double lastFreeTime = 0;
 };
 
 }  // namespace polvera::playtest

@@ -10,8 +10,17 @@ inline namespace Torvane {
 
 void VehicleAudio::OnEnable() {
     m_vehicle = object.Find<VehicleController>();
+    if (m_vehicle) {
+        m_vehicle->processContacts = true;
+        m_vehicle->computeExtendedTireData = true;
+        m_vehicle->onImpact.Add(this, &VehicleAudio::DoImpactAudio);
+    }
     engine.gears = std::max(engine.gears, 2);
     m_wheelsRpm = 0;
+}
+
+void VehicleAudio::OnDisable() {
+    if (m_vehicle) m_vehicle->onImpact.Remove(this, &VehicleAudio::DoImpactAudio);
 }
 
 void VehicleAudio::OnFrame() {

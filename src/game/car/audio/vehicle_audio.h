@@ -9,7 +9,8 @@ inline namespace Torvane {
 class VehicleController;
 
 /// The car's simulated engine, beside its VehicleController: wheel rpm follows the speed, and an automatic gearbox
-/// picks the gear from it.
+/// picks the gear from it. Being the car's listener of impacts, it is also what makes the car report them, and so raise
+/// the crash event; the car has no impact clips yet, so impacts are silent.
 class VehicleAudio : public Component {
 public:
     struct Engine {
@@ -33,8 +34,10 @@ private:
 
     void OnCreate() override { wheelsRpmChangeRateLimit = wheelsRpmChangeRateLimit_Acc; }
     void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
     void DoEngineAudio();
+    void DoImpactAudio() {}
 
     Ref<VehicleController> m_vehicle;
     float wheelsRpmChangeRateLimit = wheelsRpmChangeRateLimit_Acc;
