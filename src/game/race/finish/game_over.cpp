@@ -45,7 +45,7 @@ void Write(const Ref<Label>& label, std::string text) {
 void WriteTime(const Ref<Label>& label, float seconds) {
     if (!label) return;
     if (seconds > 0) return Strings::SetTimerTextWithFormat(*label, seconds);
-    label->text = "--:--:--";
+    label->text = "—";
 }
 
 }  // namespace
