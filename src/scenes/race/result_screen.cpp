@@ -29,9 +29,9 @@ constexpr float kScoreLineHeight = 92;
 constexpr float kMoneyWidth = 250;
 constexpr float kResultPad = 40;
 constexpr int kResultSortingOrder = 40;
-/// Of the side panel: where its challenges begin, and what its earnings take at its foot.
-constexpr float kChallengesTop = 256;
-constexpr float kEarningsHeight = 244;
+/// Of the side panel: the width of what it holds, and where what comes below the track begins.
+constexpr float kSideWidth = kSideSize.x - 2 * kResultPad;
+constexpr float kBodyTop = 244;
 
 SpritePtr Picture(std::string_view name) {
     return Resources::Load<const Sprite>(fmt::format("Pictures/{}", name));
@@ -164,15 +164,15 @@ void AddTrackCard(SceneObject& side, GameOver& gameOver) {
 }
 
 /// What the race paid: the money, rolling up line by line, and the car's experience.
-void AddEarnings(SceneObject& side, GameOver& gameOver) {
-    SceneObject& money = AddBox(side, "Money", BottomBand(114, {kResultPad, 0, kResultPad, 120}));
+void AddEarnings(SceneObject& body, GameOver& gameOver) {
+    SceneObject& money = AddBox(body, "Money", Sized(kSideWidth, 114));
     Localizing(AddLabel(money, "Caption", TopBand(34), Type::Caption), "EARNED");
     AddPicture(money, "Icon", BottomLeft(Vec2(92), {0, 4}), Picture("Money"));
     Label& total = AddLabel(money, "Total", Fill({110, 30, 0, 0}), Type::Number, "0",
                             {.color = Colors().gold, .size = 84, .hasShadow = true});
     gameOver.totalMoneyCounter = total.object.Add<TextCounter>();
 
-    SceneObject& level = AddBox(side, "Car Level", BottomBand(90, {kResultPad, 0, kResultPad, 24}));
+    SceneObject& level = AddBox(body, "Car Level", Sized(kSideWidth, 90));
     auto& bar = level.Add<GameOverLevelBar>();
     bar.carLevelText = AddLabel(level, "Level", TopBand(44), Type::Heading);
     bar.currentXPText = AddLabel(level, "XP", TopBand(44), Type::Number, "0", {.align = Align::Right, .size = 40});
@@ -180,25 +180,36 @@ void AddEarnings(SceneObject& side, GameOver& gameOver) {
     gameOver.carlevelBar = bar;
 }
 
+/// A row for each of a career track's challenges.
+void AddChallenges(SceneObject& body, GameOver& gameOver) {
+    constexpr float kGap = 4;
+    const Track_Career_SO* track = SelectedCareerTrack();
+    const std::vector<TrackChallange> none;
+    const auto& challanges = track ? track->challanges : none;
+    const auto heightOf = [](const TrackChallange& challange) { return challange.requirements.size() > 1 ? 96 : 64; };
+    float height = 0;
+    for (const TrackChallange& challange : challanges) height += float(heightOf(challange)) + kGap;
+    SceneObject& list = AddBox(body, "Challanges", Sized(kSideWidth, std::max(0.0f, height - kGap)));
+    list.Add<LayoutGroup>(LayoutStyle{.flow = Flow::Column, .spacing = kGap, .alignment = {0, 0.5f}});
+    std::vector<Ref<ChallangeInGameUI_GameOver>>& rows = gameOver.challangeInGameUI_GameOverList;
+    for (const TrackChallange& challange : challanges) {
+        const auto index = std::size_t(challange.challangeIndex);
+        auto& row =
+            AddResultChallangeRow(list, challange.challangeIndex, Sized(kSideWidth, float(heightOf(challange))));
+        rows.resize(std::max(rows.size(), index + 1));
+        rows[index] = row;
+    }
+    gameOver.challangeListTransform = list;
+}
+
+/// The track at the top; below it the challenges, if any, and the earnings, in the middle of the room that is left.
 SceneObject& AddSidePanel(SceneObject& panel, GameOver& gameOver) {
     SceneObject& side = AddPanel(panel, "Side Panel", Center(kSideSize, {kSideX, kColumnsY}));
     AddTrackCard(side, gameOver);
-    AddEarnings(side, gameOver);
-    // Between the track and the earnings, a row for each of a career track's challenges.
-    SceneObject& challenges =
-        AddBox(side, "Challanges", Fill({kResultPad, kChallengesTop, kResultPad, kEarningsHeight}));
-    challenges.Add<LayoutGroup>(LayoutStyle{.flow = Flow::Column, .spacing = 4, .alignment = {0, 0.5f}});
-    if (const Track_Career_SO* track = SelectedCareerTrack()) {
-        for (const TrackChallange& challange : track->challanges) {
-            const float height = challange.requirements.size() > 1 ? 96 : 64;
-            auto& row = AddResultChallangeRow(challenges, challange.challangeIndex,
-                                              Sized(kSideSize.x - 2 * kResultPad, height));
-            gameOver.challangeInGameUI_GameOverList.resize(
-                std::max(gameOver.challangeInGameUI_GameOverList.size(), std::size_t(challange.challangeIndex) + 1));
-            gameOver.challangeInGameUI_GameOverList[std::size_t(challange.challangeIndex)] = row;
-        }
-    }
-    gameOver.challangeListTransform = challenges;
+    SceneObject& body = AddBox(side, "Body", Fill({kResultPad, kBodyTop, kResultPad, 24}));
+    body.Add<LayoutGroup>(LayoutStyle{.flow = Flow::Column, .spacing = 16, .alignment = {0.5f, 0.5f}});
+    AddChallenges(body, gameOver);
+    AddEarnings(body, gameOver);
     return side;
 }
 
