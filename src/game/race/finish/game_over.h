@@ -65,7 +65,7 @@ public:
     bool IsRaceFinished() const { return isRaceFinished; }
     bool HasScoreAnimationsFinished() const { return hasScoreAnimationsFinished; }
     /// Of this race.
-    int XPonThisTrack() const { return XPonThisTrack_; }
+    int XPonThisTrack() const { return xpOnThisTrack; }
 
     /// Works out the score before it returns: an online race reads it on the next line.
     void OnGameOver_Delayed(bool isGameFinishedSuccessfully, RaceFinishDetail raceFinishDetail);
@@ -130,7 +130,7 @@ private:
     bool isRaceRewardEarnedInCareerTrack = false;
     bool isSkipAnimation = false;
     bool isGameFinishedSuccessfully = false;
-    int XPonThisTrack_ = 0;
+    int xpOnThisTrack = 0;
     bool hasScoreAnimationsFinished = false;
     bool hasScoreAnimationArrived = false;
     bool hasStartedSequence = false;

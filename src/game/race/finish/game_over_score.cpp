@@ -113,10 +113,10 @@ void GameOver::GiveMoney() {
 }
 
 void GameOver::GiveExperience() {
-    XPonThisTrack_ +=
+    xpOnThisTrack +=
         GameConstants::ScoreToXP(scoreDetails.totalScore) + GameConstants::ScoreToXP(scoreDetails.edgeDriftXp);
     const Car_SO& car = *GameManager::Instance->SelectedCar_SO();
-    car.SetCurrentTotalCarXP(car.CurrentTotalCarXP() + XPonThisTrack_);
+    car.SetCurrentTotalCarXP(car.CurrentTotalCarXP() + xpOnThisTrack);
 }
 
 void GameOver::GiveChallangeRewardsAndSaveToGameProgress() {
