@@ -4,6 +4,7 @@
 #include "game/economy/adverts/ads_black_screen_fix.h"
 #include "game/economy/adverts/ads_manager.h"
 #include "game/economy/channel/advert_code_queue.h"
+#include "game/economy/daily_goals/event_reward_manager.h"
 #include "game/economy/store/promotion_manager.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/game_progress.h"
@@ -64,6 +65,7 @@ void BuildFirstScene(SceneBuilder& scene) {
     scene.Add("Ads Manager").Add<AdsManager>();
     scene.Add("Advert Code Queue").Add<AdvertCodeQueue>();
     scene.Add("Promotion Manager").Add<PromotionManager>();
+    scene.Add("Event Reward Manager").Add<EventRewardManager>();
 
     BuildAudioManager(scene.Add("Audio Manager"));
     BuildGameManager(scene.Add("Game Manager"));

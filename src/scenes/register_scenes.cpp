@@ -3,12 +3,14 @@
 #include "art/pictures/pictures.h"
 #include "engine/core/resources.h"
 #include "game/economy/daily_goals/daily_goal_list.h"
+#include "game/economy/rewards/crate_reward.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/cars/car_stand.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/first_scene.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/race/result_pictures.h"
 #include "scenes/race/track_scene.h"
 #include "scenes/showcase/showcase.h"
 #include "scenes/splash_scene.h"
@@ -20,6 +22,8 @@ void RegisterResources() {
     Resources::Register<LocalizationManager>("Verbanta/LocalizationManager", LocalizationManager::Load);
     Resources::RegisterFolder<const Sprite>("Pictures/", art::MakePicture);
     Daily_Goal_List_SO::RegisterAll();
+    CrateReward_List_SO::RegisterAll();
+    RegisterTrackPictures();
     RegisterAudioResources();
     RegisterCarTemplates();
 }

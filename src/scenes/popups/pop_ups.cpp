@@ -5,6 +5,7 @@
 #include "game/ui/popups/shortage_pop_ups.h"
 #include "scenes/mascot.h"
 #include "scenes/popups/pop_up_window.h"
+#include "scenes/popups/reward_claim_pop_up.h"
 #include "scenes/popups/reward_pop_up.h"
 
 namespace polvera {
@@ -116,6 +117,7 @@ void AddPopUps(SceneObject& parent, Ref<StateMachine_MainMenu> menu) {
     }
     BuildConfirmExitPopUp(AddBox(parent, "Confirm Exit Panel"));
     BuildRewardPopUp(AddBox(parent, "Reward Message Panel"));
+    BuildRewardClaimPopUp(AddBox(parent, "Reward Claim Panel"));
     BuildInfoPopUp(AddBox(parent, "Info Message Panel"));
 }
 

@@ -3,8 +3,10 @@
 #include "art/track/layout.h"
 #include "engine/physics/physics.h"
 #include "game/car/recovery/recover_car.h"
+#include "game/foundation/state/state_machine_in_game.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
+#include "scenes/popups/pop_ups.h"
 #include "scenes/race/challenge_rows.h"
 #include "scenes/race/cinematic.h"
 #include "scenes/race/controls.h"
@@ -14,6 +16,7 @@
 #include "scenes/race/race_display.h"
 #include "scenes/race/race_rules.h"
 #include "scenes/race/recover_panel.h"
+#include "scenes/race/result_screen.h"
 #include "scenes/race/track_scene.h"
 
 namespace polvera {
@@ -45,6 +48,8 @@ void AddRaceCanvas(SceneBuilder& scene) {
     AddRaceControls(canvas);
     // Over the display and the controls.
     AddPauseMenu(canvas);
+    AddResultScreen(display.manager.object, canvas.Get<StateMachine_InGame>());
+    AddPopUps(kit::AddBox(canvas, "PopUp Panels"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/car/vehicle/vehicle_controller.h"
 #include "game/race/challenges/challange_manager.h"
+#include "game/race/finish/game_over.h"
 #include "game/race/rules/race_type_manager.h"
 #include "game/race/rules/timer_base.h"
 #include "game/race/ui/in_game_ui_3d_manager.h"
@@ -43,8 +44,13 @@ Report Race(Session& session) {
     report["timeLeft"] = rules && rules->Timer() ? Tidy(rules->Timer()->currentTime) : 0.0;
     const InGameUIManager* display = FindComponent<InGameUIManager>();
     report["driftScore"] = display ? display->TotalDriftScore() : 0;
-    const InGameUI_3D_Manager* edges = FindComponent<InGameUI_3D_Manager>();
-    report["edgeScore"] = edges ? edges->TotalEdgeScore() : 0;
+    const InGameUI_3D_Manager* edge = FindComponent<InGameUI_3D_Manager>();
+    report["edgeScore"] = edge ? edge->TotalEdgeScore() : 0;
+    // Worked out at the end, and paid when the result shows.
+    const GameOver* result = FindComponent<GameOver>();
+    const bool isScored = result && result->IsRaceFinished();
+    report["totalScore"] = isScored ? result->GetScoreDetails().totalScore : 0;
+    report["money"] = isScored ? result->TotalMoneyEarned() : 0;
     report["crashes"] = race.Crashes();
     report["driftShare"] = Tidy(race.DriftShare());
     report["meanSlide"] = Tidy(race.MeanSlide(), 100);

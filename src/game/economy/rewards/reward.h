@@ -44,6 +44,16 @@ public:
     std::string SourceID() const override { return "ChallangeReward"; }
 };
 
+/// A day of the daily-reward calendar.
+class DailyReward : public Reward {
+public:
+    DailyReward() : Reward(CurrencySource::Daily_Reward) {}
+
+    int day = 1;
+
+    std::string SourceID() const override { return "Day_" + std::to_string(day); }
+};
+
 class SeasonCompleteReward : public Reward {
 public:
     SeasonCompleteReward() : Reward(CurrencySource::Season_Complete) {}
