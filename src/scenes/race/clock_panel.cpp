@@ -72,9 +72,9 @@ void AddCounter(SceneObject& interface) {
     Plate& plate = AddPlate(interface, "Cone Count", TopRight({250, 112}, {48 + 128 + 20, kClockTop}), Look::Glass);
     plate.object.SetActive(false);
     // A cone race keeps this header; the flag race's clock writes its own over it.
-    Localizing(AddLabel(plate.object, "Header", TopBand(30, {0, 10, 0, 0}), Type::Caption, "CONES",
-                        {.align = Align::Center}),
-               "CONES");
+    Localizing(
+        AddLabel(plate.object, "Header", TopBand(30, {0, 10, 0, 0}), Type::Caption, "CONES", {.align = Align::Center}),
+        "CONES");
     AddLabel(plate.object, "Count Text", Fill({20, 38, 125, 6}), Type::Number, "0",
              {.align = Align::Right, .color = Colors().accent, .size = 56});
     AddLabel(plate.object, "Total Count Text", Fill({125, 44, 20, 10}), Type::Number, "",
