@@ -1,6 +1,7 @@
 #include "engine/core/resources.h"
 #include "engine/input/input.h"
 #include "game/economy/rewards/crate_reward.h"
+#include "game/economy/rewards/reward.h"
 #include "game/economy/rewards/reward_claim_pop_up.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/game_manager.h"
@@ -19,6 +20,22 @@ CrateReward_List_SO ListOfWeights(std::initializer_list<int> weights) {
         list.crateRewardList.push_back(entry);
     }
     return list;
+}
+
+TEST(RewardTest, OnlyTheTwoCratesAreCratesAndACalendarWeekIsSevenDays) {
+    ChallangeReward reward;
+    for (const RewardTypes type : {RewardTypes::Money, RewardTypes::Amateur_Crate, RewardTypes::Pro_Crate,
+                                   RewardTypes::Random_Reward_Card, RewardTypes::Daily_Track_Reward}) {
+        reward.rewardType = type;
+        const bool isCrate = type == RewardTypes::Amateur_Crate || type == RewardTypes::Pro_Crate;
+        EXPECT_EQ(reward.IsRewardACrate(), isCrate) << EnumName(type);
+        EXPECT_NE(reward.IsReward_a_Reward(), isCrate) << EnumName(type);
+    }
+    reward.SetAmount(600);
+    EXPECT_EQ(reward.amount, 600);
+    for (const auto& [day, week] : {std::pair{1, 1}, {7, 1}, {8, 2}, {28, 4}, {29, 5}}) {
+        EXPECT_EQ(DailyReward::GetWeek(day), week) << day;
+    }
 }
 
 TEST(CrateDrawTest, AnEntryIsDrawnByItsWeightAndTheLastCatchesTheRest) {

@@ -25,6 +25,10 @@ public:
     CurrencyInGame GetCurrency() const;
     void ClaimReward() const;
     void SaveRewardToInventory() const;
+    bool IsRewardACrate() const {
+        return rewardType == RewardTypes::Amateur_Crate || rewardType == RewardTypes::Pro_Crate;
+    }
+    bool IsReward_a_Reward() const { return !IsRewardACrate(); }
     /// Shows the reward on whichever of these are not null.
     void SetRewardProperties(Image* rewardImage, Label* amountText, Image* currencyIcon, Label* rewardName) const;
 
@@ -42,6 +46,7 @@ public:
     ChallangeReward() : Reward(CurrencySource::EndGame) {}
 
     std::string SourceID() const override { return "ChallangeReward"; }
+    void SetAmount(int value) { amount = value; }
 };
 
 /// A day of the daily-reward calendar.
@@ -52,6 +57,8 @@ public:
     int day = 1;
 
     std::string SourceID() const override { return "Day_" + std::to_string(day); }
+    /// The calendar's week of a day, from 1.
+    static int GetWeek(int day) { return (day - 1) / 7 + 1; }
 };
 
 class SeasonCompleteReward : public Reward {

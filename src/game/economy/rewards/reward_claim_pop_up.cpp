@@ -74,11 +74,25 @@ void RewardClaimPopUp::CloseRewardClaimPopup() {
 
 void RewardClaimPopUp::SetDefaultStates() {
     StopAllRoutines();
+    HideAllCards();
+    if (crateAnim) crateAnim->SetActive(false);
+    if (claimButton) claimButton->SetActive(false);
+}
+
+void RewardClaimPopUp::HideAllCards() {
     for (const Ref<RewardCard>& card : rewardCards) {
         if (card) card->object.SetActive(false);
     }
-    if (crateAnim) crateAnim->SetActive(false);
-    if (claimButton) claimButton->SetActive(false);
+}
+
+void RewardClaimPopUp::ShowMiddleCard() {
+    if (rewardCards[0]) rewardCards[0]->object.SetActive(true);
+}
+
+void RewardClaimPopUp::ShowSideCards() {
+    for (std::size_t i = 1; i < rewardCards.size(); ++i) {
+        if (rewardCards[i]) rewardCards[i]->object.SetActive(true);
+    }
 }
 
 void RewardClaimPopUp::ShowClaimButton() {
@@ -86,17 +100,32 @@ void RewardClaimPopUp::ShowClaimButton() {
 }
 
 void RewardClaimPopUp::GiveAReward(std::shared_ptr<const Reward> reward) {
-    if (reward->currencySource == CurrencySource::Daily_Reward) {
-        reward->DoAnimation();
-        reward->SaveRewardToInventory();
-    }
+    if (reward->currencySource == CurrencySource::Daily_Reward) return DealWithDailyReward(std::move(reward));
+    DealWithSpecificReward(std::move(reward));
+}
+
+void RewardClaimPopUp::DealWithDailyReward(std::shared_ptr<const Reward> reward) {
+    reward->DoAnimation();
+    reward->SaveRewardToInventory();
     StartRoutine(RewardAnimationManager({std::move(reward)}));
+}
+
+void RewardClaimPopUp::DealWithSpecificReward(std::shared_ptr<const Reward> reward) {
+    StartRoutine(RewardAnimationManager({std::move(reward)}));
+}
+
+void RewardClaimPopUp::DealWithRandomRewardCard() {
+    DealWithOneDraw(Strings::classic_Race_Reward_List);
+}
+
+void RewardClaimPopUp::DealWithDaily_Track_Reward() {
+    DealWithOneDraw(Strings::daily_Track_Reward_List);
 }
 
 void RewardClaimPopUp::GiveReward(RewardTypes rewardType, CurrencySource currencySource) {
     switch (rewardType) {
-        case RewardTypes::Random_Reward_Card: return DealWithOneDraw(Strings::classic_Race_Reward_List);
-        case RewardTypes::Daily_Track_Reward: return DealWithOneDraw(Strings::daily_Track_Reward_List);
+        case RewardTypes::Random_Reward_Card: return DealWithRandomRewardCard();
+        case RewardTypes::Daily_Track_Reward: return DealWithDaily_Track_Reward();
         case RewardTypes::Amateur_Crate:
             return DealWithCreateRewards(CrateType::Amateur, GetResourceAddressForCrate(rewardType, currencySource));
         case RewardTypes::Pro_Crate:
@@ -134,12 +163,10 @@ Routine RewardClaimPopUp::RewardAnimationManager(Rewards rewards) {
         ShowClaimButton();
         co_return;
     }
-    if (rewardCards[0]) rewardCards[0]->object.SetActive(true);
+    ShowMiddleCard();
     if (rewards.size() >= 2) {
         co_yield Seconds(1.2f);
-        for (std::size_t i = 1; i < rewardCards.size(); ++i) {
-            if (rewardCards[i]) rewardCards[i]->object.SetActive(true);
-        }
+        ShowSideCards();
         co_yield Seconds(1.0f);
     } else {
         co_yield Seconds(1.0f);

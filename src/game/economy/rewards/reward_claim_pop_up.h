@@ -62,9 +62,18 @@ private:
     void OnRequest(const PopUpArguments& arguments) override;
     void GiveAReward(std::shared_ptr<const Reward> reward);
     void GiveReward(RewardTypes rewardType, CurrencySource currencySource);
+    /// Books the day's reward, then shows it.
+    void DealWithDailyReward(std::shared_ptr<const Reward> reward);
+    /// Only shows it: the one who asked books it.
+    void DealWithSpecificReward(std::shared_ptr<const Reward> reward);
+    void DealWithRandomRewardCard();
+    void DealWithDaily_Track_Reward();
     void DealWithOneDraw(const char* listAddress);
     void DealWithCreateRewards(CrateType crateType, std::optional<std::string> resourceAddress);
     void SetDefaultStates();
+    void HideAllCards();
+    void ShowMiddleCard();
+    void ShowSideCards();
     void ShowClaimButton();
     Routine CrateAnimation(Rewards rewards, SpritePtr crateSprite);
     Routine RewardAnimationManager(Rewards rewards);
