@@ -43,7 +43,7 @@ struct Saved {
         saved.xp = main["cars"][0]["xp"];
         const auto track = std::find_if(main["tracks"].begin(), main["tracks"].end(),
                                         [&](const Json& record) { return record["id"] == trackId; });
-        if (track != main["tracks"].end()) {  // a career track keeps its results in the career's save
+        if (track != main["tracks"].end()) {  // none for a career track: the career's save keeps its results
             saved.bestScore = (*track)["bs"];
             saved.bestTime = (*track)["bt"];
         }
@@ -57,7 +57,6 @@ int Ceil(float value) {
     return int(std::ceil(value));
 }
 
-/// Of a single-player race that is not of the RACE type.
 /// Points for finishing all laps: 1000 a kilometre, times 0.7.
 int FinishPoints(const Track_SO& track) {
     return int(float(track.track.loopCount) * track.Length() * 1000 * 0.7f);
