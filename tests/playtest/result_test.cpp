@@ -31,7 +31,8 @@ struct Saved {
     float bestTime = 0;
     int tuneGoalCount = 0;
 
-    static Saved Read(std::size_t trackIndex) {
+    /// With the results of the quick-play track of the id.
+    static Saved Read(int trackId) {
         const Json main = Json::parse(ObscuredStore().GetText("JsonSaveData"));
         const Json& balances = main["currencyAndValuesDict"];
         Saved saved{.money = balances["Money"], .gold = balances["Gold"], .tires = balances["Tire"]};
@@ -40,8 +41,12 @@ struct Saved {
             saved.cards += balances[card].get<int>();
         }
         saved.xp = main["cars"][0]["xp"];
-        saved.bestScore = main["tracks"][trackIndex]["bs"];
-        saved.bestTime = main["tracks"][trackIndex]["bt"];
+        const auto track = std::find_if(main["tracks"].begin(), main["tracks"].end(),
+                                        [&](const Json& record) { return record["id"] == trackId; });
+        if (track != main["tracks"].end()) {  // none for a career track: the career's save keeps its results
+            saved.bestScore = (*track)["bs"];
+            saved.bestTime = (*track)["bt"];
+        }
         const Json& today = main["DailyGoalLists"][main["CurrentDayOfDailyGoal"].get<int>()];
         saved.tuneGoalCount = today["dgl"][0]["cc"];  // the first goal of a day is the tune's
         return saved;
@@ -52,14 +57,63 @@ int Ceil(float value) {
     return int(std::ceil(value));
 }
 
-/// Of a single-player race that is not of the RACE type.
+/// Points for finishing all laps: 1000 a kilometre, times 0.7.
+int FinishPoints(const Track_SO& track) {
+    return int(float(track.track.loopCount) * track.Length() * 1000 * 0.7f);
+}
+
+/// Of a single-player race that is not of the RACE type: the finish pays a coin a point.
 int MoneyOfTheLines(const ScoreDetails& score, const Track_SO& track, bool success) {
     return Ceil(float(score.driftScore) * 0.05f) + Ceil(float(score.edgeDrfitScore) * 0.1f) +
            Ceil(float(score.timeScore) * 0.04f) + Ceil(float(score.noCrashScore) * 0.1f) +
-           track.EndGameMoneyReward(success);
+           (success ? FinishPoints(track) : 0);
 }
 
-/// A race of the first car on the first circuit, from the menu to the result, in the real scenes.
+/// s allowed for all laps: a kilometre in 1 / 0.0211 s, and 15 s more except in cone races.
+float TrackSeconds(const Track_SO& track) {
+    const float bonus = track.track.raceType == RaceType::CONE ? 0 : 15;
+    return (bonus + track.Length() / 0.0211f) * float(track.track.loopCount);
+}
+
+/// The time points of each kind of clock, 50 a second: of the time left on a track's clock, of the time under the
+/// track's time in a slalom, and of each whole second raced in a capture-flag race.
+int TrackClockPoints(const Track_SO& track, const Timer_Base& clock, float) {
+    return int((TrackSeconds(track) - clock.TimeSinceStart()) * 50);
+}
+int SlalomPoints(const Track_SO& track, const Timer_Base&, float finishTime) {
+    return std::max(0, int((TrackSeconds(track) - finishTime) * 50));
+}
+int CaptureFlagPoints(const Track_SO&, const Timer_Base&, float finishTime) {
+    return std::max(0, int(finishTime) * 50);
+}
+
+/// A race type on one of its quick-play tracks, how the test driver wins it, and how its clock pays for the time.
+struct RaceKind {
+    const char* name;
+    int trackId;
+    const char* scene;
+    /// s that the driver takes at most to win, and how the race then ends.
+    double secondsToWin;
+    RaceFinishDetail won;
+    /// How the race ends when the driver lets go of the car on the way.
+    RaceFinishDetail lost;
+    int (*timePoints)(const Track_SO&, const Timer_Base&, float finishTime);
+};
+
+void PrintTo(const RaceKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+const RaceKind kRaceKinds[] = {
+    {"Classic", 1, "Sponsored Track", 80, RaceFinishDetail::NONE, RaceFinishDetail::TimeIsUp, TrackClockPoints},
+    {"Slalom", 10, "Sponsored Straight", 120, RaceFinishDetail::NONE, RaceFinishDetail::TimeIsUp, SlalomPoints},
+    {"Cone", 4, "Sponsored Track", 240, RaceFinishDetail::AllConesDown, RaceFinishDetail::TimeIsUp, TrackClockPoints},
+    // The car rolls on into a wall, and a touch loses this race.
+    {"PerfectDrift", 5, "Sponsored Track", 80, RaceFinishDetail::NONE, RaceFinishDetail::CarCrashed, TrackClockPoints},
+    {"CaptureFlag", 8, "Sponsored Free", 120, RaceFinishDetail::NONE, RaceFinishDetail::TimeIsUp, CaptureFlagPoints},
+};
+
+/// A race of the first car, from the menu to the result, in the real scenes.
 class ResultTest : public testing::Test {
 protected:
     void Run(std::string_view lines) { Script("result", lines).RunLines(session); }
@@ -67,10 +121,10 @@ protected:
         Run("set TutorialFinished 1\nuntil 20 scene MainMenu");
         isInTheMenu = true;
     }
-    void StartRace(std::string_view command) {
+    void StartRace(std::string_view command, std::string_view scene = "Sponsored Track") {
         if (!isInTheMenu) OpenTheMenu();
-        Run(fmt::format("{}\nuntil 20 scene \"Sponsored Track\"\nuntil 40 event RaceStarted\n", command));
-        before = Saved::Read(0);
+        Run(fmt::format("{}\nuntil 20 scene \"{}\"\nuntil 40 event RaceStarted\n", command, scene));
+        before = Saved::Read(Track().Id());
     }
     void AwaitTheButtons() {
         ASSERT_TRUE(session.RunUntil(30, [this] { return Result().HasScoreAnimationsFinished(); }));
@@ -78,6 +132,7 @@ protected:
     }
 
     static GameOver& Result() { return GetObject("Game Over Panel").Get<GameOver>(); }
+    static const Track_SO& Track() { return *GameManager::Instance->selectedTrack_SO; }
     static Timer_Base& Clock() { return *FindComponent<RaceTypeManager>()->Timer(); }
     static const RewardClaimPopUp& RewardPopUp() { return AllObjects().GetInChildren<RewardClaimPopUp>(); }
     static bool IsShown(const RewardClaimPopUp& popUp) { return popUp.childTransform->IsActive(); }
@@ -95,13 +150,22 @@ protected:
     }
 };
 
-TEST_F(ResultTest, AFailedRaceIsPaidForItsDriftAloneAndCountedAndSavedOnce) {
-    StartRace("race 1 0 Control");
+/// Each race type on its own track, lost and won by driving.
+class RaceTypeResultTest : public ResultTest, public testing::WithParamInterface<RaceKind> {
+protected:
+    void StartRace() {
+        ResultTest::StartRace(fmt::format("race {} 0 Control", GetParam().trackId), GetParam().scene);
+        ASSERT_EQ(Track().Id(), GetParam().trackId);
+    }
+};
+
+TEST_P(RaceTypeResultTest, ALostRaceIsPaidForItsDriftAloneAndCountedAndSavedOnce) {
+    StartRace();
     CountMoneyChanges();
-    // The driver lets go half way round, and the clock runs out.
-    Run("drive 25\nuntil 60 event GameOver");
+    // The driver lets go after a while.
+    Run("drive 25\nuntil 240 event GameOver");
     ASSERT_TRUE(Result().IsRaceFinished());
-    EXPECT_EQ(session.Race().Outcome()->detail, RaceFinishDetail::TimeIsUp);
+    EXPECT_EQ(session.Race().Outcome()->detail, GetParam().lost);
     EventManager::GameOver(true, RaceFinishDetail::NONE);  // a late second announcement counts for nothing
     AwaitTheButtons();
 
@@ -110,42 +174,44 @@ TEST_F(ResultTest, AFailedRaceIsPaidForItsDriftAloneAndCountedAndSavedOnce) {
     EXPECT_FALSE(Result().IsGameFinishedSuccessfully());
     EXPECT_EQ(score.timeScore + score.noCrashScore + score.raceFinishScore, 0);
     EXPECT_EQ(score.totalScore, score.driftScore + score.edgeDrfitScore);
-    const Saved after = Saved::Read(0);
-    EXPECT_EQ(after.money - before.money, MoneyOfTheLines(score, *GameManager::Instance->selectedTrack_SO, false));
+    const Saved after = Saved::Read(Track().Id());
+    EXPECT_EQ(after.money - before.money, MoneyOfTheLines(score, Track(), false));
     EXPECT_EQ(moneyChanges, 1);
     EXPECT_EQ(after.xp - before.xp,
               GameConstants::ScoreToXP(score.totalScore) + GameConstants::ScoreToXP(5 * score.edgeDrfitScore - 1));
     EXPECT_EQ(after.bestScore, score.totalScore);
-    EXPECT_EQ(after.bestTime, 0) << "a failed race sets no time";
+    EXPECT_EQ(after.bestTime, 0) << "a lost race sets no time";
     EXPECT_EQ(after.tuneGoalCount, before.tuneGoalCount + 1);
-    EXPECT_FALSE(IsShown(RewardPopUp())) << "a failed quick race wins no prize";
+    EXPECT_FALSE(IsShown(RewardPopUp())) << "a lost quick race wins no prize";
     session.Finish();
 }
 
-TEST_F(ResultTest, AFinishPaysEveryLineKeepsTheTimeAndHandsOutAMysteryCard) {
-    StartRace("race 1 0 Control");
+TEST_P(RaceTypeResultTest, AWinPaysEveryLineKeepsTheTimeAndHandsOutAMysteryCard) {
+    StartRace();
     CountMoneyChanges();
-    Run("drive 80");
-    ASSERT_TRUE(session.Race().Outcome() && session.Race().Outcome()->success) << "the driver crosses the line";
+    Run(fmt::format("drive {}", GetParam().secondsToWin));
+    ASSERT_TRUE(session.Race().Outcome() && session.Race().Outcome()->success) << "the driver wins";
+    EXPECT_EQ(session.Race().Outcome()->detail, GetParam().won);
+    EXPECT_FALSE(FindWithTag("PerfectDriftGate")) << "won without going through the drift gate";
     EventManager::GameOver(false, RaceFinishDetail::TimeIsUp);  // and a clock that would end it late changes nothing
     const Timer_Base& clock = Clock();
-    const float finishTime = clock.startTime() - clock.currentTime;
+    const float finishTime = clock.GetFinishTime();
+    EXPECT_NEAR(finishTime, session.Race().Seconds(), 0.1) << "the finish time is the time raced";
     AwaitTheButtons();
 
     const ScoreDetails& score = Result().GetScoreDetails();
-    const Track_SO& track = *GameManager::Instance->selectedTrack_SO;
-    EXPECT_EQ(score.timeScore, int((clock.startTime() - clock.TimeSinceStart()) * 50));
+    EXPECT_EQ(score.timeScore, GetParam().timePoints(Track(), clock, finishTime));
     EXPECT_EQ(score.noCrashScore, session.Race().Crashes() ? 0 : 1500);
-    EXPECT_EQ(score.raceFinishScore, int(0.97f * 1000 * 0.7f));
+    EXPECT_EQ(score.raceFinishScore, FinishPoints(Track()));
     EXPECT_EQ(score.totalScore,
               score.driftScore + score.edgeDrfitScore + score.timeScore + score.noCrashScore + score.raceFinishScore);
-    const int money = MoneyOfTheLines(score, track, true);
+    const int money = MoneyOfTheLines(score, Track(), true);
     EXPECT_EQ(Result().TotalMoneyEarned(), money);
 
     ASSERT_TRUE(IsShown(RewardPopUp()));
     Run("until 5 visible \"Claim Button\"\ntap \"Claim Button\"\nwait 0.5");
     EXPECT_FALSE(IsShown(RewardPopUp()));
-    const Saved after = Saved::Read(0);
+    const Saved after = Saved::Read(Track().Id());
     EXPECT_EQ(after.money - before.money, money);
     EXPECT_EQ(moneyChanges, 1);
     EXPECT_EQ(after.xp - before.xp,
@@ -156,6 +222,9 @@ TEST_F(ResultTest, AFinishPaysEveryLineKeepsTheTimeAndHandsOutAMysteryCard) {
     EXPECT_EQ(after.tuneGoalCount, before.tuneGoalCount + 1);
     session.Finish();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachRaceType, RaceTypeResultTest, testing::ValuesIn(kRaceKinds),
+                         [](const testing::TestParamInfo<RaceKind>& info) { return std::string(info.param.name); });
 
 TEST_F(ResultTest, ACareerRacePaysItsChallengesEachInItsOwnCurrencyAndOpensTheTracksPrize) {
     // The second track of the first season: its third challenge pays gold.

@@ -127,7 +127,8 @@ public:
     /// The props of the race types, each in the order a car meets them. The flags are at most kMostFlags.
     std::vector<SlalomGatePlacement> slalomGates;
     std::vector<Pose> cones;
-    /// Spans the road where the first bend is well under way: a drift must be going through it.
+    /// Spans the road where the last bend before the finish is well under way: a drift must be going through it, and
+    /// must last to the line.
     TrackGate driftGate;
     std::vector<Pose> flags;
     static constexpr std::size_t kMostFlags = 30;

@@ -22,7 +22,7 @@ constexpr float kTightBend = 1.0f / 42;
 /// Flags stand this share of the way from the middle of the road to a point this far from its edge.
 constexpr float kFlagSwing = 0.6f;
 constexpr float kFlagEdge = 3.5f;
-/// 1/m: a bend at least this tight holds a drift; the drift gate stands this far into the first one.
+/// 1/m: a bend at least this tight holds a drift; the drift gate stands this far into one.
 constexpr float kDriftBend = 1.0f / 70;
 constexpr float kIntoTheBend = 12;
 
@@ -78,12 +78,14 @@ void TrackLayout::PlaceProps(const DataNode& data) {
         side = -side;
     }
 
-    float gateAt = kClearOfStart;
-    for (float distance = kClearOfStart; distance < length - kClearOfStart; distance += 2) {
-        if (std::abs(PointAt(distance).curvature) >= kDriftBend) {
-            gateAt = distance + kIntoTheBend;
-            break;
-        }
+    // The drift asked for at the gate has to last to the line, so the gate stands in the last bend that holds one.
+    float gateAt = length - kClearOfStart;
+    const auto holdsADrift = [&](float at) { return std::abs(PointAt(at).curvature) >= kDriftBend; };
+    for (float distance = length - kClearOfStart - kIntoTheBend; distance > kClearOfStart; distance -= 2) {
+        if (!holdsADrift(distance)) continue;
+        while (distance - 2 > kClearOfStart && holdsADrift(distance - 2)) distance -= 2;
+        gateAt = distance + kIntoTheBend;
+        break;
     }
     const TrackPoint gatePoint = PointAt(gateAt);
     driftGate = {gatePoint.position, LookRotation(gatePoint.forward, gatePoint.up),

@@ -191,6 +191,13 @@ TEST_F(Layouts, PlaceThePropsOfEveryRaceTypeOnTheRoadInDrivingOrder) {
         }
         const TrackPoint gateRoad = layout.PointAt(layout.driftGate.distance);
         EXPECT_GE(std::abs(gateRoad.curvature), 1.0f / 70) << "a drift is under way in a bend";
+        // In the last such bend before the finish, so that the drift that it asks for can last to the line.
+        bool isPastTheBend = false;
+        for (float at = layout.driftGate.distance; at < layout.length - 40; at += 2) {
+            const bool holdsADrift = std::abs(layout.PointAt(at).curvature) >= 1.0f / 70;
+            EXPECT_FALSE(isPastTheBend && holdsADrift) << "another bend at " << at << " m";
+            isPastTheBend |= !holdsADrift;
+        }
         EXPECT_GE(layout.driftGate.width, gateRoad.width);
         EXPECT_LT(Distance(layout.driftGate.position, gateRoad.position), 0.01f);
     }

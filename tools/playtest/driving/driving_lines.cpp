@@ -6,15 +6,23 @@
 #include "playtest/failure.h"
 
 namespace polvera::playtest {
+namespace {
+
+/// A touch of a wall loses a perfect-drift race: there the driver keeps to this share of the line's speeds, to hold
+/// its slides off the walls.
+constexpr float kWaryPace = 0.8f;
+
+}  // namespace
 
 DrivingLine DrivingLineOfTheActiveScene() {
     const Track_SO* track = GameManager::Instance ? GameManager::Instance->selectedTrack_SO : nullptr;
     if (!track || GameManager::IsMenuScene()) throw Failure("no track is being raced");
     const art::TrackLayout& layout = art::TrackLayout::Get(EnumName(track->track.trackName));
+    const float pace = track->track.raceType == RaceType::PERFECT_DRIFT ? kWaryPace : 1.0f;
     DrivingLine line;
     for (const art::DrivingPoint& point : layout.drivingLine) {
         line.points.push_back(point.position);
-        line.speeds.push_back(point.speed);
+        line.speeds.push_back(point.speed * pace);
     }
     return line;
 }

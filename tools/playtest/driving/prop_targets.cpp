@@ -41,6 +41,11 @@ std::optional<PropTargets::Target> PropTargets::Next(Vec3 carPosition) {
         }
         return std::nullopt;
     }
+    // Through the middle of the drift gate, which asks only that the car be sliding.
+    if (const SceneObject* gate = FindWithTag("PerfectDriftGate"); gate && gate->Parent()) {
+        const Transform& frame = gate->Parent()->transform;
+        return Target{frame.Position(), frame.Forward()};
+    }
     if (const SceneObject* flags = FindWithTag("CaptureFlagContainer")) {
         for (const SceneObject* flag : flags->Children())
             if (flag->IsActive()) return Target{flag->transform.Position(), {}, true, true};

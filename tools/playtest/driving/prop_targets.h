@@ -7,7 +7,7 @@
 namespace polvera::playtest {
 
 /// Where to go for the props of the race in progress, as a player sees them: the next open slalom gate on its right
-/// side, the next cone still standing, or the flag that shows.
+/// side, the next cone still standing, the drift gate, or the flag that shows.
 class PropTargets {
 public:
     struct Target {
