@@ -76,15 +76,7 @@ void TimerClassic::ShowClockPanel(bool value) {
 }
 
 void TimerEndOnZero::OnFrame() {
-    if (!_isTimerEnabled) return;
-    if (currentTime > 0) {
-        currentTime -= Time::Delta();
-        timeSinceStart += Time::Delta();
-        SetTimeSlider();
-    } else {
-        EventManager::GameOver(false, RaceFinishDetail::TimeIsUp);
-    }
-    SetTimerText();
+    RunDown(timeSinceStart);
 }
 
 void TimerPerfectDrift::Init() {
@@ -138,15 +130,7 @@ void TimerSlalom::SetStartTime() {
 }
 
 void TimerSlalom::OnFrame() {
-    if (!_isTimerEnabled) return;
-    if (currentTime > 0) {
-        totalActualRaceTime += Time::Delta();
-        currentTime -= Time::Delta();
-        SetTimeSlider();
-    } else {
-        EventManager::GameOver(false, RaceFinishDetail::TimeIsUp);
-    }
-    SetTimerText();
+    RunDown(totalActualRaceTime);
 }
 
 void TimerSlalom::SlalomFlagEntered(Transform& gate, Collider& col) {
@@ -220,15 +204,7 @@ void TimerCaptureFlag::SetStartTime() {
 }
 
 void TimerCaptureFlag::OnFrame() {
-    if (!_isTimerEnabled) return;
-    if (currentTime > 0) {
-        totalActualRaceTime += Time::Delta();
-        currentTime -= Time::Delta();
-        SetTimeSlider();
-    } else {
-        EventManager::GameOver(false, RaceFinishDetail::TimeIsUp);
-    }
-    SetTimerText();
+    RunDown(totalActualRaceTime);
 }
 
 void TimerCaptureFlag::EventManager_OnCaptureFlagEntered(Transform& gate) {

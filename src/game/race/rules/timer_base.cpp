@@ -150,6 +150,18 @@ void Timer_Base::ActivateLeftTime(bool value) {
     activeSecText = value ? leftTimerSecText : timerSecText;
 }
 
+void Timer_Base::RunDown(float& racedTime) {
+    if (!_isTimerEnabled) return;
+    if (currentTime > 0) {
+        currentTime -= Time::Delta();
+        racedTime += Time::Delta();
+        SetTimeSlider();
+    } else {
+        EventManager::GameOver(false, RaceFinishDetail::TimeIsUp);
+    }
+    SetTimerText();
+}
+
 void Timer_Base::SetTimeSlider() {
     if (Slider* slider = timerSlider(); slider && timerSliderEnabled) slider->SetValue(currentTime * sliderConst);
 }

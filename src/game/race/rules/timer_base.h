@@ -76,6 +76,9 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// A frame of a clock that counts down while it runs, adding the frame to `racedTime`: the race is lost when
+    /// the time is up.
+    void RunDown(float& racedTime);
 
     Routine PreTimer();
     Routine Last5Seconds();
