@@ -13,6 +13,8 @@ class GameConstants;
 struct Tables {
     /// From assets/tables/. The tracks need the GameConstants' layouts.
     static Tables Load(const GameConstants& constants);
+    /// The cars alone, with their tunes and modifications.
+    static std::vector<Car_SO> LoadCars();
 
     std::vector<Car_SO> allCars;
     std::vector<Track_SO> allTracks;

@@ -146,6 +146,10 @@ Career_Season_SO ReadSeason(const DataNode& row, UniqueIds& seasonIds, UniqueIds
 
 }  // namespace
 
+std::vector<Car_SO> Tables::LoadCars() {
+    return ReadCars();
+}
+
 Tables Tables::Load(const GameConstants& constants) {
     const DataNode tracks = Assets::ReadData("tables/tracks.json");
     Tables tables{.allCars = ReadCars(),

@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <iostream>
 
-#include "engine/core/assets.h"
-#include "engine/core/data_node.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"
+#include "game/foundation/data/database.h"
 #include "game/garage/mod_parts_on_car.h"
 #include "game/garage/tune.h"
 #include "handling_rig.h"
@@ -14,33 +14,36 @@
 namespace polvera {
 namespace {
 
-/// The first car as the game builds it, on each of its tunes, at each frame rate the game runs at.
-class TunedCarTest : public HandlingRig, public testing::WithParamInterface<std::tuple<TuneType, int>> {
-protected:
-    TunedCarTest() : HandlingRig(std::get<1>(GetParam())) {}
+/// The ten cars of the garage, in its order.
+constexpr std::array<std::string_view, 10> kRoster{"Kestrel", "Brickyard", "Vesper",   "Sparrow",  "Bulwark",
+                                                   "Drover",  "Ronin",     "Meridian", "Stiletto", "Halcyon"};
 
-    /// The tune as the tables build it for the first car: the layer for all tunes, then the tune's own.
-    static Tune_BASE_SO Tune() {
-        const DataNode tunes = Assets::ReadData("tables/tunes.json")["base"];
-        static const Mod_List_SO suspensions =
-            Mod_List_SO::Read(Mods::Suspension, Assets::ReadData("tables/modifications.json")["suspensions"]);
-        const TuneType type = std::get<0>(GetParam());
-        Tune_BASE_SO tune(type);
-        for (const std::string_view layer : {std::string_view("all"), EnumName(type)}) {
-            tune.AddLayer(tunes[layer], suspensions);
-        }
-        return tune;
+using Case = std::tuple<int, TuneType, int>;  // the car's place in the garage, the tune, frames a second
+
+/// Every car as the game builds it, on each of its tunes as the tables make them, at each frame rate the game runs at.
+class TunedCarTest : public HandlingRig, public testing::WithParamInterface<Case> {
+protected:
+    TunedCarTest() : HandlingRig(std::get<2>(GetParam())) {}
+
+    /// The car's row of the tables, read once: the tunes layer the base, the class and the car's own changes.
+    static const Car_SO& Car() {
+        static const std::vector<Car_SO> cars = Tables::LoadCars();
+        const auto index = std::size_t(std::get<0>(GetParam()));
+        EXPECT_EQ(cars.size(), kRoster.size());
+        EXPECT_EQ(cars.at(index).carProperties.car, kRoster.at(index));
+        return cars.at(index);
     }
 
     /// On a ground of 1 km each way, tilted by `tilt`, facing `heading` degrees round from up the slope.
     void Place(Quat tilt = {}, float heading = 0) {
+        const Car_SO& row = Car();
+        const Tune_BASE_SO& tune = row.tuneLists.at(std::get<1>(GetParam()));
         Restart();
-        const Tune_BASE_SO tune = Tune();
         SceneObject& ground = CreateObject("Ground");
         ground.transform.SetRotation(tilt);
         ground.Add<BoxCollider>(BoxColliderDef{.size = {1000, 1, 1000}, .center = {0, -0.5f, 0}});
         const Quat pose = tilt * Euler(0, heading, 0);
-        SceneObject& car = Instantiate(*MakeCarTemplate("Kestrel"), pose * Vec3(0, 0.3f, 0), pose);
+        SceneObject& car = Instantiate(*MakeCarTemplate(row.carProperties.car), pose * Vec3(0, 0.3f, 0), pose);
         auto& controller = car.Get<VehicleController>();
         tune.ApplyTune(controller);
         tune.ApplySuspensionHeight(car.Find<ModPartsOnCar>());
@@ -49,8 +52,8 @@ protected:
 
     /// A line for the tables of measurements.
     static void Report(std::string_view what, float value) {
-        std::cout << fmt::format("{} at {} fps: {} {:.2f}\n", EnumName(std::get<0>(GetParam())),
-                                 std::get<1>(GetParam()), what, value);
+        std::cout << fmt::format("{} {} at {} fps: {} {:.2f}\n", kRoster.at(std::size_t(std::get<0>(GetParam()))),
+                                 EnumName(std::get<1>(GetParam())), std::get<2>(GetParam()), what, value);
     }
 };
 
@@ -146,12 +149,14 @@ TEST_P(TunedCarTest, AWallTurnsTheCarAsideWithoutLaunchingOrStoppingIt) {
     }
 }
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<TuneType, int>>& info) {
-    return fmt::format("{}_{}fps", EnumName(std::get<0>(info.param)), std::get<1>(info.param));
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    const auto [car, tune, framesPerSecond] = info.param;
+    return fmt::format("{}_{}_{}fps", kRoster.at(std::size_t(car)), EnumName(tune), framesPerSecond);
 }
 
-INSTANTIATE_TEST_SUITE_P(TunesAndFrameRates, TunedCarTest,
-                         testing::Combine(testing::Values(TuneType::Stock, TuneType::Control, TuneType::Race,
+INSTANTIATE_TEST_SUITE_P(CarsTunesAndFrameRates, TunedCarTest,
+                         testing::Combine(testing::Range(0, int(kRoster.size())),
+                                          testing::Values(TuneType::Stock, TuneType::Control, TuneType::Race,
                                                           TuneType::Pro_Drift),
                                           testing::Values(30, 45, 60)),
                          CaseName);
