@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -79,17 +80,51 @@ TEST(DriftLapTest, TheControlTuneDriftsALapOnButtonsAtEveryFrameRate) {
     for (const int fps : {30, 45, 60}) {
         SCOPED_TRACE(fps);
         const Lap lap = DriveALap(fps, "Control");
+        std::cout << fmt::format("{} fps: {:.1f} s, drifting {:.0f} %, slide {:.1f}, speed {:.1f}, crashes {}\n", fps,
+                                 lap.seconds, lap.driftShare * 100, lap.meanSlide, lap.meanSpeed, lap.crashes);
         EXPECT_GE(lap.laps, 1);
-        // The driver may brush a wall once on its way round, which counts as a crash.
-        EXPECT_LE(lap.crashes, 1);
-        // Floors with room to spare: driver and car together are sensitive, and a small change to either moves a
-        // lap's figures by several points. So does the start: how long the car has waited at the line sets where "GO"
-        // falls between two physics steps.
-        EXPECT_GE(lap.driftShare, 0.4);
-        EXPECT_GE(lap.meanSlide, 16);
-        EXPECT_GE(lap.meanSpeed, 14);
-        std::cout << fmt::format("{} fps: {:.1f} s, drifting {:.0f} %, slide {:.1f}, speed {:.1f}\n", fps, lap.seconds,
-                                 lap.driftShare * 100, lap.meanSlide, lap.meanSpeed);
+        EXPECT_EQ(lap.crashes, 0);
+        EXPECT_GE(lap.driftShare, 0.6);
+        EXPECT_GE(lap.meanSlide, 19.5);
+        EXPECT_GE(lap.meanSpeed, 17);
+    }
+}
+
+/// A race on the circuit, from "GO" to its end, with the test driver at the wheel.
+Lap RaceTheCircuit(int carIndex, std::string_view tune) {
+    std::ostringstream output;
+    Session session({}, output);
+    Script("start", fmt::format("set TutorialFinished 1\nuntil 20 scene MainMenu\nrace 1 {} {}\n"
+                                "until 20 scene \"Sponsored Track\"\nuntil 30 event RaceStarted\ndrive 150\n",
+                                carIndex, tune))
+        .RunLines(session);
+    const RaceWatch& race = session.Race();
+    EXPECT_TRUE(race.Outcome() && race.Outcome()->success) << "not in time";
+    const Lap lap{1, race.Seconds(), race.Crashes(), race.DriftShare(), race.MeanSlide(), race.MeanSpeed()};
+    session.Finish();
+    return lap;
+}
+
+TEST(DriftLapTest, EveryTuneOfEveryCarFinishesTheCircuitFasterByClass) {
+    constexpr std::array kCars{"Kestrel", "Brickyard", "Vesper",   "Sparrow",  "Bulwark",
+                               "Drover",  "Ronin",     "Meridian", "Stiletto", "Halcyon"};
+    constexpr std::array kTunes{"Stock", "Control", "Race", "Pro_Drift"};
+    // Two cars a class, from E up to A.
+    std::array<double, kCars.size() / 2> classSeconds{};
+    for (std::size_t car = 0; car < kCars.size(); ++car) {
+        std::array<Lap, kTunes.size()> laps;
+        for (std::size_t tune = 0; tune < kTunes.size(); ++tune) {
+            SCOPED_TRACE(fmt::format("{} {}", kCars[car], kTunes[tune]));
+            laps[tune] = RaceTheCircuit(int(car), kTunes[tune]);
+            classSeconds[car / 2] += laps[tune].seconds;
+            std::cout << fmt::format("{:10} {:10} {:5.1f} s  drifting {:3.0f} %  slide {:4.1f}  crashes {}\n",
+                                     kCars[car], kTunes[tune], laps[tune].seconds, laps[tune].driftShare * 100,
+                                     laps[tune].meanSlide, laps[tune].crashes);
+        }
+        EXPECT_GT(laps[3].meanSlide, laps[0].meanSlide) << kCars[car] << ": Pro_Drift slides no wider than Stock";
+    }
+    for (std::size_t rank = 1; rank < classSeconds.size(); ++rank) {
+        EXPECT_LT(classSeconds[rank], classSeconds[rank - 1]) << "a class no faster than the one below it: " << rank;
     }
 }
 

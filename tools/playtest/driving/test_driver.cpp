@@ -3,8 +3,9 @@
 namespace polvera::playtest {
 namespace {
 
-/// How far ahead it aims, in seconds at the present speed, and never nearer than the metres.
-constexpr float kLookAhead = 1.7f;
+/// Seconds over which the trend of the yaw rate and the slide is read.
+constexpr float kTrendWindow = 0.1f;
+/// How far ahead it aims, never nearer than the metres.
 constexpr float kNearestAim = 8;
 /// Metres along the line within which a prop ahead is gone for. The driver then follows the line moved across to the
 /// prop, all the way once the prop is within this share of the aiming distance, so as to go through it on a smooth path
@@ -15,32 +16,75 @@ constexpr float kTargetLead = 1.5f;
 constexpr float kCarefulPace = 12;
 constexpr float kCloseToTarget = 12;
 constexpr float kCarefulReach = 40;
-/// Shares of the slide angle and of the yaw rate's degrees a second taken off the heading error.
-constexpr float kSlideWeight = 0.6f;
-constexpr float kYawRateWeight = 0.13f;
-/// Degrees of heading error that ask for full lock, and by how much of full lock the wheel may miss before it is moved.
-constexpr float kFullLockError = 25;
-constexpr float kSteerBand = 0.08f;
 /// How fast the game's steering follows a button, per second.
 constexpr float kSteerPace = 5;
-/// The share of the line's speed that it goes for, and m/s over that at which it lifts and brakes.
-constexpr float kPaceShare = 1.209f;
-constexpr float kGasMargin = 0.924f;
-constexpr float kBrakeMargin = 5.083f;
-/// A bend this sharp, in degrees, taken on grip (a slide under kGripSlide) above the speed in m/s, gets a pull of the
-/// handbrake for kHandbrakePull seconds.
-constexpr float kHandbrakeBend = 15.264f;
+/// A bend taken on grip (a slide under the degrees) above the speed in m/s may get a pull of the handbrake.
 constexpr float kGripSlide = 8.94f;
 constexpr float kHandbrakeSpeed = 11;
 constexpr float kHandbrakePull = 0.244f;
+
+/// How the driver drives: a flowing drift round the lap, or carefully from prop to prop.
+struct Style {
+    /// Shares of the reaction time and of the trend seen then that it allows for, in working out where the car is by
+    /// now.
+    float foresight, trendShare;
+    /// s ahead at the present speed that it aims.
+    float lookAhead;
+    /// Shares of the slide angle and of the yaw rate's degrees a second taken off the heading error, and the degrees
+    /// a metre off the line adds to it.
+    float slideWeight, yawRateWeight, crossTrack;
+    /// Degrees of heading error that ask for full lock, and by how much of full lock the wheel may miss before it is
+    /// moved.
+    float fullLockError, steerBand;
+    /// The share of the line's speed that it goes for, and m/s over that at which it lifts and brakes.
+    float paceShare, gasMargin, brakeMargin;
+    /// A bend this sharp, in degrees, taken on grip gets a pull of the handbrake.
+    float handbrakeBend;
+};
+
+/// Round the lap, a flowing drift.
+constexpr Style kDrifting{.foresight = 1.1547f,
+                          .trendShare = 0.1582f,
+                          .lookAhead = 1.6616f,
+                          .slideWeight = 0.4862f,
+                          .yawRateWeight = 0.0419f,
+                          .crossTrack = 1.8854f,
+                          .fullLockError = 32.3096f,
+                          .steerBand = 0.0589f,
+                          .paceShare = 1.2f,
+                          .gasMargin = 0.017f,
+                          .brakeMargin = 5.4191f,
+                          .handbrakeBend = 58.6773f};
+/// From prop to prop: nearer aims, a firmer wheel and a lighter foot.
+constexpr Style kCareful{.foresight = 1.068f,
+                         .trendShare = 0.381f,
+                         .lookAhead = 1.013f,
+                         .slideWeight = 0.508f,
+                         .yawRateWeight = 0.029f,
+                         .crossTrack = 0,
+                         .fullLockError = 19.316f,
+                         .steerBand = 0.083f,
+                         .paceShare = 1.121f,
+                         .gasMargin = 0,
+                         .brakeMargin = 2.094f,
+                         .handbrakeBend = 21.654f};
+
 /// Nearly still and facing this many degrees away from the line, it backs out for the seconds.
 constexpr float kStuckSpeed = 2;
 constexpr float kStuckBend = 60;
 constexpr float kBackingOut = 1;
+/// m/s that backing out must reach for the way back to count as open.
+constexpr float kBlocked = 0.5f;
 
 /// Into -180..180 degrees.
 float WrapAngle(float degrees) {
     return degrees - 360 * std::floor((degrees + 180) / 360);
+}
+
+/// `v` turned about the vertical by the radians, to the right.
+Vec3 Turned(Vec3 v, float radians) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {v.x * c + v.z * s, v.y, v.z * c - v.x * s};
 }
 
 /// Degrees from `from` to `to` about the vertical, positive to the right, on the ground plane.
@@ -119,17 +163,17 @@ Vec3 TestDriver::TowardsTarget(std::size_t nearest, float aimDistance, Vec3 aim)
     return aim + right * (across * std::min(1.0f, kTargetLead * aimDistance / std::max(along, 1.0f)));
 }
 
-void TestDriver::Steer(float error, double time, Buttons& buttons) {
+void TestDriver::Steer(float error, float fullLockError, float band, double time, Buttons& buttons) {
     // The buttons only say left, right or straight, and the wheel follows them at a known pace: pressing and letting
     // go in turn holds it part way, where the error asks for it.
-    const float wanted = Clamp(error / kFullLockError, -1.0f, 1.0f);
+    const float wanted = Clamp(error / fullLockError, -1.0f, 1.0f);
     const float dt = lastTime ? float(time - *lastTime) : 0;
     lastTime = time;
     const float towards = held.right ? 1.0f : held.left ? -1.0f : 0.0f;
     steering = MoveTowards(steering, towards, kSteerPace * dt);
-    if (wanted > steering + kSteerBand) {
+    if (wanted > steering + band) {
         buttons.right = true;
-    } else if (wanted < steering - kSteerBand) {
+    } else if (wanted < steering - band) {
         buttons.left = true;
     } else {
         buttons.right = held.right && wanted > steering;
@@ -137,45 +181,95 @@ void TestDriver::Steer(float error, double time, Buttons& buttons) {
     }
 }
 
+TestDriver::Sight TestDriver::Foresee(double now, float foresight, float trendShare) const {
+    // The newest sight that is a reaction time old, and the one a trend's window before it.
+    std::size_t last = 0;
+    while (last + 1 < seen.size() && now - seen[last + 1].time >= kReactionTime) ++last;
+    const Sight& sight = seen[last];
+    const Sight* earlier = nullptr;
+    for (std::size_t i = last; i-- > 0;) {
+        if (sight.time - seen[i].time >= kTrendWindow) {
+            earlier = &seen[i];
+            break;
+        }
+    }
+    // What the car has done since: it goes on turning and sliding as it was, and the trend of both goes on too.
+    const float ahead = float(now - sight.time) * foresight;
+    float yawTrend = 0, slideTrend = 0;
+    if (earlier) {
+        const float window = float(sight.time - earlier->time);
+        yawTrend = (sight.yawRate - earlier->yawRate) / window * trendShare;
+        slideTrend = (sight.slideAngle - earlier->slideAngle) / window * trendShare;
+    }
+    Sight foreseen = sight;
+    foreseen.time = now;
+    foreseen.yawRate = sight.yawRate + yawTrend * ahead;
+    foreseen.slideAngle = sight.slideAngle + slideTrend * ahead;
+    const float turn = Radians((sight.yawRate + 0.5f * yawTrend * ahead) * ahead);
+    foreseen.forward = Turned(sight.forward, turn);
+    foreseen.velocity = Turned(sight.velocity, turn);
+    // Along its path, which has turned half as far meanwhile.
+    foreseen.position = sight.position + Turned(sight.velocity, 0.5f * turn) * ahead;
+    return foreseen;
+}
+
 TestDriver::Buttons TestDriver::Drive(const Sight& now) {
     seen.push_back(now);
-    while (seen.size() > 1 && now.time - seen[1].time >= kReactionTime) seen.pop_front();
-    const Sight& sight = seen.front();
+    while (seen.size() > 1 && now.time - seen[1].time >= 2 * (kReactionTime + kTrendWindow)) seen.pop_front();
     if (line.points.size() < 2) return held = {};
+    const Style& style = propTarget ? kCareful : kDrifting;
+    const Sight sight = Foresee(now.time, style.foresight, style.trendShare);
 
     const std::size_t nearest = Nearest(sight.position);
     const float speed = Length(Vec3(sight.velocity.x, 0, sight.velocity.z));
-    const float aimDistance = std::max(kNearestAim, speed * kLookAhead);
+    const float aimDistance = std::max(kNearestAim, speed * style.lookAhead);
     Vec3 aim = PointAhead(nearest, aimDistance);
     if (propTarget) aim = TowardsTarget(nearest, aimDistance, aim);
     // Close by, straight for it, and through it square.
     if (propTarget && Distance(propTarget->point, sight.position) < kCloseToTarget)
         aim = propTarget->point + propTarget->along * kCloseToTarget;
-    const float bend = HeadingError(sight.forward, aim - sight.position);
+    float bend = HeadingError(sight.forward, aim - sight.position);
+    // Off to one side of the line, it aims back towards it.
+    const Vec3 tangent = line.points[(nearest + 1) % line.points.size()] - line.points[nearest];
+    const float across = Dot(sight.position - line.points[nearest], Normalized(Vec3(tangent.z, 0, -tangent.x)));
+    bend -= style.crossTrack * across;
 
     Buttons buttons;
-    Steer(WrapAngle(bend - kSlideWeight * sight.slideAngle - kYawRateWeight * sight.yawRate), now.time, buttons);
+    Steer(WrapAngle(bend - style.slideWeight * sight.slideAngle - style.yawRateWeight * sight.yawRate),
+          style.fullLockError, style.steerBand, now.time, buttons);
 
     // Brakes for what comes within the next second, not for what is under the car.
-    float pace = (line.speeds.empty() ? 19 : line.speeds[IndexAhead(nearest, speed)]) * kPaceShare;
+    float pace = (line.speeds.empty() ? 19 : line.speeds[IndexAhead(nearest, speed)]) * style.paceShare;
     // Slower by a cone or a flag, to meet it where it stands.
     if (propTarget && propTarget->isSmall && Distance(propTarget->point, sight.position) < kCarefulReach)
         pace = std::min(pace, kCarefulPace);
-    buttons.gas = speed < pace + kGasMargin;
-    buttons.brake = speed > pace + kBrakeMargin;
+    buttons.gas = speed < pace + style.gasMargin;
+    buttons.brake = speed > pace + style.brakeMargin;
     // Into a bend on grip, a pull of the handbrake swings the tail out; the gas then holds the slide.
-    if (handbrakeUntil <= now.time && std::abs(bend) > kHandbrakeBend && std::abs(sight.slideAngle) < kGripSlide &&
+    if (handbrakeUntil <= now.time && std::abs(bend) > style.handbrakeBend && std::abs(sight.slideAngle) < kGripSlide &&
         speed > kHandbrakeSpeed) {
         handbrakeUntil = now.time + kHandbrakePull;
     }
     buttons.handbrake = now.time < handbrakeUntil;
-    // Against a wall or turned round, it backs out with the wheel turned away from where it wants to go.
-    if (speed < kStuckSpeed && std::abs(bend) > kStuckBend) reverseUntil = now.time + kBackingOut;
+    // Against a wall or turned round, it backs out with the wheel turned away from where it wants to go. When backing
+    // out has not moved it, the way back is blocked too: it pulls forward with the wheel turned towards the line.
+    if (now.time >= reverseUntil && speed < kStuckSpeed && std::abs(bend) > kStuckBend) {
+        isPullingForward = isBackingOut && fastestBackingOut < kBlocked;
+        isBackingOut = !isPullingForward;
+        fastestBackingOut = 0;
+        reverseUntil = now.time + kBackingOut;
+    } else if (isBackingOut && fastestBackingOut >= kBlocked && speed < kStuckSpeed && std::abs(bend) > kStuckBend) {
+        reverseUntil = now.time + kBackingOut;
+    }
     if (now.time < reverseUntil) {
-        buttons.gas = buttons.handbrake = false;
-        buttons.brake = true;
-        buttons.left = bend > 0;
-        buttons.right = bend < 0;
+        fastestBackingOut = std::max(fastestBackingOut, speed);
+        buttons.gas = isPullingForward;
+        buttons.brake = !isPullingForward;
+        buttons.handbrake = false;
+        buttons.left = isPullingForward ? bend < 0 : bend > 0;
+        buttons.right = isPullingForward ? bend > 0 : bend < 0;
+    } else {
+        isBackingOut = isPullingForward = false;
     }
     // Stuck for a while with the way back on the road offered, it takes it: a finger down, and up at the next look.
     if (!sight.isRecoverOffered || speed >= kStuckSpeed || held.recover) lastFreeTime = now.time;

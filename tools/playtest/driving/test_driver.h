@@ -52,14 +52,17 @@ public:
     static constexpr double kPatienceWhenStuck = 1.5;
 
 private:
+    /// Where the car is by now, worked out from what was seen a reaction time ago and how it was moving then.
+    Sight Foresee(double now, float foresight, float trendShare) const;
     /// The point of the line nearest to `position`, searched near the last one.
     std::size_t Nearest(Vec3 position);
     Vec3 PointAhead(std::size_t from, float metres) const;
     std::size_t IndexAhead(std::size_t from, float metres) const;
     /// The aim moved to go through the prop.
     Vec3 TowardsTarget(std::size_t nearest, float aimDistance, Vec3 aim) const;
-    /// Presses towards the steering that the error asks for.
-    void Steer(float error, double time, Buttons& buttons);
+    /// Presses towards the steering that the error asks for: full lock at `fullLockError` degrees, held to within the
+    /// band.
+    void Steer(float error, float fullLockError, float band, double time, Buttons& buttons);
 
     DrivingLine line;
     std::optional<PropTargets::Target> propTarget;
@@ -72,7 +75,10 @@ private:
     float steering = 0;
     std::optional<double> lastTime;
     double handbrakeUntil = 0;
+    /// The end of a way out of being stuck: backing out, or pulling forward when that is blocked.
     double reverseUntil = 0;
+    bool isBackingOut = false, isPullingForward = false;
+    float fastestBackingOut = 0;
     /// When the car was last seen moving or without the recover button.
     double lastFreeTime = 0;
 };

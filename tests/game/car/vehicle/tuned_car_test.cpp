@@ -149,6 +149,80 @@ TEST_P(TunedCarTest, AWallTurnsTheCarAsideWithoutLaunchingOrStoppingIt) {
     }
 }
 
+/// What three of the spec sliders of a tune stand for, measured on the car: m/s after 20 s of full throttle, seconds
+/// from rest to 25 m/s, and the mean slide in degrees of 6 s of gas and full steer from 20 m/s. (The handling slider
+/// follows the laps of the circuit, which the drift lap test drives.)
+struct Measured {
+    float topSpeed = 0, toSpeed = 0, slide = 0;
+};
+
+class SpecTest : public HandlingRig {
+protected:
+    SpecTest() : HandlingRig(45) {}
+
+    void Place(const Car_SO& row, const Tune_BASE_SO& tune) {
+        Restart();
+        CreateObject("Ground").Add<BoxCollider>(BoxColliderDef{.size = {4000, 1, 4000}, .center = {0, -0.5f, 0}});
+        SceneObject& car = Instantiate(*MakeCarTemplate(row.carProperties.car), {0, 0.3f, -1500}, {});
+        auto& controller = car.Get<VehicleController>();
+        tune.ApplyTune(controller);
+        tune.ApplySuspensionHeight(car.Find<ModPartsOnCar>());
+        Use(controller);
+    }
+
+    Measured Measure(const Car_SO& row, const Tune_BASE_SO& tune) {
+        Measured measured;
+        Place(row, tune);
+        RunFor(1.5, frameTime);
+        for (int frame = 1; frame <= int(20 / frameTime); ++frame) {
+            Drive(frameTime, 1, 0);
+            if (measured.toSpeed == 0 && vehicle->speed() >= 25) measured.toSpeed = float(frame) * frameTime;
+        }
+        measured.topSpeed = vehicle->speed();
+
+        Place(row, tune);
+        Launch(20);
+        float slides = 0;
+        const int frames = int(6 / frameTime);
+        for (int frame = 0; frame < frames; ++frame) slides += Drive(frameTime, 1, 1);
+        measured.slide = slides / float(frames);
+        return measured;
+    }
+};
+
+TEST_F(SpecTest, TheSpecSlidersRankTheTunesAsTheyDrive) {
+    struct Row {
+        std::string name;
+        CarSpecs specs;
+        Measured measured;
+    };
+    std::vector<Row> rows;
+    for (const Car_SO& car : Tables::LoadCars()) {
+        for (const auto& [type, tune] : car.tuneLists) {
+            const Row& row = rows.emplace_back(fmt::format("{} {}", car.carProperties.car, EnumName(type)),
+                                               tune.carSpecs, Measure(car, tune));
+            std::cout << fmt::format("{:20} top {:5.1f} m/s  to 25 m/s {:4.1f} s  slide {:4.1f}\n", row.name,
+                                     row.measured.topSpeed, row.measured.toSpeed, row.measured.slide);
+        }
+    }
+    // A slider that stands clearly higher promises more.
+    constexpr float kClearly = 0.1f;
+    for (const Row& a : rows) {
+        for (const Row& b : rows) {
+            SCOPED_TRACE(a.name + " over " + b.name);
+            if (a.specs.at(Specs::Top_Speed) > b.specs.at(Specs::Top_Speed) + kClearly) {
+                EXPECT_GT(a.measured.topSpeed, b.measured.topSpeed);
+            }
+            if (a.specs.at(Specs::Acceleration) > b.specs.at(Specs::Acceleration) + kClearly) {
+                EXPECT_LT(a.measured.toSpeed, b.measured.toSpeed);
+            }
+            if (a.specs.at(Specs::Drift) > b.specs.at(Specs::Drift) + kClearly) {
+                EXPECT_GT(a.measured.slide, b.measured.slide);
+            }
+        }
+    }
+}
+
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
     const auto [car, tune, framesPerSecond] = info.param;
     return fmt::format("{}_{}_{}fps", kRoster.at(std::size_t(car)), EnumName(tune), framesPerSecond);
