@@ -22,6 +22,8 @@ constexpr float kLimiterDip = 0.03f;
 constexpr double kLimiterCut = 0.45;
 /// The gentlest corner that does not ring.
 constexpr float kButterworthQ = 0.7071f;
+/// Brings a full pulse to where a drive of 1 just begins to bend it.
+constexpr float kDriveScale = 0.3f;
 /// The output's ceiling, a little under full scale.
 constexpr float kCeiling = 0.97f;
 
@@ -162,7 +164,7 @@ float EngineSynth::NextSample() {
     }
 
     const float drive = Lerp(1, model.drive, load);
-    const float shaped = Saturate(sound * drive) / std::sqrt(drive);
+    const float shaped = Saturate(sound * kDriveScale * drive) / (kDriveScale * std::sqrt(drive));
     return kCeiling * Saturate(shaped * model.gain * volume);
 }
 
