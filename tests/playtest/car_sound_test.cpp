@@ -7,8 +7,11 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/scene_object.h"
 #include "game/car/audio/audio_manager.h"
+#include "game/car/audio/car_engine_sound_driver.h"
 #include "game/car/audio/vehicle_audio.h"
 #include "game/car/vehicle/vehicle_controller.h"
+#include "game/foundation/data/save_manager.h"
+#include "game/foundation/event_manager.h"
 #include "playtest/driving/driver_hands.h"
 #include "playtest/driving/driving_lines.h"
 #include "playtest/script.h"
@@ -59,6 +62,16 @@ Recording RecordARace(double launchSeconds, double drivingSeconds) {
                                      vehicle.speedAngle(),
                                      skid.IsPlaying() ? skid.volume : 0});
     };
+    // The settings panel's save: the car's volume changes at once.
+    const auto& engine = car.Get<CarEngineSoundDriver>();
+    const float saved = SaveManager::GetCarVolume();
+    EXPECT_NEAR(engine.volume, DecibelsToGain(saved), 0.001f);
+    SaveManager::SaveCarVolume(saved - 6.0206f);
+    EventManager::SettingsChanged();
+    EXPECT_NEAR(engine.volume, DecibelsToGain(saved) / 2, 0.001f);
+    SaveManager::SaveCarVolume(saved);
+    EventManager::SettingsChanged();
+
     Script("gas", "key down Up\n").RunLines(session);
     for (int frame = 0; frame < int(launchSeconds * kFramesPerSecond); ++frame) {
         session.RunFrame();
