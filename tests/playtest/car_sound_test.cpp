@@ -34,7 +34,7 @@ struct Moment {
 
 struct Recording {
     std::vector<Moment> moments;
-    std::vector<float> sound;  // the two channels' mean
+    std::vector<float> sound;    // the two channels' mean
     std::vector<float> loudest;  // of either channel, a sample at a time
 };
 
@@ -43,8 +43,9 @@ struct Recording {
 Recording RecordARace(double launchSeconds, double drivingSeconds) {
     std::ostringstream output;
     Session session({.framesPerSecond = kFramesPerSecond}, output);
-    Script("start", "set TutorialFinished 1\nuntil 20 scene MainMenu\nrace 1 0 Control\n"
-                    "until 20 scene \"Sponsored Track\"\nuntil 30 event RaceStarted\n")
+    Script("start",
+           "set TutorialFinished 1\nuntil 20 scene MainMenu\nrace 1 0 Control\n"
+           "until 20 scene \"Sponsored Track\"\nuntil 30 event RaceStarted\n")
         .RunLines(session);
     AudioManager::Instance->SetMusicVolume(kSilentDecibels);
     AudioManager::Instance->effectMixer->Group("Ambiance")->FadeTo(kSilentDecibels, 0);
@@ -59,8 +60,7 @@ Recording RecordARace(double launchSeconds, double drivingSeconds) {
     const auto note = [&] {
         const double seconds = double(recording.moments.size()) / kFramesPerSecond;
         recording.moments.push_back({seconds, vehicleAudio.simulatedGear(), vehicleAudio.simulatedEngineRpm(),
-                                     vehicle.speedAngle(),
-                                     skid.IsPlaying() ? skid.volume : 0});
+                                     vehicle.speedAngle(), skid.IsPlaying() ? skid.volume : 0});
     };
     // The settings panel's save: the car's volume changes at once.
     const auto& engine = car.Get<CarEngineSoundDriver>();
@@ -105,7 +105,8 @@ const Recording& TheRace() {
 double MedianFiringFrequency(std::span<const float> sound, double from, double to) {
     // The Kestrel's four cylinders fire twice a turn, from 950 to 7000 rpm.
     std::vector<double> found;
-    for (double at = from; at + 0.1 <= to; at += 0.05) found.push_back(RepeatFrequency(Excerpt(sound, at, at + 0.14), 25, 260));
+    for (double at = from; at + 0.1 <= to; at += 0.05)
+        found.push_back(RepeatFrequency(Excerpt(sound, at, at + 0.14), 25, 260));
     std::ranges::sort(found);
     return found.empty() ? 0 : found[found.size() / 2];
 }
@@ -168,8 +169,8 @@ TEST(CarSoundTest, TheCarIsHeardWithoutClicksOrClipping) {
     EXPECT_GT(Level(race.sound), -30) << "the car should be heard";
     EXPECT_LT(*std::ranges::max_element(race.loudest), 0.99f);
     const std::vector<std::size_t> clicks = Clicks(race.sound);
-    EXPECT_THAT(clicks, testing::IsEmpty()) << fmt::format("the first at {:.3f} s",
-                                                           clicks.empty() ? 0 : double(clicks[0]) / kSampleRate);
+    EXPECT_THAT(clicks, testing::IsEmpty())
+        << fmt::format("the first at {:.3f} s", clicks.empty() ? 0 : double(clicks[0]) / kSampleRate);
 
     // The measure itself: a step of a tenth of full scale in the same sound is found.
     std::vector<float> broken(race.sound.begin() + SampleCount(3), race.sound.begin() + SampleCount(3.2));
@@ -198,7 +199,8 @@ TEST(CarSoundTest, TheTyresSqueakOnlyInASlide) {
     // The squeal lies round 900 Hz, above the engine's strongest harmonics.
     const auto squeal = [](std::span<const float> sound) {
         double sum = 0;
-        for (double frequency = 820; frequency <= 1000; frequency += 15) sum += std::pow(10, LevelAt(sound, frequency) / 10);
+        for (double frequency = 820; frequency <= 1000; frequency += 15)
+            sum += std::pow(10, LevelAt(sound, frequency) / 10);
         return ToDecibels(std::sqrt(sum));
     };
     EXPECT_GT(squeal(sliding) - Level(sliding), squeal(straight) - Level(straight) + 6);

@@ -20,8 +20,10 @@ Signal SkidSound(float seconds) {
 
 /// Metal along a wall: a grinding roar with a screech on top, never quite steady.
 Signal HardDragSound(float seconds) {
-    const Signal grind = NoiseBand(Wobble(650, 120, 3.7f, seconds), 1.2f, seconds, 11) * Wobble(0.75f, 0.25f, 11, seconds);
-    const Signal screech = NoiseBand(Wobble(2900, 300, 1.9f, seconds), 6, seconds, 12) * Wobble(0.5f, 0.5f, 2.9f, seconds);
+    const Signal grind =
+        NoiseBand(Wobble(650, 120, 3.7f, seconds), 1.2f, seconds, 11) * Wobble(0.75f, 0.25f, 11, seconds);
+    const Signal screech =
+        NoiseBand(Wobble(2900, 300, 1.9f, seconds), 6, seconds, 12) * Wobble(0.5f, 0.5f, 2.9f, seconds);
     return grind * 0.7f + screech * 0.35f + NoiseBand(5200, 1, seconds, 13) * 0.12f;
 }
 
@@ -65,12 +67,9 @@ struct CarSoundRecipe {
 };
 
 constexpr CarSoundRecipe kCarSounds[] = {
-    {"Car/Skid", 2, -3, nullptr, SkidSound},
-    {"Car/Hard Drag", 2, -3, nullptr, HardDragSound},
-    {"Car/Soft Drag", 2, -4, nullptr, SoftDragSound},
-    {"Car/Scratch", 0.25f, -4, ScratchSound},
-    {"Car/Hard Impact", 0.45f, -1, HardImpactSound},
-    {"Car/Soft Impact", 0.3f, -2, SoftImpactSound},
+    {"Car/Skid", 2, -3, nullptr, SkidSound},          {"Car/Hard Drag", 2, -3, nullptr, HardDragSound},
+    {"Car/Soft Drag", 2, -4, nullptr, SoftDragSound}, {"Car/Scratch", 0.25f, -4, ScratchSound},
+    {"Car/Hard Impact", 0.45f, -1, HardImpactSound},  {"Car/Soft Impact", 0.3f, -2, SoftImpactSound},
     {"Car/Blow-off", 0.5f, -4, BlowOffSound},
 };
 

@@ -45,7 +45,8 @@ public:
     }
     std::vector<float> Numbers(std::size_t most) {
         const std::uint32_t count = Word();
-        if (count > most) throw std::invalid_argument(fmt::format("the engine model lists {} values, over {}", count, most));
+        if (count > most)
+            throw std::invalid_argument(fmt::format("the engine model lists {} values, over {}", count, most));
         std::vector<float> values(count);
         for (float& value : values) value = Number();
         return values;
@@ -80,9 +81,9 @@ std::vector<std::uint8_t> SerializeEngineModel(const EngineModel& model) {
     for (const EngineModel::Resonance& ring : model.exhaust) {
         for (float value : {ring.frequency, ring.q, ring.level}) out.Number(value);
     }
-    for (float value : {model.brightness, model.exhaustNoise, model.exhaustNoiseCorner, model.intakeNoise,
-                        model.intakeFrequency, model.intakeQ, model.turboWhine, model.turboRatio, model.drive,
-                        model.gain}) {
+    for (float value :
+         {model.brightness, model.exhaustNoise, model.exhaustNoiseCorner, model.intakeNoise, model.intakeFrequency,
+          model.intakeQ, model.turboWhine, model.turboRatio, model.drive, model.gain}) {
         out.Number(value);
     }
     return std::move(out.bytes);
@@ -109,9 +110,9 @@ EngineModel ParseEngineModel(std::span<const std::uint8_t> bytes) {
     for (EngineModel::Resonance& ring : model.exhaust) {
         for (float* value : {&ring.frequency, &ring.q, &ring.level}) *value = in.Number();
     }
-    for (float* value : {&model.brightness, &model.exhaustNoise, &model.exhaustNoiseCorner, &model.intakeNoise,
-                         &model.intakeFrequency, &model.intakeQ, &model.turboWhine, &model.turboRatio, &model.drive,
-                         &model.gain}) {
+    for (float* value :
+         {&model.brightness, &model.exhaustNoise, &model.exhaustNoiseCorner, &model.intakeNoise, &model.intakeFrequency,
+          &model.intakeQ, &model.turboWhine, &model.turboRatio, &model.drive, &model.gain}) {
         *value = in.Number();
     }
     Require(in.AtEnd(), "bytes go on past its end");
@@ -122,8 +123,7 @@ EngineModel ParseEngineModel(std::span<const std::uint8_t> bytes) {
 void CheckEngineModel(const EngineModel& model) {
     const float nyquist = float(model.sampleRate) / 2;
     Require(model.sampleRate >= 8000 && model.sampleRate <= 192000, "sample rate is out of range");
-    Require(!model.firingAngles.empty() && model.firingAngles.size() <= kMostCylinders,
-            "cylinders are not 1 to 16");
+    Require(!model.firingAngles.empty() && model.firingAngles.size() <= kMostCylinders, "cylinders are not 1 to 16");
     Require(model.cylinderLevels.size() == model.firingAngles.size(), "cylinder levels are not one a cylinder");
     for (float angle : model.firingAngles) Require(angle >= 0 && angle < 720, "firing angles are not in 0..720");
     for (float level : model.cylinderLevels) Require(level >= 0 && level <= 2, "cylinder levels are not in 0..2");

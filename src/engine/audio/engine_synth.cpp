@@ -70,7 +70,8 @@ EngineSynth::EngineSynth(EngineModel engine, std::uint64_t seed)
       noiseState(std::uint32_t(seed * 2654435761u) | 1u),
       rpm(model.idleRpm) {
     CheckEngineModel(model);
-    for (const EngineModel::Resonance& ring : model.exhaust) rings.emplace_back().Tune(ring.frequency, ring.q, sampleRate);
+    for (const EngineModel::Resonance& ring : model.exhaust)
+        rings.emplace_back().Tune(ring.frequency, ring.q, sampleRate);
     exhaustNoise.Tune(model.exhaustNoiseCorner, kButterworthQ, sampleRate);
     Retune();
 }

@@ -25,7 +25,8 @@ MixerGroupPtr EffectsGroup() {
     return mixer ? mixer->Group("Effects") : nullptr;
 }
 
-Ref<AudioSource> AddSource(SceneObject& sounds, std::string name, const AudioClipPtr& clip, const MixerGroupPtr& output) {
+Ref<AudioSource> AddSource(SceneObject& sounds, std::string name, const AudioClipPtr& clip,
+                           const MixerGroupPtr& output) {
     auto& source = sounds.AddChild(std::move(name)).Add<AudioSource>(clip, output);
     source.isSpatial = true;
     source.minDistance = kNearDistance;

@@ -1,7 +1,8 @@
+#include "art/sounds/engine_voices.h"
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "art/sounds/engine_voices.h"
 #include "engine/audio/engine_synth.h"
 #include "engine/core/resources.h"
 #include "support/sound_measures.h"
@@ -11,7 +12,7 @@ namespace {
 
 struct Voice {
     std::string car;
-    double firing;    // Hz
+    double firing;  // Hz
     /// dB beside the loudest: the levels at each half order of the firing frequency, up to the sixth order.
     std::vector<double> profile;
     double level;  // dB
@@ -35,8 +36,8 @@ Voice Listen(const std::string& car, float rpm) {
 
 TEST(EngineVoicesTest, EveryCarHasAVoiceOfItsOwnAndAllAreAsLoud) {
     std::vector<Voice> voices;
-    for (const char* car :
-         {"Kestrel", "Brickyard", "Vesper", "Sparrow", "Bulwark", "Drover", "Ronin", "Meridian", "Stiletto", "Halcyon"}) {
+    for (const char* car : {"Kestrel", "Brickyard", "Vesper", "Sparrow", "Bulwark", "Drover", "Ronin", "Meridian",
+                            "Stiletto", "Halcyon"}) {
         ASSERT_NE(EngineVoiceOf(car), nullptr) << car;
         voices.push_back(Listen(car, 4000));
     }
@@ -48,9 +49,8 @@ TEST(EngineVoicesTest, EveryCarHasAVoiceOfItsOwnAndAllAreAsLoud) {
             for (std::size_t i = 0; i < voices[a].profile.size(); ++i)
                 apart += std::pow(voices[a].profile[i] - voices[b].profile[i], 2) / double(voices[a].profile.size());
             apart = std::sqrt(apart);
-            EXPECT_TRUE(firing > 0.1 || apart > 4)
-                << fmt::format("{:.0f} and {:.0f} Hz firing, timbres {:.1f} dB apart", voices[a].firing,
-                               voices[b].firing, apart);
+            EXPECT_TRUE(firing > 0.1 || apart > 4) << fmt::format(
+                "{:.0f} and {:.0f} Hz firing, timbres {:.1f} dB apart", voices[a].firing, voices[b].firing, apart);
         }
         EXPECT_NEAR(voices[a].level, voices[0].level, 4) << voices[a].car;
     }

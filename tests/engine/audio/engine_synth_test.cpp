@@ -1,3 +1,5 @@
+#include "engine/audio/engine_synth.h"
+
 #include <gmock/gmock.h>
 
 #include <bit>
@@ -5,7 +7,6 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/audio/engine_synth.h"
 #include "support/sound_measures.h"
 
 namespace polvera {
@@ -148,7 +149,8 @@ TEST(EngineModelTest, RefusesBytesThatAreNotASoundModel) {
         {"another file", changed(0, 0x46464952)},
         {"a later version", changed(4, 2)},
         {"cut short", {good.begin(), good.end() - 1}},
-        {"too long", [&] {
+        {"too long",
+         [&] {
              auto bytes = good;
              bytes.push_back(0);
              return bytes;

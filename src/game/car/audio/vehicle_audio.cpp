@@ -97,7 +97,8 @@ void VehicleAudio::DoEngineAudio() {
     m_engineThrottleRpm = Lerp(m_engineThrottleRpm, throttle * engine.throttleRpmBoost, factor);
 
     const float t = InverseLerp(engine.idleRpm, engine.maxRpm, m_engineRpm + m_engineThrottleRpm);
-    const float loudness = Lerp(engine.idleVolume, engine.maxVolume, t) + std::abs(throttle) * engine.throttleVolumeBoost;
+    const float loudness =
+        Lerp(engine.idleVolume, engine.maxVolume, t) + std::abs(throttle) * engine.throttleVolumeBoost;
     ProcessVolume(loudness, engine.volumeChangeRateUp, engine.volumeChangeRateDown);
 }
 

@@ -41,7 +41,7 @@ public:
     struct EngineExtras {
         AudioClipPtr turboDumpClip;
         float turboDumpMinRpm = 5000;
-        float turboDumpMinInterval = 2;      // s
+        float turboDumpMinInterval = 2;         // s
         float turboDumpMinThrottleTime = 0.3f;  // s
         float turboDumpVolume = 0.5f;
     };
@@ -80,7 +80,7 @@ public:
         float maxVolume = 1;
         AudioClipPtr scratchAudioClip;
         float scratchRandomThreshold = 0.02f;
-        float scratchMinSpeed = 2;       // m/s
+        float scratchMinSpeed = 2;        // m/s
         float scratchMinInterval = 0.2f;  // s
         float scratchMinPitch = 0.7f;
         float scratchMaxPitch = 1.1f;
