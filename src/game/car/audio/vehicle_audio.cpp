@@ -73,7 +73,7 @@ void VehicleAudio::DoEngineAudio() {
         wheelsRpmChangeRateLimit = wheelsRpmChangeRateLimit_Acc;
     } else {
         const float past = rpm - firstGearTop;
-        const float span = engine.gearUpRpm - engine.gearDownRpm;
+        const float span = std::max(engine.gearUpRpm - engine.gearDownRpm, 1.0f);  // rpm a gear: never none
         int gear = int(past / span) + 2;
         // Slowing down through the gears lets the wheels' rpm fall faster.
         if (gear < m_gear) wheelsRpmChangeRateLimit = wheelsRpmChangeRateLimit_Dec;
