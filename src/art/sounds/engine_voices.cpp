@@ -42,9 +42,9 @@ void Level(EngineModel& model) {
 }
 
 EngineVoice ReadVoice(const DataNode& entry) {
-    entry.AllowOnly({"cylinders", "firing", "banks", "irregularity", "idleRpm", "maxRpm", "limiterRpm", "limiterRate",
-                     "pulse", "overrun", "harmonics", "exhaust", "brightness", "rasp", "intake", "turbo", "drive",
-                     "gears", "blowOff"});
+    entry.AllowOnly({"cylinders",   "firing", "banks",   "irregularity", "idleRpm",   "maxRpm",  "limiterRpm",
+                     "limiterRate", "pulse",  "overrun", "crackle",      "harmonics", "exhaust", "brightness",
+                     "rasp",        "intake", "turbo",   "drive",        "gears",     "blowOff"});
     EngineVoice voice;
     EngineModel& model = voice.model;
     model.sampleRate = Audio::OutputSampleRate();
@@ -66,6 +66,7 @@ EngineVoice ReadVoice(const DataNode& entry) {
     model.pulseWidthIdle = pulse.x;
     model.pulseWidthLoad = pulse.y;
     entry.Read("overrun", model.overrun);
+    entry.Read("crackle", model.crackle);
     entry.Read("harmonics", model.harmonics);
     if (const auto rings = entry.Find("exhaust")) {
         model.exhaust.clear();

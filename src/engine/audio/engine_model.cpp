@@ -73,7 +73,7 @@ std::vector<std::uint8_t> SerializeEngineModel(const EngineModel& model) {
     out.Numbers(model.firingAngles);
     out.Numbers(model.cylinderLevels);
     for (float value : {model.irregularity, model.idleRpm, model.maxRpm, model.limiterRpm, model.limiterRate,
-                        model.pulseWidthIdle, model.pulseWidthLoad, model.overrun}) {
+                        model.pulseWidthIdle, model.pulseWidthLoad, model.overrun, model.crackle}) {
         out.Number(value);
     }
     out.Numbers(model.harmonics);
@@ -100,7 +100,7 @@ EngineModel ParseEngineModel(std::span<const std::uint8_t> bytes) {
     model.firingAngles = in.Numbers(kMostCylinders);
     model.cylinderLevels = in.Numbers(kMostCylinders);
     for (float* value : {&model.irregularity, &model.idleRpm, &model.maxRpm, &model.limiterRpm, &model.limiterRate,
-                         &model.pulseWidthIdle, &model.pulseWidthLoad, &model.overrun}) {
+                         &model.pulseWidthIdle, &model.pulseWidthLoad, &model.overrun, &model.crackle}) {
         *value = in.Number();
     }
     model.harmonics = in.Numbers(kMostHarmonics);
@@ -135,6 +135,7 @@ void CheckEngineModel(const EngineModel& model) {
     for (float width : {model.pulseWidthIdle, model.pulseWidthLoad})
         Require(width > 0.05f && width <= 1, "pulse widths are not in 0.05..1");
     Require(model.overrun >= 0 && model.overrun <= 1, "overrun is not in 0..1");
+    Require(model.crackle >= 0 && model.crackle <= 1, "crackle is not in 0..1");
     Require(model.harmonics.size() <= kMostHarmonics, "harmonics are too many");
     for (const EngineModel::Resonance& ring : model.exhaust) {
         Require(ring.frequency > 20 && ring.frequency < nyquist / 2, "resonance frequency is out of range");

@@ -40,6 +40,8 @@ struct EngineModel {
     float pulseWidthLoad = 0.35f;
     /// Level of the pulses off the throttle, beside 1 on it.
     float overrun = 0.35f;
+    /// 0..1: the share of combustions off the throttle, high in the revs, that bang in the exhaust.
+    float crackle = 0;
     /// Sines at whole orders of the crank's rotation (the first is once a turn), for hum and whine.
     std::vector<float> harmonics;
 

@@ -20,6 +20,9 @@ constexpr int kRetuneEvery = 16;
 constexpr float kLimiterDip = 0.03f;
 /// Share of each burst of the limiter during which the ignition is cut.
 constexpr double kLimiterCut = 0.45;
+/// Off the throttle below this load and above this share of the revs, the exhaust may crackle; a bang is this many
+/// times a pulse on full load.
+constexpr float kCrackleLoad = 0.15f, kCrackleRevs = 0.35f, kCrackleBang = 1.6f;
 /// The gentlest corner that does not ring.
 constexpr float kButterworthQ = 0.7071f;
 /// Brings a full pulse to where a drive of 1 just begins to bend it.
@@ -131,7 +134,13 @@ float EngineSynth::NextSample() {
     for (std::size_t i = 0; i < cylinders; ++i) {
         const double x = Fraction(crankPhase - model.firingAngles[i] / 720.0);
         const bool isIn = x < width;
-        if (isIn && !inPulse[i]) pulseLevels[i] = model.cylinderLevels[i] * (1 + model.irregularity * Noise());
+        if (isIn && !inPulse[i]) {
+            pulseLevels[i] = model.cylinderLevels[i] * (1 + model.irregularity * Noise());
+            // Fuel that burns late, in the pipes, when the throttle shuts high in the revs.
+            const bool isOverrun = load < kCrackleLoad && revs > kCrackleRevs;
+            if (isOverrun && Noise() * 0.5f + 0.5f < model.crackle)
+                pulseLevels[i] *= kCrackleBang / std::max(model.overrun, 0.05f);
+        }
         inPulse[i] = isIn;
         if (!isIn) continue;
         const float bump = 0.5f - 0.5f * float(std::cos(2 * std::numbers::pi * x / width));

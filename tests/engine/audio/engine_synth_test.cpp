@@ -23,6 +23,7 @@ EngineModel FourCylinders() {
     model.exhaustNoise = 0.3f;
     model.intakeNoise = 0.2f;
     model.turboWhine = 0.1f;
+    model.crackle = 0.02f;
     model.gain = 2;
     return model;
 }
@@ -122,6 +123,32 @@ TEST(EngineSynthTest, TheLimiterCutsTheSoundInBursts) {
     EXPECT_LT(below.controls.rpm * below.Model().maxRpm, below.Model().limiterRpm);
 }
 
+TEST(EngineSynthTest, TheExhaustCracklesOnlyOffTheThrottleHighInTheRevs) {
+    struct Case {
+        float throttle, rpm;
+        bool crackles;
+    };
+    for (const Case& c : {Case{0, 0.7f, true}, Case{1, 0.7f, false}, Case{0, 0.2f, false}}) {
+        SCOPED_TRACE(testing::Message() << "throttle " << c.throttle << " at " << c.rpm);
+        EngineModel model = FourCylinders();
+        const auto peak = [&](float crackle) {
+            model.crackle = crackle;
+            EngineSynth synth(model);
+            synth.controls = {.throttle = c.throttle, .rpm = c.rpm, .gear = 3};
+            const std::vector<float> sound = Render(synth, 1);
+            float loudest = 0;
+            for (const float sample : Excerpt(sound, 0.3, 1)) loudest = std::max(loudest, std::abs(sample));
+            return loudest;
+        };
+        const float plain = peak(0), crackling = peak(0.3f);
+        if (c.crackles) {
+            EXPECT_GT(crackling, 1.5f * plain);
+        } else {
+            EXPECT_EQ(crackling, plain);
+        }
+    }
+}
+
 TEST(EngineModelTest, KeepsEveryValueThroughItsBinaryForm) {
     const EngineModel model = FourCylinders();
     const EngineModel back = ParseEngineModel(SerializeEngineModel(model));
@@ -131,6 +158,7 @@ TEST(EngineModelTest, KeepsEveryValueThroughItsBinaryForm) {
     EXPECT_EQ(back.exhaust[1].frequency, 1400);
     EXPECT_EQ(back.limiterRpm, 6000);
     EXPECT_EQ(back.turboWhine, model.turboWhine);
+    EXPECT_EQ(back.crackle, model.crackle);
     EXPECT_EQ(back.gain, 2);
     EXPECT_EQ(SerializeEngineModel(back), SerializeEngineModel(model));
 }
