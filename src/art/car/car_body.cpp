@@ -7,7 +7,7 @@
 namespace polvera::art {
 namespace {
 
-constexpr float kShellSpacing = 0.12f;
+constexpr float kShellSpacing = 0.14f;
 constexpr float kCabinSpacing = 0.075f;
 /// The glasshouse's foot sinks this far into the shell, so that no seam shows.
 constexpr float kCabinSink = 0.006f;

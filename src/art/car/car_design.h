@@ -50,6 +50,9 @@ struct WheelDesign {
     float track = 1.44f;
     float suspensionDistance = 0.2f;
 
+    /// How far a wheel rises from rest at full bump: the springs carry it half way down its travel.
+    float Bump() const { return 0.5f * suspensionDistance; }
+
     static WheelDesign FromData(const DataNode& data);
 };
 
