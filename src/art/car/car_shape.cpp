@@ -41,12 +41,14 @@ float CarShape::FlareAt(float z, float y) const {
     const float bottom = design.bottom.At(z);
     const float up = std::max(0.0f, y - bottom) / (crown - bottom);
     float flare = 0;
-    for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
+    for (const bool isFront : {true, false}) {
+        const float axle = isFront ? design.wheels.frontAxle : design.wheels.rearAxle;
         const float along = std::abs(z - axle) / arch.halfLength;
         const float size = std::pow(std::pow(along, kArchRoundness) + std::pow(up, kArchRoundness), 1 / kArchRoundness);
-        flare = std::max(flare, 1 - SmoothStep(0, arch.flareSpread, (size - 1) * arch.halfLength));
+        flare = std::max(flare,
+                         (1 - SmoothStep(0, arch.flareSpread, (size - 1) * arch.halfLength)) * arch.FlareOf(isFront));
     }
-    return flare * arch.flare;
+    return flare;
 }
 
 float CarShape::HalfWidth(float z) const {
