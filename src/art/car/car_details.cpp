@@ -154,7 +154,7 @@ bool IsRound(const Patch& patch) {
 /// A flat lamp or badge: a rounded slab facing along z, or a disc facing along y.
 Mesh Slab(const Patch& patch, float depth) {
     if (IsRound(patch)) {
-        return Cylinder(std::min(patch.size.x, patch.size.y) / 2, depth, 20);
+        return Cylinder(std::min(patch.size.x, patch.size.y) / 2, depth, 16);
     }
     return BevelledBox({patch.size.x, patch.size.y, depth}, std::min(patch.radius, depth / 2));
 }

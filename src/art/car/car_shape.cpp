@@ -161,7 +161,7 @@ std::vector<float> CarShape::Stations(float spacing) const {
     }
     for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
         // Evenly round the opening's superellipse, so that its edge shows no long straight pieces.
-        constexpr int kArchSteps = 7;
+        constexpr int kArchSteps = 6;
         for (int k = -kArchSteps; k <= kArchSteps; ++k) {
             const float angle = Radians(90 * float(std::abs(k)) / kArchSteps);
             const float along = std::pow(std::sin(angle), 2 / kArchRoundness);
