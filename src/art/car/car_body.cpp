@@ -8,7 +8,7 @@ namespace polvera::art {
 namespace {
 
 constexpr float kShellSpacing = 0.16f;
-constexpr float kCabinSpacing = 0.085f;
+constexpr float kCabinSpacing = 0.075f;
 /// The glasshouse's foot sinks this far into the shell, so that no seam shows.
 constexpr float kCabinSink = 0.006f;
 constexpr int kCabinPoints = 6;
