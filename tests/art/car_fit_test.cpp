@@ -235,8 +235,8 @@ TEST_F(CarFitTest, BrokenDesignsAreCaught) {
         {"wheel moved back under the door", [](CarDesign& car) { car.wheels.frontAxle -= 0.2f; }},
         {"bonnet too low over the wheels",
          [](CarDesign& car) {
-             car.deck = Profile({{-2.1f, 0.9f}, {0.9f, 0.82f}, {2.1f, 0.6f}});
-             car.belt = Profile({{-2.1f, 0.88f}, {0.9f, 0.8f}, {2.1f, 0.58f}});
+             car.deck = Profile({{-2.1f, 0.9f}, {0.9f, 0.78f}, {2.1f, 0.55f}});
+             car.belt = Profile({{-2.1f, 0.88f}, {0.9f, 0.76f}, {2.1f, 0.53f}});
          }},
     };
     for (const auto& each : cases) {

@@ -205,7 +205,7 @@ void AddLamps(MeshBuilder& mesh, const CarShape& shape) {
         AddSlab(mesh, shape, lamp, true, 0.012f, 0.02f, true);
     }
     // A single lamp is a pair behind one lens: main beam outboard, dipped inboard.
-    if (design.headlight.count == 1) {
+    if (design.headlight.count == 1 && !IsRound(design.headlight)) {
         mesh.part = kChrome;
         AddOnSkin(mesh, shape, Box({0.012f, design.headlight.size.y, 0.012f}), design.headlight.center, true, 0.024f,
                   true);

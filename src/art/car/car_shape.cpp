@@ -128,9 +128,11 @@ Section CarShape::HalfSection(float z) const {
         section.push_back({x, Lerp(TopAt(z, x), floor, tub), z});
     }
     section.push_back({foot, TopAt(z, foot), z});
+    // A flare that reaches up to the shoulder swells it too, so that the wing rises into a blister without a crease.
     for (int k = 0; k < kShoulderPoints; ++k) {
         const float angle = Radians(90 * float(k) / float(kShoulderPoints));
-        section.push_back({shoulderStart + radius * std::sin(angle), belt - radius + radius * std::cos(angle), z});
+        const float y = belt - radius + radius * std::cos(angle);
+        section.push_back({shoulderStart + radius * std::sin(angle) + FlareAt(z, y), y, z});
     }
     for (int i = 0; i < SidePoints(); ++i) section.push_back(SidePoint(z, float(i) / float(SidePoints() - 1)));
 
