@@ -8,7 +8,9 @@ namespace polvera::art {
 namespace {
 
 constexpr float kShellSpacing = 0.16f;
-constexpr float kCabinSpacing = 0.075f;
+constexpr float kCabinSpacing = 0.09f;
+/// The hull samples the glasshouse more finely than it is drawn.
+constexpr float kHullCabinSpacing = 0.075f;
 /// The glasshouse's foot sinks this far into the shell, so that no seam shows.
 constexpr float kCabinSink = 0.006f;
 constexpr int kCabinPoints = 6;
@@ -39,7 +41,7 @@ Section CabinSection(const CarShape& shape, float z) {
             {footX, footY, z}};
 }
 
-std::vector<float> CabinStations(const CabinDesign& cabin) {
+std::vector<float> CabinStations(const CabinDesign& cabin, float spacing) {
     std::vector<float> stations{cabin.windscreenTop,
                                 cabin.rearTop,
                                 cabin.sideGlassRear,
@@ -51,7 +53,7 @@ std::vector<float> CabinStations(const CabinDesign& cabin) {
         stations.push_back(cabin.cPillar - cabin.bPillarWidth / 2);
         stations.push_back(cabin.cPillar + cabin.bPillarWidth / 2);
     }
-    const int count = int(std::ceil((cabin.windscreenFoot - cabin.rearFoot) / kCabinSpacing));
+    const int count = int(std::ceil((cabin.windscreenFoot - cabin.rearFoot) / spacing));
     for (int i = 0; i <= count; ++i) stations.push_back(Lerp(cabin.rearFoot, cabin.windscreenFoot, float(i) / count));
     std::ranges::sort(stations);
     std::vector<float> kept;
@@ -97,7 +99,7 @@ Mesh CarShell(const CarDesign& design) {
 
 Mesh CarGlasshouse(const CarDesign& design) {
     const CarShape shape(design);
-    const std::vector<float> stations = CabinStations(design.cabin);
+    const std::vector<float> stations = CabinStations(design.cabin, kCabinSpacing);
     std::vector<Section> sections;
     for (const float z : stations) sections.push_back(CabinSection(shape, z));
     Mesh half = Loft(sections, {.creaseAngle = 35, .partOf = [&](int row, int point) {
@@ -135,7 +137,7 @@ std::vector<Vec3> CarHullPoints(const CarDesign& design) {
         for (int k = CarShape::kTopPoints; k <= shape.LowerEdgeIndex(); ++k) addBoth(section[std::size_t(k)]);
         addBoth(section.back());
     }
-    for (const float z : CabinStations(design.cabin)) {
+    for (const float z : CabinStations(design.cabin, kHullCabinSpacing)) {
         const Section section = CabinSection(shape, z);
         for (const int k : {0, 3}) addBoth(section[std::size_t(k)]);
     }
