@@ -7,8 +7,8 @@
 namespace polvera::art {
 namespace {
 
-constexpr float kShellSpacing = 0.12f;
-constexpr float kCabinSpacing = 0.075f;
+constexpr float kShellSpacing = 0.16f;
+constexpr float kCabinSpacing = 0.085f;
 /// The glasshouse's foot sinks this far into the shell, so that no seam shows.
 constexpr float kCabinSink = 0.006f;
 constexpr int kCabinPoints = 6;
@@ -47,6 +47,10 @@ std::vector<float> CabinStations(const CabinDesign& cabin) {
                                 cabin.bPillar + cabin.bPillarWidth / 2,
                                 cabin.windscreenTop - 0.03f,
                                 cabin.rearFoot + kRearFrame};
+    if (cabin.cPillar != 0) {
+        stations.push_back(cabin.cPillar - cabin.bPillarWidth / 2);
+        stations.push_back(cabin.cPillar + cabin.bPillarWidth / 2);
+    }
     const int count = int(std::ceil((cabin.windscreenFoot - cabin.rearFoot) / kCabinSpacing));
     for (int i = 0; i <= count; ++i) stations.push_back(Lerp(cabin.rearFoot, cabin.windscreenFoot, float(i) / count));
     std::ranges::sort(stations);
@@ -64,9 +68,10 @@ constexpr float kMirrorSail = 0.07f;
 std::size_t CabinPartOf(const CarDesign& design, float z, int point) {
     const CabinDesign& cabin = design.cabin;
     if (point < 2 && z < cabin.rearFoot + kRearFrame) return kTrim;
-    if (point < 2) return z > cabin.windscreenTop || z < cabin.rearTop ? kGlass : kPaint;
+    if (point < 2) return z > cabin.windscreenTop || z < cabin.rearTop || cabin.glassRoof ? kGlass : kPaint;
     if (point == 2) return kPaint;
     if (std::abs(z - cabin.bPillar) < cabin.bPillarWidth / 2) return kTrim;
+    if (cabin.cPillar != 0 && std::abs(z - cabin.cPillar) < cabin.bPillarWidth / 2) return kTrim;
     if (z <= cabin.sideGlassRear || z >= cabin.windscreenFoot - 0.05f) return kPaint;
     return z > design.mirror - kMirrorSail ? kTrim : kGlass;
 }

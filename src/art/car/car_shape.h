@@ -47,6 +47,11 @@ public:
     float TopAt(float z, float x) const;
     /// The lower edge of the side skin: the sill, or the arch over a wheel.
     float LowerEdge(float z) const;
+    /// The wheel well's roof: over each wheel it clears the tyre at full bump and full lock, elsewhere it is the lower
+    /// edge.
+    float WellCeiling(float z) const;
+    /// The wheel well's inner wall, in from the side: round a front wheel it leaves room to steer.
+    float WellX(float z) const;
     /// Where the side glass stands on the body.
     float CabinFootX(float z) const;
     /// 0..1: how far the cockpit tub is sunk at this station.
