@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/assets.h"
 #include "engine/core/data_node.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
@@ -178,7 +179,14 @@ void Mod_Suspension_SO::ApplySuspensionHeight(ModPartsOnCar* modPartsOnCar) cons
 Mod_List_SO Mod_List_SO::Read(Mods mod, const DataNode& table) {
     Mod_List_SO modifications;
     UniqueIds ids;
-    for (const DataNode& row : table["items"].Items()) {
+    std::vector<DataNode> rows = table["items"].Items();
+    if (const auto then = table.Find("then")) {
+        const DataNode other = Assets::ReadData("tables/modifications.json")[then->As<std::string>()];
+        if (other["kind"].As<Mods>() != mod) then->Fail("names a list of another kind");
+        // Its first is what its cars come with, and this list has its own.
+        std::ranges::copy(other["items"].Items() | std::views::drop(1), std::back_inserter(rows));
+    }
+    for (const DataNode& row : rows) {
         ids.Read(row);
         const auto modification = MakeModification(mod, row);
         modification->currency = ReadCurrency(table["currency"]);

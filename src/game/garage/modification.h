@@ -210,7 +210,9 @@ public:
     void ApplySuspensionHeight(ModPartsOnCar* modPartsOnCar) const;
 };
 
-/// The modifications of one kind, in the order the garage shows them. Cars may share a list.
+/// The modifications of one kind, in the order the garage shows them. Cars may share a list. A list's "then" names
+/// another of "tables/modifications.json" whose items, all but the first, follow its own: so a car comes in its own
+/// paint and offers everyone's.
 struct Mod_List_SO {
     static Mod_List_SO Read(Mods mod, const DataNode& table);
 

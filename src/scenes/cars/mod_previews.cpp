@@ -74,14 +74,14 @@ void ShowCaliper(Studio& studio, const Modification& caliper) {
     const auto paint = Resources::Load<Material>(ModResourcePath(Mods::Caliper_Color, caliper.Id()));
     const art::WheelDesign& wheel = art::kRimReference;
     // The disc and the caliper without the wheel, seen from outside and a little behind.
-    const auto metal = std::make_shared<Material>("Disc", Shader::Glossy, Color::Hex(0xB4B7BE));
-    metal->Set("_Metallic", 0.6f);
-    metal->Set("_Smoothness", 0.6f);
+    const auto metal = std::make_shared<Material>("Disc", Shader::Glossy, Color::Hex(0x6E7178));
+    metal->Set("_Metallic", 0.3f);
+    metal->Set("_Smoothness", 0.45f);
     auto disc = std::make_shared<Mesh>(art::Cylinder(wheel.rimRadius - 0.04f, 0.022f, 32));
     studio.Show(disc, {metal}, {}, Euler(0, 0, 90));
     studio.Show(std::make_shared<Mesh>(art::Cylinder(0.07f, 0.05f, 16)), {metal}, {0.02f, 0, 0}, Euler(0, 0, 90));
     studio.Show(std::make_shared<Mesh>(art::BrakeCaliper(wheel, 1)), {paint}, {0.04f, 0, 0});
-    studio.Aim({0.55f, 0.12f, -0.12f}, {0, 0.03f, -0.03f}, 30);
+    studio.Aim({0.62f, 0.2f, -0.05f}, {0, 0.04f, -0.03f}, 30);
 }
 
 void ShowTint(Studio& studio, const Modification& tint) {
@@ -115,7 +115,7 @@ void ShowCamber(Studio& studio, const Modification& camber) {
     studio.Show(std::make_shared<Mesh>(art::Box({0.7f, 0.05f, 0.05f})), {axle}, {0, radius, 0});
     const auto ground = std::make_shared<Material>("Ground", Shader::Lit, Color::Hex(0x2A2D38));
     studio.Show(std::make_shared<Mesh>(art::Plane({1.8f, 0.5f})), {ground});
-    studio.Aim({0, 0.4f, 1.9f}, {0, 0.3f, 0}, 30);
+    studio.Aim({0, 0.33f, 1.8f}, {0, 0.3f, 0}, 30);
 }
 
 /// A coil over a damper, as long as the travel asks for.
@@ -147,9 +147,10 @@ void ShowSpoiler(Studio& studio, const Modification& spoiler) {
     mount.transform.SetLocalScale({1.4f, 1, 1});
     mount.AddChild(*recipe);
     // A piece of the deck that it stands on.
-    const auto paint = std::make_shared<Material>("Deck", Shader::CarPaint, Color::Hex(0x5A5F6B));
-    studio.Show(std::make_shared<Mesh>(art::BevelledBox({1.5f, 0.06f, 0.7f}, 0.02f, 2)), {paint}, {0, -0.03f, 0.1f});
-    studio.Aim({1.15f, 0.6f, -1.05f}, {0, 0.1f, -0.05f}, 30);
+    const auto paint = std::make_shared<Material>("Deck", Shader::Glossy, Color::Hex(0x8A909C));
+    paint->Set("_Smoothness", 0.35f);
+    studio.Show(std::make_shared<Mesh>(art::BevelledBox({1.5f, 0.06f, 0.6f}, 0.02f, 2)), {paint}, {0, -0.03f, 0.12f});
+    studio.Aim({1.45f, 0.85f, -1.6f}, {0, 0.1f, -0.1f}, 30);
 }
 
 void ShowLivery(Studio& studio, const Modification& livery, int carId) {
