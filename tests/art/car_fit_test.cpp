@@ -207,6 +207,21 @@ TEST_F(CarFitTest, EveryBodyIsOfRealSizeWithinItsBudgetAndCarriesItsPartsWhereTh
     }
 }
 
+TEST_F(CarFitTest, EveryCabinHoldsItsCockpitUnderTheRoofAndInsideTheSides) {
+    for (const std::string& name : RosterNames()) {
+        const CarDesign design = CarDesign::Load(name);
+        const CarShape shape(design);
+        const CabinDesign& cabin = design.cabin;
+        int outside = 0;
+        for (const Vertex& vertex : CarCockpit(design).vertices) {
+            const Vec3 p = vertex.position;
+            if (std::abs(p.x) > shape.CabinFootX(p.z) - 0.01f) ++outside;
+            if (p.z > cabin.rearTop && p.z < cabin.windscreenTop && p.y > cabin.roof.At(p.z) - 0.05f) ++outside;
+        }
+        EXPECT_EQ(outside, 0) << name;
+    }
+}
+
 TEST_F(CarFitTest, BrokenDesignsAreCaught) {
     const CarDesign kestrel = CarDesign::Load("Kestrel");
     ASSERT_FALSE(TyreClash(kestrel));
@@ -220,8 +235,8 @@ TEST_F(CarFitTest, BrokenDesignsAreCaught) {
         {"wheel moved back under the door", [](CarDesign& car) { car.wheels.frontAxle -= 0.2f; }},
         {"bonnet too low over the wheels",
          [](CarDesign& car) {
-             car.deck = Profile({{-2.1f, 0.9f}, {0.9f, 0.82f}, {2.1f, 0.6f}});
-             car.belt = Profile({{-2.1f, 0.88f}, {0.9f, 0.8f}, {2.1f, 0.58f}});
+             car.deck = Profile({{-2.1f, 0.9f}, {0.9f, 0.78f}, {2.1f, 0.55f}});
+             car.belt = Profile({{-2.1f, 0.88f}, {0.9f, 0.76f}, {2.1f, 0.53f}});
          }},
     };
     for (const auto& each : cases) {

@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/resources.h"
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "scenes/cars/car_template.h"
 
 namespace polvera {
@@ -16,10 +17,15 @@ void LoadCar(benchmark::State& state) {
     if (std::size_t(state.range(0)) >= rows.size()) return state.SkipWithError("the roster is shorter");
     const std::string name = rows[std::size_t(state.range(0))]["name"].As<std::string>();
     state.SetLabel(name);
+    std::weak_ptr<Mesh> lastBody;
     for (auto _ : state) {
+        // A body kept from the last round would make this a look-up.
+        if (!lastBody.expired()) return state.SkipWithError("the last car's parts are still kept");
         std::shared_ptr<ObjectTemplate> recipe = MakeCarTemplate(name);
         if (!recipe) return state.SkipWithError(("there is no design for " + name).c_str());
-        Instantiate(*recipe, {}, {}).DestroyNow();
+        SceneObject& car = Instantiate(*recipe, {}, {});
+        lastBody = car.Child("Body/body").Get<MeshRenderer>().mesh;
+        car.DestroyNow();
         recipe.reset();
         engine.Frame(1.0 / 45);
         Resources::ReleaseUnused();

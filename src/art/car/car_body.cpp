@@ -8,7 +8,7 @@ namespace polvera::art {
 namespace {
 
 constexpr float kShellSpacing = 0.16f;
-constexpr float kCabinSpacing = 0.085f;
+constexpr float kCabinSpacing = 0.075f;
 /// The glasshouse's foot sinks this far into the shell, so that no seam shows.
 constexpr float kCabinSink = 0.006f;
 constexpr int kCabinPoints = 6;
@@ -153,8 +153,9 @@ CarPoints CarPointsOf(const CarDesign& design) {
     CarPoints points;
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? -1.0f : 1.0f;
-        points.headlamps[side] = {sign * design.headlight.center.x, design.headlight.center.y, shape.Front() + 0.03f};
-        points.taillamps[side] = {sign * design.taillight.center.x, design.taillight.center.y, shape.Rear() - 0.03f};
+        const Vec2 head = design.headlight.center, tail = design.taillight.center;
+        points.headlamps[side] = {sign * head.x, head.y, shape.SkinZ(head.x, head.y, true) + 0.03f};
+        points.taillamps[side] = {sign * tail.x, tail.y, shape.SkinZ(tail.x, tail.y, false) - 0.03f};
     }
     for (const float x : design.exhausts) {
         points.exhausts.push_back({x, design.rearBumper.x - 0.12f, shape.Rear() - 0.05f});

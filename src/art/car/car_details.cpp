@@ -105,41 +105,13 @@ struct SkinPlace {
     Quat rotation;
 };
 
-/// Whether a point lies within the body's section at z, leaving out the shoulder's roll.
-bool IsInSection(const CarShape& shape, float z, float x, float y) {
-    const float width = shape.HalfWidth(z), edge = width - shape.design.shoulderRadius;
-    if (std::abs(x) > width - 0.01f) return false;
-    return y <= shape.TopAt(z, std::min(std::abs(x), edge)) && y >= shape.design.bottom.At(z);
-}
-
-/// How far in from the end the skin stands at (x, y), seen along the car.
-float SkinZ(const CarShape& shape, float x, float y, bool isFront) {
-    const float end = isFront ? shape.Front() : shape.Rear(), inward = isFront ? -1.0f : 1.0f;
-    constexpr float kStep = 0.01f, kReach = 1.2f;
-    float outside = 0;
-    for (float in = 0; in < kReach; in += kStep) {
-        if (!IsInSection(shape, end + inward * in, x, y)) {
-            outside = in;
-            continue;
-        }
-        if (in == 0) return end;
-        float inside = in;
-        for (int i = 0; i < 7; ++i) {
-            const float middle = 0.5f * (outside + inside);
-            (IsInSection(shape, end + inward * middle, x, y) ? inside : outside) = middle;
-        }
-        return end + inward * inside;
-    }
-    return end;
-}
-
 SkinPlace PlaceOnSkin(const CarShape& shape, Vec2 at, bool isFront) {
     constexpr float kAcross = 0.025f, kMostSlope = 2.5f;
-    const float z = SkinZ(shape, at.x, at.y, isFront);
+    const float z = shape.SkinZ(at.x, at.y, isFront);
     const float slopeX =
-        (SkinZ(shape, at.x + kAcross, at.y, isFront) - SkinZ(shape, at.x - kAcross, at.y, isFront)) / (2 * kAcross);
+        (shape.SkinZ(at.x + kAcross, at.y, isFront) - shape.SkinZ(at.x - kAcross, at.y, isFront)) / (2 * kAcross);
     const float slopeY =
-        (SkinZ(shape, at.x, at.y + kAcross, isFront) - SkinZ(shape, at.x, at.y - kAcross, isFront)) / (2 * kAcross);
+        (shape.SkinZ(at.x, at.y + kAcross, isFront) - shape.SkinZ(at.x, at.y - kAcross, isFront)) / (2 * kAcross);
     const float out = isFront ? 1.0f : -1.0f;
     const Vec3 normal =
         Normalized(Vec3(-Clamp(slopeX, -kMostSlope, kMostSlope), -Clamp(slopeY, -kMostSlope, kMostSlope), 1.0f) * out);
@@ -205,7 +177,7 @@ void AddLamps(MeshBuilder& mesh, const CarShape& shape) {
         AddSlab(mesh, shape, lamp, true, 0.012f, 0.02f, true);
     }
     // A single lamp is a pair behind one lens: main beam outboard, dipped inboard.
-    if (design.headlight.count == 1) {
+    if (design.headlight.count == 1 && !IsRound(design.headlight)) {
         mesh.part = kChrome;
         AddOnSkin(mesh, shape, Box({0.012f, design.headlight.size.y, 0.012f}), design.headlight.center, true, 0.024f,
                   true);

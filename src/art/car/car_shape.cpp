@@ -107,6 +107,38 @@ float CarShape::Tub(float z) const {
     return z > cabin.rearFoot + 0.03f && z < cabin.windscreenFoot - 0.03f ? 1 : 0;
 }
 
+namespace {
+
+/// Whether a point lies within the body's section at z, leaving out the shoulder's roll.
+bool IsInSection(const CarShape& shape, float z, float x, float y) {
+    const float width = shape.HalfWidth(z), edge = width - shape.design.shoulderRadius;
+    if (std::abs(x) > width - 0.01f) return false;
+    return y <= shape.TopAt(z, std::min(std::abs(x), edge)) && y >= shape.design.bottom.At(z);
+}
+
+}  // namespace
+
+float CarShape::SkinZ(float x, float y, bool isFront) const {
+    const float end = isFront ? Front() : Rear(), inward = isFront ? -1.0f : 1.0f;
+    constexpr float kStep = 0.01f, kReach = 1.2f;
+    float outside = 0;
+    for (float in = 0; in < kReach; in += kStep) {
+        if (!IsInSection(*this, end + inward * in, x, y)) {
+            outside = in;
+            continue;
+        }
+        if (in == 0) return end;
+        // Halve the last step down to a millimetre or less.
+        float inside = in;
+        for (int i = 0; i < 4; ++i) {
+            const float middle = 0.5f * (outside + inside);
+            (IsInSection(*this, end + inward * middle, x, y) ? inside : outside) = middle;
+        }
+        return end + inward * inside;
+    }
+    return end;
+}
+
 Vec3 CarShape::SidePoint(float z, float t) const {
     const float top = design.belt.At(z) - design.shoulderRadius;
     const float y = Lerp(top, LowerEdge(z), Clamp01(t));
@@ -128,9 +160,11 @@ Section CarShape::HalfSection(float z) const {
         section.push_back({x, Lerp(TopAt(z, x), floor, tub), z});
     }
     section.push_back({foot, TopAt(z, foot), z});
+    // A flare that reaches up to the shoulder swells it too, so that the wing rises into a blister without a crease.
     for (int k = 0; k < kShoulderPoints; ++k) {
         const float angle = Radians(90 * float(k) / float(kShoulderPoints));
-        section.push_back({shoulderStart + radius * std::sin(angle), belt - radius + radius * std::cos(angle), z});
+        const float y = belt - radius + radius * std::cos(angle);
+        section.push_back({shoulderStart + radius * std::sin(angle) + FlareAt(z, y), y, z});
     }
     for (int i = 0; i < SidePoints(); ++i) section.push_back(SidePoint(z, float(i) / float(SidePoints() - 1)));
 

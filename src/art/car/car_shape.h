@@ -56,6 +56,9 @@ public:
     float CabinFootX(float z) const;
     /// 0..1: how far the cockpit tub is sunk at this station.
     float Tub(float z) const;
+    /// Where the skin of the front or the back stands at (x, y), seen along the car: the end itself where the point is
+    /// on its cap, further in where the end is raked or rounded.
+    float SkinZ(float x, float y, bool isFront) const;
     /// A point down the side skin, from t 0 at the shoulder to 1 at the lower edge.
     Vec3 SidePoint(float z, float t) const;
 
