@@ -87,21 +87,23 @@ Mesh CarSpoiler(SpoilerStyle style) {
     switch (style) {
         case SpoilerStyle::None: break;
         case SpoilerStyle::Lip:
-            AddProfile(
-                mesh,
-                CatmullRom<2>(
-                    {{-0.02f, 0}, {0.06f, 0.012f}, {0.11f, 0.036f}, {0.12f, 0.03f}, {0.07f, -0.004f}, {-0.02f, -0.01f}},
-                    2));
+            AddProfile(mesh, CatmullRom<2>({{-0.03f, 0},
+                                            {0.07f, 0.016f},
+                                            {0.13f, 0.05f},
+                                            {0.145f, 0.045f},
+                                            {0.08f, -0.004f},
+                                            {-0.03f, -0.012f}},
+                                           2));
             break;
         case SpoilerStyle::Ducktail:
-            AddProfile(mesh, CatmullRom<2>({{-0.06f, 0.0f},
-                                            {0.1f, 0.012f},
-                                            {0.2f, 0.045f},
-                                            {0.26f, 0.085f},
-                                            {0.27f, 0.078f},
-                                            {0.2f, 0.01f},
-                                            {0.05f, -0.012f},
-                                            {-0.06f, -0.012f}},
+            AddProfile(mesh, CatmullRom<2>({{-0.08f, 0.0f},
+                                            {0.1f, 0.016f},
+                                            {0.22f, 0.06f},
+                                            {0.29f, 0.115f},
+                                            {0.3f, 0.105f},
+                                            {0.22f, 0.012f},
+                                            {0.05f, -0.014f},
+                                            {-0.08f, -0.014f}},
                                            2));
             break;
         case SpoilerStyle::Wing:
