@@ -28,7 +28,7 @@ constexpr Vec2 kPreviewSize{256, 192};
 /// Far below everything, in case a scene's camera sees every layer.
 constexpr Vec3 kStudio{0, -500, 0};
 /// What a livery is shown on: a light grey that white and black both stand out from.
-constexpr Color kNeutralPaint = Color::Hex(0xB4B9C2);
+constexpr Color kNeutralPaint = Color::Hex(0x6B7180);
 
 struct Studio {
     SceneObject& stage;
@@ -73,15 +73,21 @@ void ShowRim(Studio& studio, const Modification& rim) {
 void ShowCaliper(Studio& studio, const Modification& caliper) {
     const auto paint = Resources::Load<Material>(ModResourcePath(Mods::Caliper_Color, caliper.Id()));
     const art::WheelDesign& wheel = art::kRimReference;
-    // The disc and the caliper without the wheel, seen from outside and a little behind.
-    const auto metal = std::make_shared<Material>("Disc", Shader::Glossy, Color::Hex(0x6E7178));
-    metal->Set("_Metallic", 0.3f);
-    metal->Set("_Smoothness", 0.45f);
-    auto disc = std::make_shared<Mesh>(art::Cylinder(wheel.rimRadius - 0.04f, 0.022f, 32));
-    studio.Show(disc, {metal}, {}, Euler(0, 0, 90));
-    studio.Show(std::make_shared<Mesh>(art::Cylinder(0.07f, 0.05f, 16)), {metal}, {0.02f, 0, 0}, Euler(0, 0, 90));
-    studio.Show(std::make_shared<Mesh>(art::BrakeCaliper(wheel, 1)), {paint}, {0.04f, 0, 0});
-    studio.Aim({0.62f, 0.2f, -0.05f}, {0, 0.04f, -0.03f}, 30);
+    // The disc and its caliper without the wheel, seen from outside: a bright ring with its drillings round a dark hat.
+    const auto metal = std::make_shared<Material>("Disc", Shader::Glossy, Color::Hex(0xA4A7AE));
+    metal->Set("_Metallic", 0.5f);
+    metal->Set("_Smoothness", 0.5f);
+    const auto dark = std::make_shared<Material>("Hat", Shader::Glossy, Color::Hex(0x3A3C42));
+    const float discRadius = wheel.rimRadius - 0.04f;
+    studio.Show(std::make_shared<Mesh>(art::Cylinder(discRadius, 0.022f, 40)), {metal}, {}, Euler(0, 0, 90));
+    studio.Show(std::make_shared<Mesh>(art::Cylinder(0.075f, 0.05f, 24)), {dark}, {0.015f, 0, 0}, Euler(0, 0, 90));
+    const auto hole = std::make_shared<Mesh>(art::Cylinder(0.007f, 0.024f, 8));
+    for (int i = 0; i < 18; ++i) {
+        const float angle = Radians(20.0f * float(i)), radius = i % 2 == 0 ? 0.105f : 0.125f;
+        studio.Show(hole, {dark}, {0.001f, radius * std::cos(angle), radius * std::sin(angle)}, Euler(0, 0, 90));
+    }
+    studio.Show(std::make_shared<Mesh>(art::BrakeCaliper(wheel, 1)), {paint}, {0.045f, 0, 0});
+    studio.Aim({0.6f, 0.08f, -0.12f}, {0, 0.02f, -0.02f}, 34);
 }
 
 void ShowTint(Studio& studio, const Modification& tint) {

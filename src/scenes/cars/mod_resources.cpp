@@ -95,17 +95,31 @@ std::shared_ptr<ObjectTemplate> MakeSpoiler(std::string_view name) {
                        }});
 }
 
+/// The name of the car with this id in "tables/cars.json", when it has a design.
+std::optional<std::string> CarNameOf(int carId) {
+    for (const DataNode& row : Assets::ReadData("tables/cars.json")["cars"].Items()) {
+        if (row["id"].As<int>() != carId) continue;
+        auto name = row["name"].As<std::string>();
+        if (Assets::Exists("cars/" + name + ".json")) return name;
+    }
+    return std::nullopt;
+}
+
 /// "03/05": car 3's livery 5.
 std::shared_ptr<Material> MakeLivery(std::string_view name) {
     const std::size_t slash = name.find('/');
     if (slash == std::string_view::npos) return nullptr;
     const auto carId = NumberOf(name.substr(0, slash)), id = NumberOf(name.substr(slash + 1));
     const auto row = id ? FindModRow(Mods::Side_Decal, *id) : std::nullopt;
-    const auto car = carId ? FindCarLook(*carId) : nullptr;
-    if (!row || !car) return nullptr;
+    if (!row || !carId || !CarNameOf(*carId)) return nullptr;
     const art::LiveryDesign design =
         row->Has("livery") ? art::LiveryDesign::FromData((*row)["livery"]) : art::LiveryDesign{};
-    const art::LiveryDecals decals = art::CarLivery(design, car->design, car->bounds);
+    // Only a livery with something on it needs the car's body, which the decals are drawn to fit.
+    art::LiveryDecals decals;
+    if (design.style != art::LiveryStyle::None) {
+        const auto car = FindCarLook(*carId);
+        decals = art::CarLivery(design, car->design, car->bounds);
+    }
     const auto livery = std::make_shared<Material>("Livery " + std::string(name), Shader::CarPaint);
     livery->Set("_DecalRight", TextureSlot{decals.right});
     livery->Set("_DecalLeft", TextureSlot{decals.left});
@@ -116,18 +130,14 @@ std::shared_ptr<Material> MakeLivery(std::string_view name) {
 }  // namespace
 
 std::shared_ptr<const ModCarLook> FindCarLook(int carId) {
-    for (const DataNode& row : Assets::ReadData("tables/cars.json")["cars"].Items()) {
-        if (row["id"].As<int>() != carId) continue;
-        const auto name = row["name"].As<std::string>();
-        if (!Assets::Exists("cars/" + name + ".json")) return nullptr;
-        return Resources::Shared<const ModCarLook>("Car Looks/" + name, [&] {
-            art::CarDesign design = art::CarDesign::Load(name);
-            auto body = std::make_shared<Mesh>(art::CarBody(design));
-            const Bounds bounds = body->GetBounds();
-            return std::make_shared<ModCarLook>(ModCarLook{std::move(design), std::move(body), bounds});
-        });
-    }
-    return nullptr;
+    const std::optional<std::string> name = CarNameOf(carId);
+    if (!name) return nullptr;
+    return Resources::Shared<const ModCarLook>("Car Looks/" + *name, [&] {
+        art::CarDesign design = art::CarDesign::Load(*name);
+        auto body = std::make_shared<Mesh>(art::CarBody(design));
+        const Bounds bounds = body->GetBounds();
+        return std::make_shared<ModCarLook>(ModCarLook{std::move(design), std::move(body), bounds});
+    });
 }
 
 std::optional<DataNode> FindModRow(Mods mod, int id) {
