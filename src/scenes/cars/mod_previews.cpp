@@ -175,8 +175,11 @@ void ShowLivery(Studio& studio, const Modification& livery, int carId) {
         studio.Show(wheel, art::CarWheelMaterials(style), car->design.Hub(index), {},
                     art::WheelScale(car->design.wheels));
     }
+    // Far enough that the whole length fits across, and a little above, to catch stripes on the top.
     const Vec3 middle = car->bounds.Center();
-    studio.Aim({5.6f, middle.y + 0.7f, middle.z + 0.6f}, middle, 30);
+    const float across = std::tan(Radians(15.0f)) * kPreviewSize.x / kPreviewSize.y;
+    const float distance = (car->bounds.Size().z / 2 + 0.2f) / across;
+    studio.Aim(middle + Vec3(distance * 0.96f, distance * 0.26f, distance * 0.1f), middle, 30);
 }
 
 void ShowSubject(Studio& studio, const Modification& modification, int carId) {
