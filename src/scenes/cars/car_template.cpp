@@ -29,6 +29,7 @@
 #include "game/garage/mod_parts_on_car.h"
 #include "game/race/drift/drift_manager.h"
 #include "game/race/rules/check_points.h"
+#include "scenes/cars/car_sound.h"
 #include "scenes/race/props_scene.h"
 
 namespace polvera {
@@ -277,6 +278,7 @@ void BuildCar(SceneObject& car, const CarParts& parts) {
     AddPoints(car, parts);
     AddCinematicPoints(car, parts);
     AddDriving(car);
+    AddCarSound(car, parts.design.name);
     AddPropsOnCar(car, parts.hull->bounds.max.y);
 }
 
