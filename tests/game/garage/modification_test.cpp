@@ -197,6 +197,29 @@ TEST_F(ModificationTest, TheHeadlightsAreOnlyOnInARaceOnATrackThatNeedsThem) {
     }
 }
 
+TEST_F(ModificationTest, ASuspensionSetsTheFrontAndTheRearTravelOfTheCarLoadedLast) {
+    LoadCar(0);
+    const Mod_Suspension_SO raked(DataNode::Parse(R"({"id": 4, "front": 0.21, "rear": 0.13})", "row"));
+    raked.ApplySuspensionHeight(nullptr);
+    std::vector<float> travel;
+    for (const Wheel& wheel : Game().modPartsOnCar->object.Get<VehicleController>().wheels)
+        travel.push_back(wheel.wheelCollider->suspensionDistance);
+    EXPECT_THAT(travel, ElementsAre(0.21f, 0.21f, 0.13f, 0.13f));
+}
+
+TEST_F(ModificationTest, OfTwoPaintsOnABodyTheLaterIsTheOneFitted) {
+    SceneObject& car = CreateObject("Model");
+    car.SetActive(false);
+    const auto material = [](const char* name) { return std::make_shared<Material>(name, Shader::CarPaint); };
+    car.AddChild("Body").AddChild("body").Add<MeshRenderer>(
+        std::make_shared<Mesh>(), std::vector{material("bodycolor"), material("windows"), material("bodycolor")});
+    car.Add<VehicleController>();
+    const auto& parts = car.Add<ModPartsOnCar>();
+    car.SetActive(true);
+    EXPECT_EQ(parts.bodyColorIndex, 2);
+    EXPECT_EQ(parts.glassColorIndex, 1);
+}
+
 TEST_F(ModificationTest, TheTutorialsAndTheFirstCarsModificationsExist) {
     const auto& cars = Database::Instance->allCars;
     EXPECT_EQ(cars.front().Id(), 0);
