@@ -104,24 +104,24 @@ void ShowTint(Studio& studio, const Modification& tint) {
     studio.Aim({0, 0, 1.9f}, {0, 0, 0}, 30);
 }
 
-/// The front axle seen head on, its wheels leaning in at the top by the camber.
+/// A right front wheel seen head on beside an upright line from the outside of its foot: its top leans in from the
+/// line, towards the car's middle, by the camber.
 void ShowCamber(Studio& studio, const Modification& camber) {
     const float angle = dynamic_cast<const I_Mod_Angle&>(camber).Angles()[0];
     const art::RimStyle style;
-    const auto wheel = std::make_shared<Mesh>(art::CarWheel(style, 0));
-    const std::vector<MaterialPtr> materials = art::CarWheelMaterials(style);
     const float radius = art::kRimReference.radius;
-    for (const float side : {-1.0f, 1.0f}) {
-        // Turned about the tyre's foot, so that both stand on the ground.
-        const Quat lean = Euler(0, 0, -side * angle);
-        const Vec3 foot{side * 0.45f, 0, 0};
-        studio.Show(wheel, materials, foot + lean * Vec3(0, radius, 0), lean * Euler(0, side > 0 ? 0 : 180, 0));
-    }
+    // Turned about the tyre's foot, so that it stands on the ground.
+    const Quat lean = Euler(0, 0, -angle);
+    studio.Show(std::make_shared<Mesh>(art::CarWheel(style, 0)), art::CarWheelMaterials(style),
+                lean * Vec3(0, radius, 0), lean);
     const auto axle = std::make_shared<Material>("Axle", Shader::Glossy, Color::Hex(0x3A3C44));
-    studio.Show(std::make_shared<Mesh>(art::Box({0.7f, 0.05f, 0.05f})), {axle}, {0, radius, 0});
+    studio.Show(std::make_shared<Mesh>(art::Box({0.5f, 0.045f, 0.045f})), {axle}, lean * Vec3(-0.3f, radius, 0), lean);
+    const auto guide = std::make_shared<Material>("Upright", Shader::Unlit, Color::Hex(0xFF1F6B));
+    studio.Show(std::make_shared<Mesh>(art::Box({0.008f, 0.8f, 0.008f})), {guide},
+                {art::kRimReference.width / 2 + 0.01f, 0.4f, 0});
     const auto ground = std::make_shared<Material>("Ground", Shader::Lit, Color::Hex(0x2A2D38));
-    studio.Show(std::make_shared<Mesh>(art::Plane({1.8f, 0.5f})), {ground});
-    studio.Aim({0, 0.33f, 1.8f}, {0, 0.3f, 0}, 30);
+    studio.Show(std::make_shared<Mesh>(art::Plane({1.4f, 0.6f})), {ground});
+    studio.Aim({-0.1f, 0.4f, 1.5f}, {-0.1f, 0.33f, 0}, 30);
 }
 
 /// A coil over a damper, as long as the travel asks for.
@@ -144,7 +144,7 @@ void ShowSuspension(Studio& studio, const Modification& suspension) {
     for (const float y : {-0.01f, length + 0.01f}) {
         studio.Show(std::make_shared<Mesh>(art::Cylinder(radius + 0.02f, 0.015f, 24)), {damper}, {0, y, 0});
     }
-    studio.Aim({0.35f, 0.45f, 1.05f}, {0, 0.3f, 0}, 30);
+    studio.Aim({0.45f, 0.5f, 1.5f}, {0, length / 2, 0}, 30);
 }
 
 void ShowSpoiler(Studio& studio, const Modification& spoiler) {
