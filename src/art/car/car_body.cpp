@@ -8,7 +8,9 @@ namespace polvera::art {
 namespace {
 
 constexpr float kShellSpacing = 0.16f;
-constexpr float kCabinSpacing = 0.075f;
+constexpr float kCabinSpacing = 0.09f;
+/// The hull samples the glasshouse more finely than it is drawn.
+constexpr float kHullCabinSpacing = 0.075f;
 /// The glasshouse's foot sinks this far into the shell, so that no seam shows.
 constexpr float kCabinSink = 0.006f;
 constexpr int kCabinPoints = 6;
@@ -22,15 +24,25 @@ std::size_t ShellPartOf(const CarShape& shape, const std::vector<float>& station
     return point >= shape.LowerEdgeIndex() ? kWell : kPaint;
 }
 
-/// The middle of the roof, and the roof edge's height and half-width, at a station of the glasshouse.
-Section CabinSection(const CarShape& shape, float z) {
+/// The middle of the roof, and the roof edge's height and half-width, at a station of the glasshouse. Drawn, it closes
+/// onto the body at both feet, whether or not the roof's curve comes down to meet it there.
+Section CabinSection(const CarShape& shape, float z, bool isDrawn) {
     const CabinDesign& cabin = shape.design.cabin;
     const float footX = shape.CabinFootX(z), footY = shape.TopAt(z, footX) - kCabinSink;
-    const float height = std::max(0.0f, cabin.roof.At(z) - footY);
+    const bool isFoot = z <= cabin.rearFoot || z >= cabin.windscreenFoot;
+    const float height = isDrawn && isFoot ? 0 : std::max(0.0f, cabin.roof.At(z) - footY);
     const float grown = Clamp01(height / 0.35f);
     const float roofY = footY + height;
     const float edgeX = footX - cabin.tumblehome * grown;
     const float edgeY = roofY - (cabin.roofCrown + 0.025f) * grown;
+    if (isDrawn && isFoot) {
+        // Laid on the body's top from the middle to the foot of the side glass.
+        Section onTop;
+        for (const float x : {0.0f, 0.5f * footX, footX - 0.07f, footX - 0.001f, footX - 0.0005f, footX}) {
+            onTop.push_back({x, shape.TopAt(z, x) - kCabinSink, z});
+        }
+        return onTop;
+    }
     return {{0, roofY, z},
             {0.5f * edgeX, roofY - cabin.roofCrown * 0.3f * grown, z},
             {edgeX - 0.07f * grown, roofY - cabin.roofCrown * grown, z},
@@ -39,7 +51,7 @@ Section CabinSection(const CarShape& shape, float z) {
             {footX, footY, z}};
 }
 
-std::vector<float> CabinStations(const CabinDesign& cabin) {
+std::vector<float> CabinStations(const CabinDesign& cabin, float spacing) {
     std::vector<float> stations{cabin.windscreenTop,
                                 cabin.rearTop,
                                 cabin.sideGlassRear,
@@ -51,7 +63,7 @@ std::vector<float> CabinStations(const CabinDesign& cabin) {
         stations.push_back(cabin.cPillar - cabin.bPillarWidth / 2);
         stations.push_back(cabin.cPillar + cabin.bPillarWidth / 2);
     }
-    const int count = int(std::ceil((cabin.windscreenFoot - cabin.rearFoot) / kCabinSpacing));
+    const int count = int(std::ceil((cabin.windscreenFoot - cabin.rearFoot) / spacing));
     for (int i = 0; i <= count; ++i) stations.push_back(Lerp(cabin.rearFoot, cabin.windscreenFoot, float(i) / count));
     std::ranges::sort(stations);
     std::vector<float> kept;
@@ -97,9 +109,9 @@ Mesh CarShell(const CarDesign& design) {
 
 Mesh CarGlasshouse(const CarDesign& design) {
     const CarShape shape(design);
-    const std::vector<float> stations = CabinStations(design.cabin);
+    const std::vector<float> stations = CabinStations(design.cabin, kCabinSpacing);
     std::vector<Section> sections;
-    for (const float z : stations) sections.push_back(CabinSection(shape, z));
+    for (const float z : stations) sections.push_back(CabinSection(shape, z, true));
     Mesh half = Loft(sections, {.creaseAngle = 35, .partOf = [&](int row, int point) {
                                     const float z =
                                         0.5f * (stations[std::size_t(row)] + stations[std::size_t(row + 1)]);
@@ -135,8 +147,8 @@ std::vector<Vec3> CarHullPoints(const CarDesign& design) {
         for (int k = CarShape::kTopPoints; k <= shape.LowerEdgeIndex(); ++k) addBoth(section[std::size_t(k)]);
         addBoth(section.back());
     }
-    for (const float z : CabinStations(design.cabin)) {
-        const Section section = CabinSection(shape, z);
+    for (const float z : CabinStations(design.cabin, kHullCabinSpacing)) {
+        const Section section = CabinSection(shape, z, false);
         for (const int k : {0, 3}) addBoth(section[std::size_t(k)]);
     }
     // The bumpers stand proud of the shell's ends, and are what meets a wall first.

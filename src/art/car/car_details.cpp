@@ -86,15 +86,21 @@ void AddBumper(MeshBuilder& mesh, const CarShape& shape, Vec2 heightAndDepth, fl
     const float y = heightAndDepth.x, depth = heightAndDepth.y;
     std::vector<Vec3> path;
     const float offset = depth * 0.35f;
-    path.push_back({0, y, endZ + direction * offset});
+    // Across the end it follows the skin in plan, measured a little above the end's lower edge where it hangs below.
     const float cornerX = shape.HalfWidth(endZ) - 0.05f;
-    path.push_back({cornerX * 0.96f, y, endZ + direction * offset});
-    for (int i = 1; i <= 8; ++i) {
-        const float z = endZ - direction * wrap * Square(float(i) / 8);
+    const float skinY = std::max(y, shape.design.bottom.At(endZ) + 0.03f);
+    for (int i = 0; i <= 4; ++i) {
+        const float x = cornerX * 0.96f * float(i) / 4;
+        const float z = i == 4 ? endZ : shape.SkinZ(x, skinY, direction > 0);
+        path.push_back({x, y, (direction > 0 ? std::min(z, endZ) : std::max(z, endZ)) + direction * offset});
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const float z = endZ - direction * wrap * Square(float(i) / 6);
         path.push_back({shape.SidePoint(z, 0.85f).x + offset, y, z});
     }
     if (direction > 0) std::ranges::reverse(path);
-    const Outline profile = RoundedRectangle({depth, 0.13f}, 0.03f, 1);
+    // A painted bumper is a cover, deeper than a black rubbing bar.
+    const Outline profile = RoundedRectangle({depth, shape.design.paintedBumpers ? 0.17f : 0.13f}, 0.03f, 1);
     mesh.part = shape.design.paintedBumpers ? kPaint : kTrim;
     mesh.Add(WithMirrorImage(Sweep(profile, path, {.around = Ends::Closed, .hasCaps = true, .creaseAngle = 50})));
 }
@@ -188,7 +194,9 @@ void AddLamps(MeshBuilder& mesh, const CarShape& shape) {
         Patch surround = design.taillight;
         surround.size += Vec2(0.03f);
         surround.center.x = 0;
-        surround.size.x = 2 * design.taillight.center.x + design.taillight.size.x + 0.03f;
+        // Never wider than the tail's flat, so that its ends do not stand off the rounded corners.
+        const float flat = 2 * (shape.HalfWidth(shape.Rear()) - design.shoulderRadius - 0.02f);
+        surround.size.x = std::min(2 * design.taillight.center.x + design.taillight.size.x + 0.03f, flat);
         surround.count = 1;
         AddSlab(mesh, shape, surround, false, 0, 0.03f, false);
     }
