@@ -7,8 +7,10 @@
 namespace polvera::art {
 namespace {
 
-constexpr float kShellSpacing = 0.12f;
-constexpr float kCabinSpacing = 0.075f;
+constexpr float kShellSpacing = 0.16f;
+constexpr float kCabinSpacing = 0.09f;
+/// The hull samples the glasshouse more finely than it is drawn.
+constexpr float kHullCabinSpacing = 0.075f;
 /// The glasshouse's foot sinks this far into the shell, so that no seam shows.
 constexpr float kCabinSink = 0.006f;
 constexpr int kCabinPoints = 6;
@@ -22,15 +24,25 @@ std::size_t ShellPartOf(const CarShape& shape, const std::vector<float>& station
     return point >= shape.LowerEdgeIndex() ? kWell : kPaint;
 }
 
-/// The middle of the roof, and the roof edge's height and half-width, at a station of the glasshouse.
-Section CabinSection(const CarShape& shape, float z) {
+/// The middle of the roof, and the roof edge's height and half-width, at a station of the glasshouse. Drawn, it closes
+/// onto the body at both feet, whether or not the roof's curve comes down to meet it there.
+Section CabinSection(const CarShape& shape, float z, bool isDrawn) {
     const CabinDesign& cabin = shape.design.cabin;
     const float footX = shape.CabinFootX(z), footY = shape.TopAt(z, footX) - kCabinSink;
-    const float height = std::max(0.0f, cabin.roof.At(z) - footY);
+    const bool isFoot = z <= cabin.rearFoot || z >= cabin.windscreenFoot;
+    const float height = isDrawn && isFoot ? 0 : std::max(0.0f, cabin.roof.At(z) - footY);
     const float grown = Clamp01(height / 0.35f);
     const float roofY = footY + height;
     const float edgeX = footX - cabin.tumblehome * grown;
     const float edgeY = roofY - (cabin.roofCrown + 0.025f) * grown;
+    if (isDrawn && isFoot) {
+        // Laid on the body's top from the middle to the foot of the side glass.
+        Section onTop;
+        for (const float x : {0.0f, 0.5f * footX, footX - 0.07f, footX - 0.001f, footX - 0.0005f, footX}) {
+            onTop.push_back({x, shape.TopAt(z, x) - kCabinSink, z});
+        }
+        return onTop;
+    }
     return {{0, roofY, z},
             {0.5f * edgeX, roofY - cabin.roofCrown * 0.3f * grown, z},
             {edgeX - 0.07f * grown, roofY - cabin.roofCrown * grown, z},
@@ -39,7 +51,7 @@ Section CabinSection(const CarShape& shape, float z) {
             {footX, footY, z}};
 }
 
-std::vector<float> CabinStations(const CabinDesign& cabin) {
+std::vector<float> CabinStations(const CabinDesign& cabin, float spacing) {
     std::vector<float> stations{cabin.windscreenTop,
                                 cabin.rearTop,
                                 cabin.sideGlassRear,
@@ -47,7 +59,11 @@ std::vector<float> CabinStations(const CabinDesign& cabin) {
                                 cabin.bPillar + cabin.bPillarWidth / 2,
                                 cabin.windscreenTop - 0.03f,
                                 cabin.rearFoot + kRearFrame};
-    const int count = int(std::ceil((cabin.windscreenFoot - cabin.rearFoot) / kCabinSpacing));
+    if (cabin.cPillar != 0) {
+        stations.push_back(cabin.cPillar - cabin.bPillarWidth / 2);
+        stations.push_back(cabin.cPillar + cabin.bPillarWidth / 2);
+    }
+    const int count = int(std::ceil((cabin.windscreenFoot - cabin.rearFoot) / spacing));
     for (int i = 0; i <= count; ++i) stations.push_back(Lerp(cabin.rearFoot, cabin.windscreenFoot, float(i) / count));
     std::ranges::sort(stations);
     std::vector<float> kept;
@@ -64,9 +80,10 @@ constexpr float kMirrorSail = 0.07f;
 std::size_t CabinPartOf(const CarDesign& design, float z, int point) {
     const CabinDesign& cabin = design.cabin;
     if (point < 2 && z < cabin.rearFoot + kRearFrame) return kTrim;
-    if (point < 2) return z > cabin.windscreenTop || z < cabin.rearTop ? kGlass : kPaint;
+    if (point < 2) return z > cabin.windscreenTop || z < cabin.rearTop || cabin.glassRoof ? kGlass : kPaint;
     if (point == 2) return kPaint;
     if (std::abs(z - cabin.bPillar) < cabin.bPillarWidth / 2) return kTrim;
+    if (cabin.cPillar != 0 && std::abs(z - cabin.cPillar) < cabin.bPillarWidth / 2) return kTrim;
     if (z <= cabin.sideGlassRear || z >= cabin.windscreenFoot - 0.05f) return kPaint;
     return z > design.mirror - kMirrorSail ? kTrim : kGlass;
 }
@@ -92,9 +109,9 @@ Mesh CarShell(const CarDesign& design) {
 
 Mesh CarGlasshouse(const CarDesign& design) {
     const CarShape shape(design);
-    const std::vector<float> stations = CabinStations(design.cabin);
+    const std::vector<float> stations = CabinStations(design.cabin, kCabinSpacing);
     std::vector<Section> sections;
-    for (const float z : stations) sections.push_back(CabinSection(shape, z));
+    for (const float z : stations) sections.push_back(CabinSection(shape, z, true));
     Mesh half = Loft(sections, {.creaseAngle = 35, .partOf = [&](int row, int point) {
                                     const float z =
                                         0.5f * (stations[std::size_t(row)] + stations[std::size_t(row + 1)]);
@@ -130,8 +147,8 @@ std::vector<Vec3> CarHullPoints(const CarDesign& design) {
         for (int k = CarShape::kTopPoints; k <= shape.LowerEdgeIndex(); ++k) addBoth(section[std::size_t(k)]);
         addBoth(section.back());
     }
-    for (const float z : CabinStations(design.cabin)) {
-        const Section section = CabinSection(shape, z);
+    for (const float z : CabinStations(design.cabin, kHullCabinSpacing)) {
+        const Section section = CabinSection(shape, z, false);
         for (const int k : {0, 3}) addBoth(section[std::size_t(k)]);
     }
     // The bumpers stand proud of the shell's ends, and are what meets a wall first.
@@ -148,8 +165,9 @@ CarPoints CarPointsOf(const CarDesign& design) {
     CarPoints points;
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? -1.0f : 1.0f;
-        points.headlamps[side] = {sign * design.headlight.center.x, design.headlight.center.y, shape.Front() + 0.03f};
-        points.taillamps[side] = {sign * design.taillight.center.x, design.taillight.center.y, shape.Rear() - 0.03f};
+        const Vec2 head = design.headlight.center, tail = design.taillight.center;
+        points.headlamps[side] = {sign * head.x, head.y, shape.SkinZ(head.x, head.y, true) + 0.03f};
+        points.taillamps[side] = {sign * tail.x, tail.y, shape.SkinZ(tail.x, tail.y, false) - 0.03f};
     }
     for (const float x : design.exhausts) {
         points.exhausts.push_back({x, design.rearBumper.x - 0.12f, shape.Rear() - 0.05f});
