@@ -117,6 +117,10 @@ CarDesign CarDesign::FromData(const DataNode& data) {
     car.taillight = data["taillight"].As<Patch>();
     car.grille = data["grille"].As<Patch>();
     car.plate = data["plate"].As<Patch>();
+    data.Read("grilleSlats", car.grilleSlats);
+    data.Read("grilleBars", car.grilleBars);
+    if (car.grilleSlats < 0) data["grilleSlats"].Fail("expected 0 or more");
+    if (car.grilleBars < 0) data["grilleBars"].Fail("expected 0 or more");
     data.Read("frontBumper", car.frontBumper);
     data.Read("rearBumper", car.rearBumper);
     data.Read("bumperWrap", car.bumperWrap);

@@ -129,6 +129,9 @@ struct CarDesign {
     Patch taillight;
     Patch grille;
     Patch plate;
+    /// Chrome slats across the grille, and bars up it.
+    int grilleSlats = 4;
+    int grilleBars = 0;
     /// Height and thickness (y, z) of the bumpers, and how far they wrap round the corners.
     Vec2 frontBumper{0.34f, 0.1f};
     Vec2 rearBumper{0.36f, 0.1f};

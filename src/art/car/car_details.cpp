@@ -239,11 +239,17 @@ void AddGrilleAndPlates(MeshBuilder& mesh, const CarShape& shape) {
     mesh.part = kWell;
     AddSlab(mesh, shape, design.grille, true, 0, 0.02f, false);
     mesh.part = kChrome;
-    const int slats = 4;
+    const int slats = design.grilleSlats, bars = design.grilleBars;
     for (int i = 0; i < slats; ++i) {
-        const float y = design.grille.center.y + design.grille.size.y * ((float(i) + 0.5f) / slats - 0.5f);
+        const float y = design.grille.center.y + design.grille.size.y * ((float(i) + 0.5f) / float(slats) - 0.5f);
         AddOnSkin(mesh, shape, BevelledBox({design.grille.size.x - 0.02f, 0.012f, 0.012f}, 0.004f), {0, y}, true,
                   0.015f, false);
+    }
+    // Bars stand a little behind the slats, so that where they cross the slats stay whole.
+    const Mesh bar = Box({0.01f, design.grille.size.y - 0.02f, 0.01f});
+    for (int i = 0; i < bars; ++i) {
+        const float x = design.grille.size.x * ((float(i) + 0.5f) / float(bars) - 0.5f);
+        AddOnSkin(mesh, shape, bar, {x, design.grille.center.y}, true, 0.011f, false);
     }
     mesh.part = kHeadLamp;
     mesh.color = Color::Hex(0xE8E8E0);
@@ -471,9 +477,9 @@ void AddExhausts(MeshBuilder& mesh, const CarShape& shape) {
     const float y = design.rearBumper.x - 0.12f;
     for (const float x : design.exhausts) {
         mesh.part = kChrome;
-        mesh.Add(Cylinder(design.exhaustRadius, 0.22f, 14), {x, y, shape.Rear() + 0.06f}, along);
+        mesh.Add(Cylinder(design.exhaustRadius, 0.22f, 12), {x, y, shape.Rear() + 0.06f}, along);
         mesh.part = kWell;
-        mesh.Add(Cylinder(design.exhaustRadius * 0.75f, 0.2f, 14), {x, y, shape.Rear() + 0.055f}, along);
+        mesh.Add(Cylinder(design.exhaustRadius * 0.75f, 0.2f, 12), {x, y, shape.Rear() + 0.055f}, along);
     }
 }
 
