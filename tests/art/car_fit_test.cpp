@@ -232,6 +232,43 @@ TEST_F(CarFitTest, EveryCabinHoldsItsCockpitUnderTheRoofAndInsideTheSides) {
     }
 }
 
+/// Triangles in each part of a mesh.
+std::vector<std::size_t> PartSizes(const Mesh& mesh) {
+    std::vector<std::size_t> sizes;
+    for (const auto& part : mesh.parts) sizes.push_back(part.size() / 3);
+    return sizes;
+}
+
+TEST_F(CarFitTest, EachPieceOfADesignIsDrawnInItsOwnMaterials) {
+    const CarDesign kestrel = CarDesign::Load("Kestrel");
+    const std::vector<std::size_t> plain = PartSizes(CarDetails(kestrel));
+    const struct {
+        const char* piece;
+        std::function<void(CarDesign&)> apply;
+        std::vector<CarPart> parts;
+    } cases[] = {
+        {"over-fenders and their bolts", [](CarDesign& car) { car.arches.overFender = {0.04f, 0.12f}; },
+         {kPaint, kChrome, kTrim}},
+        {"splitter", [](CarDesign& car) { car.splitter = 0.06f; }, {kTrim}},
+        {"side intakes", [](CarDesign& car) { car.sideIntake = Patch{{-0.9f, 0.7f}, {0.4f, 0.12f}, 0.01f, 3}; },
+         {kWell, kPaint}},
+        {"pop-up lids", [](CarDesign& car) { car.popUpLamps = {0.3f, 0.25f}; }, {kTrim}},
+        {"tail lamp bar", [](CarDesign& car) { car.taillightBar = true; }, {kBrakeLamp}},
+        {"grille bars", [](CarDesign& car) { car.grilleBars = 6; }, {kChrome}},
+        {"tall diffuser", [](CarDesign& car) { car.diffuser = true, car.diffuserFins = 7, car.diffuserTop = 0.4f; },
+         {kTrim}},
+    };
+    for (const auto& each : cases) {
+        CarDesign design = kestrel;
+        each.apply(design);
+        const Mesh details = CarDetails(design);
+        const std::vector<std::size_t> sizes = PartSizes(details);
+        ASSERT_EQ(sizes.size(), plain.size()) << each.piece;
+        for (const CarPart part : each.parts) EXPECT_GT(sizes[part], plain[part]) << each.piece << " in part " << part;
+        EXPECT_EQ(InvertedFaces(details), 0) << each.piece;
+    }
+}
+
 TEST_F(CarFitTest, BrokenDesignsAreCaught) {
     const CarDesign kestrel = CarDesign::Load("Kestrel");
     ASSERT_FALSE(TyreClash(kestrel));
