@@ -267,19 +267,26 @@ void AddDiffuser(MeshBuilder& mesh, const CarShape& shape) {
     const CarDesign& design = shape.design;
     if (!design.diffuser) return;
     const float rear = shape.Rear(), width = shape.HalfWidth(rear) * 1.3f;
-    const float top = design.diffuserTop > 0 ? design.diffuserTop : design.rearBumper.x - 0.07f;
-    const float bottom = design.bottom.At(rear) - 0.04f;
+    const bool isTall = design.diffuserTop > 0;
+    const float top = isTall ? design.diffuserTop : design.rearBumper.x - 0.07f;
+    // A tall one drops to the floor ahead of the tail and reaches out behind the bumper, with a black valance behind
+    // its fins.
+    const float bottom = isTall ? design.bottom.At(rear + 0.45f) + 0.02f : design.bottom.At(rear) - 0.04f;
+    const float reach = isTall ? 0.12f : 0;
     mesh.part = kTrim;
-    mesh.Add(BevelledBox({width, 0.025f, 0.4f}, 0.008f), {0, bottom + 0.01f, rear + 0.16f});
+    mesh.Add(BevelledBox({width, 0.025f, 0.4f + reach}, 0.008f), {0, bottom + 0.01f, rear + 0.16f - 0.5f * reach});
+    if (isTall) {
+        const float valanceTop = design.rearBumper.x - 0.06f;
+        mesh.Add(Box({width, valanceTop - bottom, 0.04f}),
+                 {0, 0.5f * (valanceTop + bottom), rear + 0.04f});
+    }
     const int fins = design.diffuserFins;
     for (int i = 0; i < fins; ++i) {
         const float x = fins == 1 ? 0 : (float(i) / float(fins - 1) - 0.5f) * width * 0.73f;
         // A tall diffuser's fins stand proud of the tail, the outer ones shorter as the bumper rounds away.
-        const float fall = design.diffuserTop > 0 ? 0.06f * Square(2 * x / width) : 0;
+        const float fall = isTall ? 0.06f * Square(2 * x / width) : 0;
         const float finTop = top - fall;
-        const float reach = design.diffuserTop > 0 ? 0.06f : 0;
-        mesh.Add(Box({0.014f, finTop - bottom, 0.3f + reach}),
-                 {x, 0.5f * (finTop + bottom), rear + 0.1f - 0.5f * reach});
+        mesh.Add(Box({0.014f, finTop - bottom, 0.3f + reach}), {x, 0.5f * (finTop + bottom), rear + 0.1f - 0.5f * reach});
     }
 }
 
