@@ -267,6 +267,23 @@ TEST_F(CarFitTest, EachPieceOfADesignIsDrawnInItsOwnMaterials) {
         for (const CarPart part : each.parts) EXPECT_GT(sizes[part], plain[part]) << each.piece << " in part " << part;
         EXPECT_EQ(InvertedFaces(details), 0) << each.piece;
     }
+
+    // The intake is a sheet let into the flank: seen from outside, not from within the body.
+    CarDesign intake = kestrel;
+    intake.sideIntake = Patch{{-0.9f, 0.7f}, {0.4f, 0.12f}, 0.01f, 3};
+    const Mesh details = CarDetails(intake);
+    const auto& well = details.parts[kWell];
+    int onFlank = 0, facingIn = 0;
+    for (std::size_t i = 0; i + 2 < well.size(); i += 3) {
+        const Vec3 a = details.vertices[well[i]].position, b = details.vertices[well[i + 1]].position,
+                   c = details.vertices[well[i + 2]].position;
+        const Vec3 middle = (a + b + c) / 3.0f;
+        if (std::abs(middle.x) < 0.6f) continue;
+        ++onFlank;
+        if (Cross(b - a, c - a).x * middle.x <= 0) ++facingIn;
+    }
+    EXPECT_GT(onFlank, 0);
+    EXPECT_EQ(facingIn, 0);
 }
 
 TEST_F(CarFitTest, BrokenDesignsAreCaught) {

@@ -384,7 +384,7 @@ void AddSideIntakes(MeshBuilder& mesh, const CarShape& shape) {
     };
     MeshBuilder half;
     half.part = kWell;
-    half.Add(Grid(4, 2, [&](Vec2 uv) { return pointAt({uv.x, 1 - uv.y}); }));
+    half.Add(Grid(4, 2, pointAt));
     half.part = kPaint;
     const int slats = std::max(2, intake.count);
     for (int k = 1; k < slats; ++k) {
