@@ -53,6 +53,52 @@ void Mesh::Draw(std::size_t part) const {
                    reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
 }
 
+int Mesh::DrawFacing(std::size_t part, Vec3 eye) const {
+    if (part >= clusters.size() || clusters[part].empty()) {
+        Draw(part);
+        return int(parts[part].size() / 3);
+    }
+    if (!isUploaded || !vertexArray) Upload();
+    if (shown.size() < clusters.size()) shown.resize(clusters.size());
+    Shown& last = shown[part];
+    const std::vector<FacingCluster>& all = clusters[part];
+    std::vector<bool> now(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) now[i] = !all[i].FacesAwayFrom(eye);
+
+    // The eye moves in most frames, but a static camera, or the second draw of a part, reuses the copy.
+    if (now != last.clusters || !last.vertexArray) {
+        if (!last.vertexArray) {
+            last.vertexArray = gl::NewVertexArray();
+            last.indexBuffer = gl::NewBuffer();
+        }
+        std::vector<std::uint32_t> indices;
+        indices.reserve(parts[part].size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (!now[i]) continue;
+            const auto from = parts[part].begin() + all[i].first;
+            indices.insert(indices.end(), from, from + all[i].count);
+        }
+        Point(last.vertexArray, last.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                     GL_STREAM_DRAW);
+        last.clusters = std::move(now);
+        last.triangles = int(indices.size() / 3);
+    }
+    glBindVertexArray(last.vertexArray.Id());
+    glDrawElements(GL_TRIANGLES, GLsizei(last.triangles * 3), GL_UNSIGNED_INT, nullptr);
+    return last.triangles;
+}
+
+void Mesh::Point(const GpuHandle& array, const GpuHandle& indices) const {
+    glBindVertexArray(array.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    Attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+    Attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+    Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
+}
+
 void Mesh::Upload() const {
     const GLenum usage = vertexArray ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     if (!vertexArray) {
@@ -60,17 +106,13 @@ void Mesh::Upload() const {
         vertexBuffer = gl::NewBuffer();
         indexBuffer = gl::NewBuffer();
     }
-    glBindVertexArray(vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), usage);
-    Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    Attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-    Attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
-    Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    Point(vertexArray, indexBuffer);
+    for (Shown& each : shown) each.clusters.clear();
 
     std::vector<std::uint32_t> indices;
     for (const auto& part : parts) indices.insert(indices.end(), part.begin(), part.end());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), usage);
     isUploaded = true;
 }

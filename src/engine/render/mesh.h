@@ -5,6 +5,7 @@
 
 #include "engine/core/bounds.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/facing_clusters.h"
 #include "engine/render/gpu.h"
 
 namespace polvera {
@@ -23,6 +24,8 @@ public:
     std::vector<Vertex> vertices;
     /// Three indices a triangle, in one list for each material of the renderer that draws the mesh.
     std::vector<std::vector<std::uint32_t>> parts;
+    /// By part, for a part whose triangles have been sorted into them; set after the parts.
+    std::vector<std::vector<FacingCluster>> clusters;
 
     /// Call after changing a mesh that has been drawn or measured.
     void MarkChanged() { isUploaded = hasBounds = false; }
@@ -33,14 +36,26 @@ public:
 
     /// For the renderer: brings the device's copy up to date and draws one part.
     void Draw(std::size_t part) const;
+    /// The same, leaving out the part's clusters that face away from the eye, which is in the mesh's space. Gives the
+    /// number of triangles drawn.
+    int DrawFacing(std::size_t part, Vec3 eye) const;
 
 private:
+    /// The clusters that a part last showed, and a copy of their triangles on the device.
+    struct Shown {
+        std::vector<bool> clusters;
+        int triangles = 0;
+        GpuHandle vertexArray, indexBuffer;
+    };
+
     void Upload() const;
+    void Point(const GpuHandle& vertexArray, const GpuHandle& indices) const;
 
     mutable Bounds bounds;
     mutable bool hasBounds = false;
     mutable bool isUploaded = false;
     mutable GpuHandle vertexArray, vertexBuffer, indexBuffer;
+    mutable std::vector<Shown> shown;
 };
 
 }  // namespace polvera

@@ -172,8 +172,14 @@ void SurfacePainter::Draw(const DrawItem& item, bool isShadowed) {
     }
     if (Reflects(item)) SetReflection(program, item);
     if (HasDecals(material)) SetDecals(program, item);
-    DrawDevice::Apply(RasterStateOf(item));
-    device.Draw(*item.mesh, item.part);
+    const RasterState state = RasterStateOf(item);
+    DrawDevice::Apply(state);
+    // Only a perspective sees a triangle's back from a point; the backs are culled only where one side is drawn.
+    if (state.faces != Faces::Both && !view->viewpoint.orthographicSize && item.part < item.mesh->clusters.size()) {
+        device.DrawFacing(*item.mesh, item.part, glm::inverse(*item.toWorld) * Vec4(view->viewpoint.position, 1));
+    } else {
+        device.Draw(*item.mesh, item.part);
+    }
 }
 
 void SurfacePainter::SetReflection(Program& program, const DrawItem& item) {
