@@ -23,6 +23,14 @@ CubeFace CubeFaceOf(int bit) {
     return CubeFace(std::countr_zero(unsigned(bit)));
 }
 
+/// An online rival's copy of a car mirrors the sky; its surroundings are only worth drawing for the player's own.
+bool IsOnRivalsCar(const SceneObject& object) {
+    for (const SceneObject* each = &object; each; each = each->Parent()) {
+        if (each->tag == "Rival") return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Routine RenderToCubemap::RealtimeReflection() {
@@ -66,11 +74,13 @@ void RenderToCubemap::OnEnable() {
 
 void RenderToCubemap::EventManager_OnCarLoaded(VehicleController&) {
     // Once for each scene, from where the car arrives.
-    RenderAllFaces();
+    if (!IsOnRivalsCar(object)) RenderAllFaces();
 }
 
 void RenderToCubemap::EventManager_OnRaceStarted() {
-    if (SaveManager::GetQualitySettingSetting() == kBestQuality) StartRoutine(RealtimeReflection());
+    if (SaveManager::GetQualitySettingSetting() == kBestQuality && !IsOnRivalsCar(object)) {
+        StartRoutine(RealtimeReflection());
+    }
 }
 
 void RenderToCubemap::MoveToView() {

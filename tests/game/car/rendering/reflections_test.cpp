@@ -14,8 +14,8 @@ namespace {
 
 /// A probe's rig as a scene holds it, with the cube made and handed on.
 struct Rig {
-    Rig() {
-        SceneObject& object = CreateObject("Reflection Probe");
+    explicit Rig(SceneObject* car = nullptr) {
+        SceneObject& object = car ? car->AddChild("Reflection Probe") : CreateObject("Reflection Probe");
         object.SetActive(false);
         object.transform.SetPosition({0, 1, 0});
         camera = object.Add<Camera>();
@@ -117,20 +117,23 @@ TEST_F(Reflections, TheFirstBodyFoundTakesTheProbeWhichShowsTheCubeOnceTheCarHas
 /// The game itself, for its quality setting.
 using LiveReflections = FlowTest;
 
-TEST_F(LiveReflections, KeepDrawingFromTheStartOfTheRaceOnlyAtTheBestQuality) {
-    for (const int quality : {2, 3}) {
+TEST_F(LiveReflections, KeepDrawingFromTheStartOfTheRaceOnlyAtTheBestQualityAndOnlyForThePlayer) {
+    const std::tuple<int, const char*, bool> cases[] = {{2, "Player", false}, {3, "Player", true}, {3, "Rival", false}};
+    for (const auto& [quality, tag, isLive] : cases) {
         SaveManager::SaveQualitySetting(quality);
-        Rig rig;
+        SceneObject& car = CreateObject("Car");
+        car.tag = tag;
+        Rig rig(&car);
         rig.cubemap->facesRendered = 1;
         EventManager::RaceStarted();
         RunFrames(3);
         const FaceMaskEnum reached = rig.cubemap->faceMask;
-        EXPECT_EQ(reached, quality == 3 ? FaceMaskEnum::Forward : FaceMaskEnum::Right)
-            << quality << ": a face at the start, then one a frame";
+        EXPECT_EQ(reached, isLive ? FaceMaskEnum::Forward : FaceMaskEnum::Right)
+            << quality << tag << ": a face at the start, then one a frame";
         rig.cubemap->isReflects = false;
         RunFrames(2);
-        EXPECT_EQ(rig.cubemap->faceMask, reached) << quality;
-        rig.cubemap->object.Destroy();
+        EXPECT_EQ(rig.cubemap->faceMask, reached) << quality << tag;
+        car.Destroy();
     }
 }
 
