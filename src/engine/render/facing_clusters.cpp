@@ -12,7 +12,7 @@ namespace {
 /// Each face of the cube of directions is cut into this many by this many bins of normals, about 30 degrees wide.
 constexpr int kBinsAcross = 3;
 /// Triangles are gathered from cubes of this edge, in metres of the mesh's space.
-constexpr float kClusterSpan = 4;
+constexpr float kClusterSpan = 1;
 
 struct Sorted {
     std::tuple<int, int, int, int> key;  // the place, then the way the triangle faces

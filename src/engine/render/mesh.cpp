@@ -54,39 +54,43 @@ void Mesh::Draw(std::size_t part) const {
 }
 
 int Mesh::DrawFacing(std::size_t part, Vec3 eye) const {
-    if (part >= clusters.size() || clusters[part].empty()) {
-        Draw(part);
-        return int(parts[part].size() / 3);
-    }
+    // Sorting pays for a part of many triangles that stays as it is, and not for one that changes in every frame.
+    constexpr std::size_t kLeastTriangles = 64;
+    constexpr int kDrawsBeforeSorting = 2;
     if (!isUploaded || !vertexArray) Upload();
-    if (shown.size() < clusters.size()) shown.resize(clusters.size());
-    Shown& last = shown[part];
-    const std::vector<FacingCluster>& all = clusters[part];
-    std::vector<bool> now(all.size());
-    for (std::size_t i = 0; i < all.size(); ++i) now[i] = !all[i].FacesAwayFrom(eye);
+    facing.resize(parts.size());
+    Facing& each = facing[part];
+    if (each.clusters.empty()) {
+        if (parts[part].size() / 3 < kLeastTriangles || ++each.draws < kDrawsBeforeSorting) {
+            Draw(part);
+            return int(parts[part].size() / 3);
+        }
+        each.indices = parts[part];
+        each.clusters = SortIntoFacingClusters(vertices, each.indices);
+        each.vertexArray = gl::NewVertexArray();
+        each.indexBuffer = gl::NewBuffer();
+    }
+    std::vector<bool> shows(each.clusters.size());
+    for (std::size_t i = 0; i < shows.size(); ++i) shows[i] = !each.clusters[i].FacesAwayFrom(eye);
 
     // The eye moves in most frames, but a static camera, or the second draw of a part, reuses the copy.
-    if (now != last.clusters || !last.vertexArray) {
-        if (!last.vertexArray) {
-            last.vertexArray = gl::NewVertexArray();
-            last.indexBuffer = gl::NewBuffer();
-        }
+    if (shows != each.shown) {
         std::vector<std::uint32_t> indices;
-        indices.reserve(parts[part].size());
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (!now[i]) continue;
-            const auto from = parts[part].begin() + all[i].first;
-            indices.insert(indices.end(), from, from + all[i].count);
+        indices.reserve(each.indices.size());
+        for (std::size_t i = 0; i < shows.size(); ++i) {
+            if (!shows[i]) continue;
+            const auto from = each.indices.begin() + each.clusters[i].first;
+            indices.insert(indices.end(), from, from + each.clusters[i].count);
         }
-        Point(last.vertexArray, last.indexBuffer);
+        Point(each.vertexArray, each.indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
                      GL_STREAM_DRAW);
-        last.clusters = std::move(now);
-        last.triangles = int(indices.size() / 3);
+        each.shown = std::move(shows);
+        each.triangles = int(indices.size() / 3);
     }
-    glBindVertexArray(last.vertexArray.Id());
-    glDrawElements(GL_TRIANGLES, GLsizei(last.triangles * 3), GL_UNSIGNED_INT, nullptr);
-    return last.triangles;
+    glBindVertexArray(each.vertexArray.Id());
+    glDrawElements(GL_TRIANGLES, GLsizei(each.triangles * 3), GL_UNSIGNED_INT, nullptr);
+    return each.triangles;
 }
 
 void Mesh::Point(const GpuHandle& array, const GpuHandle& indices) const {
@@ -109,7 +113,7 @@ void Mesh::Upload() const {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), usage);
     Point(vertexArray, indexBuffer);
-    for (Shown& each : shown) each.clusters.clear();
+    facing.clear();
 
     std::vector<std::uint32_t> indices;
     for (const auto& part : parts) indices.insert(indices.end(), part.begin(), part.end());

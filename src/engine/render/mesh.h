@@ -24,8 +24,6 @@ public:
     std::vector<Vertex> vertices;
     /// Three indices a triangle, in one list for each material of the renderer that draws the mesh.
     std::vector<std::vector<std::uint32_t>> parts;
-    /// By part, for a part whose triangles have been sorted into them; set after the parts.
-    std::vector<std::vector<FacingCluster>> clusters;
 
     /// Call after changing a mesh that has been drawn or measured.
     void MarkChanged() { isUploaded = hasBounds = false; }
@@ -36,14 +34,17 @@ public:
 
     /// For the renderer: brings the device's copy up to date and draws one part.
     void Draw(std::size_t part) const;
-    /// The same, leaving out the part's clusters that face away from the eye, which is in the mesh's space. Gives the
-    /// number of triangles drawn.
+    /// The same, leaving out the triangles that face away from the eye, which is in the mesh's space, by clusters that
+    /// are sorted once the part has been drawn unchanged. Gives the number of triangles drawn.
     int DrawFacing(std::size_t part, Vec3 eye) const;
 
 private:
-    /// The clusters that a part last showed, and a copy of their triangles on the device.
-    struct Shown {
-        std::vector<bool> clusters;
+    /// A part's triangles sorted into clusters, those that it last showed, and a copy of theirs on the device.
+    struct Facing {
+        int draws = 0;
+        std::vector<std::uint32_t> indices;
+        std::vector<FacingCluster> clusters;
+        std::vector<bool> shown;
         int triangles = 0;
         GpuHandle vertexArray, indexBuffer;
     };
@@ -55,7 +56,7 @@ private:
     mutable bool hasBounds = false;
     mutable bool isUploaded = false;
     mutable GpuHandle vertexArray, vertexBuffer, indexBuffer;
-    mutable std::vector<Shown> shown;
+    mutable std::vector<Facing> facing;  // by part
 };
 
 }  // namespace polvera

@@ -22,7 +22,6 @@ public:
         for (auto& [key, batch] : batches) {
             SceneObject& holder = root.AddChild("Batch");
             holder.SetLayer(key.layer);
-            batch.clusters = {SortIntoFacingClusters(batch.vertices, batch.parts[0])};
             holder.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(batch)), materials[key.material]);
         }
     }

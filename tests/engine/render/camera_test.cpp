@@ -179,6 +179,7 @@ TEST_F(CameraPicture, BatchedSceneryLeavesOutWhatFacesAwayButNotOneVisiblePixel)
     }
 
     BatchStatic(scenery);
+    TakePicture();  // the batches are sorted once they have been drawn unchanged
     for (std::size_t i = 0; i < std::size(views); ++i) {
         camera.transform.SetPose(views[i].first, Euler(views[i].second));
         const Bitmap after = TakePicture();

@@ -174,8 +174,9 @@ void SurfacePainter::Draw(const DrawItem& item, bool isShadowed) {
     if (HasDecals(material)) SetDecals(program, item);
     const RasterState state = RasterStateOf(item);
     DrawDevice::Apply(state);
-    // Only a perspective sees a triangle's back from a point; the backs are culled only where one side is drawn.
-    if (state.faces != Faces::Both && !view->viewpoint.orthographicSize && item.part < item.mesh->clusters.size()) {
+    // A software renderer shades every corner before it finds a back, where a graphics card does it for nothing.
+    // Only a perspective sees the backs from a point, and they are left out only where one side is drawn.
+    if (Gpu::Get().isSoftware && state.faces != Faces::Both && !view->viewpoint.orthographicSize) {
         device.DrawFacing(*item.mesh, item.part, glm::inverse(*item.toWorld) * Vec4(view->viewpoint.position, 1));
     } else {
         device.Draw(*item.mesh, item.part);
