@@ -28,6 +28,7 @@
 #include "game/garage/mod_parts_on_car.h"
 #include "game/race/drift/drift_manager.h"
 #include "game/race/rules/check_points.h"
+#include "scenes/cars/car_driver.h"
 #include "scenes/race/props_scene.h"
 
 namespace polvera {
@@ -272,6 +273,8 @@ void BuildCar(SceneObject& car, const CarParts& parts) {
     AddPoints(car, parts);
     AddCinematicPoints(car, parts);
     AddDriving(car);
+    AddCockpitRig(car, parts.design, parts.bodyMaterials);
+    AddBodyDamage(car);
     AddPropsOnCar(car, parts.hull->bounds.max.y);
 }
 

@@ -25,6 +25,8 @@ public:
 
     /// -1 in reverse, 0 in neutral, 1 and up forward.
     int simulatedGear() const { return m_gear; }
+    /// The engine's rpm as the gearbox sees it.
+    float simulatedEngineRpm() const { return m_wheelsRpm * engine.wheelsToEngineRatio; }
     /// True in the frame that the gear changed.
     bool gearChange = false;
 
