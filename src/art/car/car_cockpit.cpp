@@ -13,7 +13,9 @@ namespace {
 constexpr float kWheelRimRadius = 0.18f;
 const Color kDarkTrim = Color::Hex(0x3A3D44);
 const Color kSeatCloth = Color::Hex(0x24262B);
-const Color kGlove = Color::Hex(0x1A1A1E);
+const Color kBlack = Color::Hex(0x1A1A1E);
+/// Light, to stand out against the rim in the cockpit view.
+const Color kGlove = Color::Hex(0xD4D7DC);
 const Color kMetal = Color::Hex(0x9A9EA6);
 
 struct CockpitLayout {
@@ -45,10 +47,11 @@ CockpitLayout LayOut(const CarShape& shape) {
         layout.shoulders[side] = layout.hips + Vec3((side == 0 ? -1 : 1) * 0.19f, 0.47f, -0.09f);
     }
     // The wheel stands where the driver's arms reach it bent, however deep the dashboard.
-    const float wheelZ = std::min(layout.dashRear - 0.08f, layout.shoulders[0].z + 0.56f);
-    layout.wheelCenter = {layout.eyes.x, layout.belt + 0.02f, wheelZ};
+    const float wheelZ = std::min(layout.dashRear - 0.04f, layout.eyes.z + 0.6f);
+    // High enough that the hands on its sides show in the cockpit view.
+    layout.wheelCenter = {layout.eyes.x, std::max(layout.belt - 0.02f, layout.eyes.y - 0.13f), wheelZ};
     // The column runs down and forward from the driver; the rim leans back at the top.
-    layout.wheelTilt = LookRotation(Normalized(Vec3(0, -0.55f, 1)), kUp);
+    layout.wheelTilt = LookRotation(Normalized(Vec3(0, -0.45f, 1)), kUp);
     // The lever stands on the console, level with the front of the seat.
     const float consoleRear = layout.dashRear - 0.525f;
     layout.leverBase = {0, layout.floor + 0.22f, std::max(layout.hips.z + 0.34f, consoleRear + 0.08f)};
@@ -88,7 +91,7 @@ void AddControls(MeshBuilder& mesh, const CockpitLayout& layout) {
     const Vec3 stick = layout.shiftKnob - layout.leverBase;
     mesh.Add(Cylinder(0.011f, Length(stick), 6), 0.5f * (layout.leverBase + layout.shiftKnob),
              FromToRotation(kUp, stick));
-    mesh.color = kGlove;
+    mesh.color = kBlack;
     mesh.Add(BevelledBox({0.1f, 0.02f, 0.12f}, 0.008f), layout.leverBase);
     mesh.Add(Sphere(0.028f, 8), layout.shiftKnob);
     // Pads lean forward at the top, under the driver's soles; each hangs from an arm under the dash.
@@ -172,7 +175,7 @@ Mesh Glove() {
 Mesh Boot() {
     MeshBuilder mesh;
     mesh.part = kSuit;
-    mesh.color = kGlove;
+    mesh.color = kBlack;
     mesh.Add(BevelledBox({0.09f, 0.08f, 0.24f}, 0.03f), {0, -0.03f, 0.07f});
     return Finished(mesh);
 }
@@ -207,11 +210,11 @@ Mesh Helmet(const CarDesign& design) {
 }
 
 /// Bone lengths that reach `goal` from `root` with the joint a little bent.
-CockpitLimb Limb(Vec3 root, Vec3 goal, Vec3 pole, float shortest, float longest) {
+CockpitLimb Limb(Vec3 root, Vec3 goal, Vec3 pole, float shortest, float longest, float slack = 1.08f) {
     CockpitLimb limb;
     limb.root = root;
     limb.pole = pole;
-    const float total = Clamp(Distance(root, goal) * 1.08f, shortest, longest);
+    const float total = Clamp(Distance(root, goal) * slack, shortest, longest);
     limb.upperLength = 0.52f * total;
     limb.lowerLength = total - limb.upperLength;
     return limb;
@@ -257,7 +260,8 @@ CockpitRig CarCockpitRig(const CarDesign& design) {
         const Vec3 shoulder = layout.shoulders[side];
         const Vec3 grip = layout.wheelCenter + layout.wheelTilt * Vec3(sign * kWheelRimRadius, 0, 0);
         CockpitLimb& arm = rig.arms[side];
-        arm = Limb(shoulder, grip, shoulder + Vec3(sign * 0.22f, -0.4f, 0.1f), 0.42f, 0.72f);
+        // A little longer than the reach to the side of the rim, so that the far hand still holds it at full lock.
+        arm = Limb(shoulder, grip, shoulder + Vec3(sign * 0.22f, -0.4f, 0.1f), 0.42f, 0.9f, 1.12f);
         arm.upper = Bone(arm.upperLength, 0.05f, 0.042f, design.suit);
         arm.lower = Bone(arm.lowerLength, 0.042f, 0.034f, design.suit);
         arm.end = Glove();

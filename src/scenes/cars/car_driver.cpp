@@ -89,6 +89,8 @@ void AddSteeringWheel(SceneObject& cockpit, const DriverArt& art, const std::vec
     pose.targetLeftHandIK =
         AddPoint(wheel, "Left Hand Target", pose.steeringW->LocalPosition(), pose.steeringW->LocalRotation())
             .transform;
+    pose.rightHandObj = pose.steeringE;
+    pose.leftHandObj = pose.steeringW;
     pose.steeringWheel = wheel.transform;
     pose.defaultSteering = EulerAngles(rig.wheelRotation);
 }

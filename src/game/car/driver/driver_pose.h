@@ -79,6 +79,8 @@ public:
     void TargetShifter();
     /// The inverse-kinematics pass, which the body's HumanoidIK calls.
     void OnAnimatorIK();
+    /// Picks the rim points of the hands for `horizontalInput`.
+    void ChooseHandPoints();
 
 private:
     void OnCreate() override;
@@ -87,7 +89,6 @@ private:
     void OnFrame() override;
     void TargetWheel() { shifting = false; }
     void ClutchFootIdle();
-    void ChooseHandPoints();
     void MoveShiftHand(float deltaTime);
 
     TaskHandle pendingTargetWheel;
