@@ -29,6 +29,7 @@
 #include "game/race/drift/drift_manager.h"
 #include "game/race/rules/check_points.h"
 #include "scenes/cars/car_driver.h"
+#include "scenes/cars/car_exhaust.h"
 #include "scenes/race/props_scene.h"
 
 namespace polvera {
@@ -274,6 +275,7 @@ void BuildCar(SceneObject& car, const CarParts& parts) {
     AddCinematicPoints(car, parts);
     AddDriving(car);
     AddCockpitRig(car, parts.design, parts.bodyMaterials);
+    AddExhaustFlames(car, parts.glow);
     AddBodyDamage(car);
     AddPropsOnCar(car, parts.hull->bounds.max.y);
 }
