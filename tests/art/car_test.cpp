@@ -163,7 +163,7 @@ TEST_F(CarArtTest, EveryCarsDriverSitsInsideItsCabinAndReachesTheWheelAndPedals)
                    p.y > design.cabin.floor;
         };
         for (const Vec3& joint : {rig.hips, rig.neck, rig.arms[0].root, rig.arms[1].root, rig.wheelCenter,
-                                 rig.shiftKnob, rig.gas, rig.clutch, rig.footRests[0]}) {
+                                  rig.shiftKnob, rig.gas, rig.clutch, rig.footRests[0]}) {
             EXPECT_TRUE(inside(joint, 0.05f)) << joint.x << " " << joint.y << " " << joint.z;
         }
         EXPECT_TRUE(inside(rig.neck + Vec3(0, 0.3f, 0), 0)) << "the helmet clears the roof";

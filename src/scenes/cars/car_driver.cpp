@@ -78,17 +78,16 @@ void AddSteeringWheel(SceneObject& cockpit, const DriverArt& art, const std::vec
         const Vec3 local{std::sin(angle) * rig.rimRadius, std::cos(angle) * rig.rimRadius, -0.01f};
         const Vec3 world = rig.wheelCenter + rig.wheelRotation * local;
         const Vec3 shoulder = rig.arms[local.x < -1e-3f ? 0 : 1].root;
-        *points[i] = AddPoint(wheel, fmt::format("Steering {}", kRimPoints[i]), local,
-                              toWheel * GripRotation(shoulder, world))
-                         .transform;
+        *points[i] =
+            AddPoint(wheel, fmt::format("Steering {}", kRimPoints[i]), local, toWheel * GripRotation(shoulder, world))
+                .transform;
     }
     // The hands' goals ride on the rim, so that they follow it as it turns.
     pose.targetRightHandIK =
         AddPoint(wheel, "Right Hand Target", pose.steeringE->LocalPosition(), pose.steeringE->LocalRotation())
             .transform;
     pose.targetLeftHandIK =
-        AddPoint(wheel, "Left Hand Target", pose.steeringW->LocalPosition(), pose.steeringW->LocalRotation())
-            .transform;
+        AddPoint(wheel, "Left Hand Target", pose.steeringW->LocalPosition(), pose.steeringW->LocalRotation()).transform;
     pose.rightHandObj = pose.steeringE;
     pose.leftHandObj = pose.steeringW;
     pose.steeringWheel = wheel.transform;

@@ -64,7 +64,8 @@ protected:
         hand.transform.SetLocalPosition(kEnd - kMid);
         SceneObject& pole = body.AddChild("Pole");
         pole.transform.SetLocalPosition(kPole);
-        ik->limbs[std::size_t(IKGoal::RightHand)] = {shoulder.transform, elbow.transform, hand.transform, pole.transform};
+        ik->limbs[std::size_t(IKGoal::RightHand)] = {shoulder.transform, elbow.transform, hand.transform,
+                                                     pole.transform};
         SceneObject& head = body.AddChild("Head");
         head.transform.SetLocalPosition({0, 0.5f, 0});
         ik->head = head.transform;

@@ -93,8 +93,7 @@ void VehicleDamage::ProcessImpact() {
     m_colliderDamage = DeformColliders(point, velocity);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (!nodes[i]) continue;
-        m_nodeDamage +=
-            DeformNode(*nodes[i], m_originalNodePositions[i], point, velocity * 0.5f);
+        m_nodeDamage += DeformNode(*nodes[i], m_originalNodePositions[i], point, velocity * 0.5f);
     }
 }
 

@@ -107,8 +107,8 @@ void DriverPose::OnFrame() {
     const float fullLock =
         steeringTargets == SteeringTargets::Two ? steeringWheelRotationTwoTargets : steeringWheelRotation;
     targetY = -(fullLock * horizontalInput);
-    zAngle = SmoothDampAngle(steeringWheel->LocalEulerAngles().z, targetY, yVelocity, steeringRotationSpeed,
-                             Time::Delta());
+    zAngle =
+        SmoothDampAngle(steeringWheel->LocalEulerAngles().z, targetY, yVelocity, steeringRotationSpeed, Time::Delta());
     steeringWheel->SetLocalRotation(Euler(defaultSteering.x, defaultSteering.y, zAngle));
 }
 

@@ -30,7 +30,8 @@ void AppendWheel(std::string& text, const WheelData& wd, VehicleTelemetry::DataM
     const WheelCollider* collider = wd.collider.Get();
     const std::string name = collider ? collider->object.name : std::string();
     const bool driven = collider && collider->motorTorque > 0;
-    text += fmt::format("{:<10}{}{:5.0f} rpm  ", name, driven ? ":" : "×", wd.angularVelocity * VehicleController::WToRpm);
+    text +=
+        fmt::format("{:<10}{}{:5.0f} rpm  ", name, driven ? ":" : "×", wd.angularVelocity * VehicleController::WToRpm);
     if (!wd.grounded) {
         text += "C: 0.--  ";
     } else {
@@ -98,8 +99,8 @@ void VehicleTelemetry::UpdateTelemetryText() {
     const SceneObject& car = vehicle.object;
     const VehicleAudio* audio = car.Find<VehicleAudio>();
     if (audio) {
-        text += fmt::format("\nAudio gear/rpm:{:2.0f} {:5.0f}", float(audio->simulatedGear()),
-                            audio->simulatedEngineRpm());
+        text +=
+            fmt::format("\nAudio gear/rpm:{:2.0f} {:5.0f}", float(audio->simulatedGear()), audio->simulatedEngineRpm());
     }
     if (const VehicleDamage* damage = car.Find<VehicleDamage>()) {
         text += fmt::format("\nDamage mesh/collider/node:{:5.2f} {:4.2f} {:4.2f}  {}", damage->meshDamage(),

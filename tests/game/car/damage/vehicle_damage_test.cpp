@@ -34,9 +34,9 @@ protected:
         SceneObject& badge = car->object.AddChild("Badge");
         badge.transform.SetLocalPosition({0, 0.75f, kNose});
         hull = &car->object.AddChild("Crumple Zone")
-                    .Add<ConvexCollider>(MeshColliderDef{.mesh = std::make_shared<CollisionMesh>(std::vector<Vec3>{
-                                                             {-0.8f, 0.3f, kNose}, {0.8f, 0.3f, kNose},
-                                                             {0, 1.2f, kNose}, {0, 0.75f, kNose - 0.5f}})});
+                    .Add<ConvexCollider>(MeshColliderDef{
+                        .mesh = std::make_shared<CollisionMesh>(std::vector<Vec3>{
+                            {-0.8f, 0.3f, kNose}, {0.8f, 0.3f, kNose}, {0, 1.2f, kNose}, {0, 0.75f, kNose - 0.5f}})});
         damage = &car->object.Add<VehicleDamage>();
         damage->meshes.push_back(renderer);
         damage->colliders.push_back(hull);

@@ -90,7 +90,8 @@ TEST_F(TelemetryTest, TimesTheRunFromStandingTo100) {
     RunFrames(1);
     // The clock starts in the frame the car leaves its standstill, and stops in the frame it passes 25 m/s.
     EXPECT_NEAR(telemetry->TimeFrom0To100(), moving, 0.05f);
-    const auto announced = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("0-100km in "); });
+    const auto announced =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("0-100km in "); });
     ASSERT_NE(announced, lines.end());
     EXPECT_THAT(*announced, testing::EndsWith(" seconds!!!"));
     EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Gear: 1 ---- RPM ")));
