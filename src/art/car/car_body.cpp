@@ -7,8 +7,10 @@
 namespace polvera::art {
 namespace {
 
-constexpr float kShellSpacing = 0.12f;
-constexpr float kCabinSpacing = 0.075f;
+constexpr float kShellSpacing = 0.16f;
+constexpr float kCabinSpacing = 0.09f;
+/// The hull samples the glasshouse more finely than it is drawn.
+constexpr float kHullCabinSpacing = 0.075f;
 /// The glasshouse's foot sinks this far into the shell, so that no seam shows.
 constexpr float kCabinSink = 0.006f;
 constexpr int kCabinPoints = 6;
@@ -39,7 +41,7 @@ Section CabinSection(const CarShape& shape, float z) {
             {footX, footY, z}};
 }
 
-std::vector<float> CabinStations(const CabinDesign& cabin) {
+std::vector<float> CabinStations(const CabinDesign& cabin, float spacing) {
     std::vector<float> stations{cabin.windscreenTop,
                                 cabin.rearTop,
                                 cabin.sideGlassRear,
@@ -47,7 +49,11 @@ std::vector<float> CabinStations(const CabinDesign& cabin) {
                                 cabin.bPillar + cabin.bPillarWidth / 2,
                                 cabin.windscreenTop - 0.03f,
                                 cabin.rearFoot + kRearFrame};
-    const int count = int(std::ceil((cabin.windscreenFoot - cabin.rearFoot) / kCabinSpacing));
+    if (cabin.cPillar != 0) {
+        stations.push_back(cabin.cPillar - cabin.bPillarWidth / 2);
+        stations.push_back(cabin.cPillar + cabin.bPillarWidth / 2);
+    }
+    const int count = int(std::ceil((cabin.windscreenFoot - cabin.rearFoot) / spacing));
     for (int i = 0; i <= count; ++i) stations.push_back(Lerp(cabin.rearFoot, cabin.windscreenFoot, float(i) / count));
     std::ranges::sort(stations);
     std::vector<float> kept;
@@ -64,9 +70,10 @@ constexpr float kMirrorSail = 0.07f;
 std::size_t CabinPartOf(const CarDesign& design, float z, int point) {
     const CabinDesign& cabin = design.cabin;
     if (point < 2 && z < cabin.rearFoot + kRearFrame) return kTrim;
-    if (point < 2) return z > cabin.windscreenTop || z < cabin.rearTop ? kGlass : kPaint;
+    if (point < 2) return z > cabin.windscreenTop || z < cabin.rearTop || cabin.glassRoof ? kGlass : kPaint;
     if (point == 2) return kPaint;
     if (std::abs(z - cabin.bPillar) < cabin.bPillarWidth / 2) return kTrim;
+    if (cabin.cPillar != 0 && std::abs(z - cabin.cPillar) < cabin.bPillarWidth / 2) return kTrim;
     if (z <= cabin.sideGlassRear || z >= cabin.windscreenFoot - 0.05f) return kPaint;
     return z > design.mirror - kMirrorSail ? kTrim : kGlass;
 }
@@ -92,7 +99,7 @@ Mesh CarShell(const CarDesign& design) {
 
 Mesh CarGlasshouse(const CarDesign& design) {
     const CarShape shape(design);
-    const std::vector<float> stations = CabinStations(design.cabin);
+    const std::vector<float> stations = CabinStations(design.cabin, kCabinSpacing);
     std::vector<Section> sections;
     for (const float z : stations) sections.push_back(CabinSection(shape, z));
     Mesh half = Loft(sections, {.creaseAngle = 35, .partOf = [&](int row, int point) {
@@ -130,7 +137,7 @@ std::vector<Vec3> CarHullPoints(const CarDesign& design) {
         for (int k = CarShape::kTopPoints; k <= shape.LowerEdgeIndex(); ++k) addBoth(section[std::size_t(k)]);
         addBoth(section.back());
     }
-    for (const float z : CabinStations(design.cabin)) {
+    for (const float z : CabinStations(design.cabin, kHullCabinSpacing)) {
         const Section section = CabinSection(shape, z);
         for (const int k : {0, 3}) addBoth(section[std::size_t(k)]);
     }
@@ -148,8 +155,9 @@ CarPoints CarPointsOf(const CarDesign& design) {
     CarPoints points;
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? -1.0f : 1.0f;
-        points.headlamps[side] = {sign * design.headlight.center.x, design.headlight.center.y, shape.Front() + 0.03f};
-        points.taillamps[side] = {sign * design.taillight.center.x, design.taillight.center.y, shape.Rear() - 0.03f};
+        const Vec2 head = design.headlight.center, tail = design.taillight.center;
+        points.headlamps[side] = {sign * head.x, head.y, shape.SkinZ(head.x, head.y, true) + 0.03f};
+        points.taillamps[side] = {sign * tail.x, tail.y, shape.SkinZ(tail.x, tail.y, false) - 0.03f};
     }
     for (const float x : design.exhausts) {
         points.exhausts.push_back({x, design.rearBumper.x - 0.12f, shape.Rear() - 0.05f});

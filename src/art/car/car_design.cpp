@@ -31,11 +31,13 @@ float Profile::At(float z) const {
 }
 
 Patch Patch::FromData(const DataNode& data) {
-    data.AllowOnly({"center", "size", "radius"});
+    data.AllowOnly({"center", "size", "radius", "count"});
     Patch patch;
     data.Read("center", patch.center);
     data.Read("size", patch.size);
     data.Read("radius", patch.radius);
+    data.Read("count", patch.count);
+    if (patch.count < 1) data["count"].Fail("expected 1 or more");
     return patch;
 }
 
@@ -58,12 +60,13 @@ WheelDesign WheelDesign::FromData(const DataNode& data) {
 }
 
 ArchDesign ArchDesign::FromData(const DataNode& data) {
-    data.AllowOnly({"halfLength", "gap", "flare", "flareSpread"});
+    data.AllowOnly({"halfLength", "gap", "flare", "flareSpread", "rearFlare"});
     ArchDesign arches;
     data.Read("halfLength", arches.halfLength);
     data.Read("gap", arches.gap);
     data.Read("flare", arches.flare);
     data.Read("flareSpread", arches.flareSpread);
+    data.Read("rearFlare", arches.rearFlare);
     return arches;
 }
 
@@ -81,6 +84,8 @@ CabinDesign CabinDesign::FromData(const DataNode& data) {
     data.Read("bPillarWidth", cabin.bPillarWidth);
     data.Read("sideGlassRear", cabin.sideGlassRear);
     data.Read("floor", cabin.floor);
+    data.Read("cPillar", cabin.cPillar);
+    data.Read("glassRoof", cabin.glassRoof);
     if (!(cabin.rearFoot < cabin.rearTop && cabin.rearTop < cabin.windscreenTop &&
           cabin.windscreenTop < cabin.windscreenFoot)) {
         data.Fail("expected rearFoot < rearTop < windscreenTop < windscreenFoot");
@@ -113,6 +118,9 @@ CarDesign CarDesign::FromData(const DataNode& data) {
     data.Read("frontBumper", car.frontBumper);
     data.Read("rearBumper", car.rearBumper);
     data.Read("bumperWrap", car.bumperWrap);
+    data.Read("paintedBumpers", car.paintedBumpers);
+    data.Read("tailPanel", car.tailPanel);
+    data.Read("diffuser", car.diffuser);
     data.Read("sideStrip", car.sideStrip);
     data.Read("bonnetLine", car.bonnetLine);
     data.Read("doorLines", car.doorLines);

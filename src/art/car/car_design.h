@@ -31,6 +31,8 @@ struct Patch {
     Vec2 center;
     Vec2 size{0.2f, 0.1f};
     float radius = 0.02f;
+    /// Lamps side by side that share the size, as twin round headlamps do.
+    int count = 1;
 
     static Patch FromData(const DataNode& data);
 };
@@ -50,6 +52,9 @@ struct WheelDesign {
     float track = 1.44f;
     float suspensionDistance = 0.2f;
 
+    /// How far a wheel rises from rest at full bump: the springs carry it half way down its travel.
+    float Bump() const { return 0.5f * suspensionDistance; }
+
     static WheelDesign FromData(const DataNode& data);
 };
 
@@ -62,6 +67,10 @@ struct ArchDesign {
     float flare = 0.02f;
     /// How far along the car the flare spreads beyond the opening.
     float flareSpread = 0.25f;
+    /// The rear flare, where the haunches stand out further than the front wings; below 0, as the front.
+    float rearFlare = -1;
+
+    float FlareOf(bool isFront) const { return isFront || rearFlare < 0 ? flare : rearFlare; }
 
     static ArchDesign FromData(const DataNode& data);
 };
@@ -84,6 +93,10 @@ struct CabinDesign {
     float bPillarWidth = 0.07f;
     /// Where the side glass ends in front of the C-pillar.
     float sideGlassRear = -1.05f;
+    /// A second black pillar behind the B-pillar, as between a wagon's rear door and its quarter glass; 0 for none.
+    float cPillar = 0;
+    /// The roof's middle is glass from the windscreen to the rear window, as a canopy's is.
+    bool glassRoof = false;
     /// The floor of the cockpit tub.
     float floor = 0.42f;
 
@@ -115,6 +128,12 @@ struct CarDesign {
     Vec2 frontBumper{0.34f, 0.1f};
     Vec2 rearBumper{0.36f, 0.1f};
     float bumperWrap = 0.35f;
+    /// Bumpers in the body's colour rather than black.
+    bool paintedBumpers = false;
+    /// A black panel across the tail between the lamps.
+    bool tailPanel = true;
+    /// Black fins under the rear bumper.
+    bool diffuser = false;
     /// Heights of the side's rubbing strip and its thickness.
     Vec2 sideStrip{0.55f, 0.05f};
     /// z of the bonnet's rear edge and of the doors' front and rear edges.

@@ -86,58 +86,127 @@ void AddBumper(MeshBuilder& mesh, const CarShape& shape, Vec2 heightAndDepth, fl
     const float y = heightAndDepth.x, depth = heightAndDepth.y;
     std::vector<Vec3> path;
     const float offset = depth * 0.35f;
-    path.push_back({0, y, endZ + direction * offset});
+    // Across the end it follows the skin in plan, measured a little above the end's lower edge where it hangs below.
     const float cornerX = shape.HalfWidth(endZ) - 0.05f;
-    path.push_back({cornerX * 0.96f, y, endZ + direction * offset});
-    for (int i = 1; i <= 8; ++i) {
-        const float z = endZ - direction * wrap * Square(float(i) / 8);
+    const float skinY = std::max(y, shape.design.bottom.At(endZ) + 0.03f);
+    for (int i = 0; i <= 4; ++i) {
+        const float x = cornerX * 0.96f * float(i) / 4;
+        const float z = i == 4 ? endZ : shape.SkinZ(x, skinY, direction > 0);
+        path.push_back({x, y, (direction > 0 ? std::min(z, endZ) : std::max(z, endZ)) + direction * offset});
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const float z = endZ - direction * wrap * Square(float(i) / 6);
         path.push_back({shape.SidePoint(z, 0.85f).x + offset, y, z});
     }
     if (direction > 0) std::ranges::reverse(path);
-    const Outline profile = RoundedRectangle({depth, 0.13f}, 0.03f, 1);
-    mesh.part = kTrim;
+    // A painted bumper is a cover, deeper than a black rubbing bar.
+    const Outline profile = RoundedRectangle({depth, shape.design.paintedBumpers ? 0.17f : 0.13f}, 0.03f, 1);
+    mesh.part = shape.design.paintedBumpers ? kPaint : kTrim;
     mesh.Add(WithMirrorImage(Sweep(profile, path, {.around = Ends::Closed, .hasCaps = true, .creaseAngle = 50})));
 }
 
-/// A rounded slab standing `depth` proud of a flat end of the car, at x on the right and its mirror.
-void AddOnEnd(MeshBuilder& mesh, const Patch& patch, float endZ, float depth, bool isPair) {
-    const Mesh slab = BevelledBox({patch.size.x, patch.size.y, depth}, std::min(patch.radius, depth / 2));
-    for (const float sign : isPair ? std::vector{1.0f, -1.0f} : std::vector{1.0f}) {
-        mesh.Add(slab, {sign * patch.center.x, patch.center.y, endZ});
+/// A pose on the skin of the car's front or back: at a point of it, its z turned out of the skin.
+struct SkinPlace {
+    Vec3 position;
+    Quat rotation;
+};
+
+SkinPlace PlaceOnSkin(const CarShape& shape, Vec2 at, bool isFront) {
+    constexpr float kAcross = 0.025f, kMostSlope = 2.5f;
+    const float z = shape.SkinZ(at.x, at.y, isFront);
+    const float slopeX =
+        (shape.SkinZ(at.x + kAcross, at.y, isFront) - shape.SkinZ(at.x - kAcross, at.y, isFront)) / (2 * kAcross);
+    const float slopeY =
+        (shape.SkinZ(at.x, at.y + kAcross, isFront) - shape.SkinZ(at.x, at.y - kAcross, isFront)) / (2 * kAcross);
+    const float out = isFront ? 1.0f : -1.0f;
+    const Vec3 normal =
+        Normalized(Vec3(-Clamp(slopeX, -kMostSlope, kMostSlope), -Clamp(slopeY, -kMostSlope, kMostSlope), 1.0f) * out);
+    return {{at.x, at.y, z}, LookRotation(normal, kUp)};
+}
+
+/// Whether its corners are as round as it is small.
+bool IsRound(const Patch& patch) {
+    return patch.radius >= std::min(patch.size.x, patch.size.y) / 2 - 1e-4f;
+}
+
+/// A flat lamp or badge: a rounded slab facing along z, or a disc facing along y.
+Mesh Slab(const Patch& patch, float depth) {
+    if (IsRound(patch)) {
+        return Cylinder(std::min(patch.size.x, patch.size.y) / 2, depth, 16);
     }
+    return BevelledBox({patch.size.x, patch.size.y, depth}, std::min(patch.radius, depth / 2));
+}
+
+/// A piece laid on the skin of one end at (x, y) and, for a pair, at (-x, y): its z out of the skin, its middle
+/// `lift` out from it.
+void AddOnSkin(MeshBuilder& mesh, const CarShape& shape, const Mesh& piece, Vec2 at, bool isFront, float lift,
+               bool isPair, Quat turn = {}) {
+    for (const float sign : isPair ? std::vector{1.0f, -1.0f} : std::vector{1.0f}) {
+        const SkinPlace place = PlaceOnSkin(shape, {sign * at.x, at.y}, isFront);
+        mesh.Add(piece, place.position + place.rotation * Vec3(0, 0, lift), place.rotation * turn);
+    }
+}
+
+/// A patch as the lamps it holds side by side.
+std::vector<Patch> LampsOf(const Patch& patch) {
+    if (patch.count == 1) return {patch};
+    constexpr float kBetween = 0.02f;
+    std::vector<Patch> lamps;
+    const float width = (patch.size.x - kBetween * float(patch.count - 1)) / float(patch.count);
+    for (int i = 0; i < patch.count; ++i) {
+        Patch lamp = patch;
+        lamp.size.x = width;
+        lamp.center.x = patch.center.x - patch.size.x / 2 + width / 2 + float(i) * (width + kBetween);
+        lamps.push_back(lamp);
+    }
+    return lamps;
+}
+
+/// What a disc needs to face along z.
+const Quat kDiscFacing = Euler(90, 0, 0);
+
+void AddSlab(MeshBuilder& mesh, const CarShape& shape, const Patch& patch, bool isFront, float lift, float depth,
+             bool isPair) {
+    AddOnSkin(mesh, shape, Slab(patch, depth), patch.center, isFront, lift, isPair,
+              IsRound(patch) ? kDiscFacing : Quat());
 }
 
 void AddLamps(MeshBuilder& mesh, const CarShape& shape) {
     const CarDesign& design = shape.design;
-    const float front = shape.Front(), rear = shape.Rear();
-    mesh.part = kChrome;
-    Patch bezel = design.headlight;
-    bezel.size += Vec2(0.03f);
-    AddOnEnd(mesh, bezel, front, 0.03f, true);
-    mesh.part = kHeadLamp;
-    AddOnEnd(mesh, design.headlight, front + 0.012f, 0.02f, true);
-    // Each lamp is a pair behind one lens: main beam outboard, dipped inboard.
-    mesh.part = kChrome;
-    for (const float sign : {1.0f, -1.0f}) {
-        mesh.Add(Box({0.012f, design.headlight.size.y, 0.012f}),
-                 {sign * design.headlight.center.x, design.headlight.center.y, front + 0.024f});
+    for (const Patch& lamp : LampsOf(design.headlight)) {
+        mesh.part = kChrome;
+        Patch bezel = lamp;
+        bezel.size += Vec2(0.03f);
+        bezel.radius += lamp.radius > 0 ? 0.015f : 0;
+        AddSlab(mesh, shape, bezel, true, 0, 0.03f, true);
+        mesh.part = kHeadLamp;
+        AddSlab(mesh, shape, lamp, true, 0.012f, 0.02f, true);
+    }
+    // A single lamp is a pair behind one lens: main beam outboard, dipped inboard.
+    if (design.headlight.count == 1 && !IsRound(design.headlight)) {
+        mesh.part = kChrome;
+        AddOnSkin(mesh, shape, Box({0.012f, design.headlight.size.y, 0.012f}), design.headlight.center, true, 0.024f,
+                  true);
     }
 
-    mesh.part = kTrim;
-    Patch surround = design.taillight;
-    surround.size += Vec2(0.03f);
-    surround.center.x = 0;
-    surround.size.x = 2 * design.taillight.center.x + design.taillight.size.x + 0.03f;
-    AddOnEnd(mesh, surround, rear, 0.03f, false);
-    mesh.part = kBrakeLamp;
-    AddOnEnd(mesh, design.taillight, rear - 0.012f, 0.02f, true);
-    // Ribs across each lens, so that the lamps read as lamps from a chase camera's distance.
-    mesh.part = kTrim;
-    for (const float sign : {1.0f, -1.0f}) {
+    if (design.tailPanel) {
+        mesh.part = kTrim;
+        Patch surround = design.taillight;
+        surround.size += Vec2(0.03f);
+        surround.center.x = 0;
+        surround.size.x = 2 * design.taillight.center.x + design.taillight.size.x + 0.03f;
+        surround.count = 1;
+        AddSlab(mesh, shape, surround, false, 0, 0.03f, false);
+    }
+    for (const Patch& lamp : LampsOf(design.taillight)) {
+        mesh.part = kBrakeLamp;
+        AddSlab(mesh, shape, lamp, false, 0.012f, 0.02f, true);
+        if (IsRound(lamp)) continue;
+        // Ribs across each lens, so that the lamps read as lamps from a chase camera's distance.
+        mesh.part = kTrim;
         for (const float at : {-1.0f / 6, 1.0f / 6}) {
-            mesh.Add(Box({design.taillight.size.x - 0.03f, 0.008f, 0.006f}),
-                     {sign * design.taillight.center.x, design.taillight.center.y + at * design.taillight.size.y,
-                      rear - 0.022f});
+            AddOnSkin(mesh, shape, Box({lamp.size.x - 0.03f, 0.008f, 0.006f}),
+                      {lamp.center.x, lamp.center.y + at * lamp.size.y}, false, 0.022f, true);
         }
     }
     // The indicator and reversing lamp inboard of each tail lamp.
@@ -145,28 +214,47 @@ void AddLamps(MeshBuilder& mesh, const CarShape& shape) {
     mesh.color = Color::Hex(0xFF9A2A);
     Patch indicator = design.taillight;
     indicator.size.x = 0.07f;
+    indicator.radius = std::min(indicator.radius, 0.02f);
+    indicator.count = 1;
     indicator.center.x = design.taillight.center.x - design.taillight.size.x / 2 - 0.045f;
-    AddOnEnd(mesh, indicator, rear - 0.012f, 0.02f, true);
+    AddSlab(mesh, shape, indicator, false, 0.012f, 0.02f, true);
     mesh.color = kWhite;
 }
 
 void AddGrilleAndPlates(MeshBuilder& mesh, const CarShape& shape) {
     const CarDesign& design = shape.design;
     mesh.part = kWell;
-    AddOnEnd(mesh, design.grille, shape.Front(), 0.02f, false);
+    AddSlab(mesh, shape, design.grille, true, 0, 0.02f, false);
     mesh.part = kChrome;
     const int slats = 4;
     for (int i = 0; i < slats; ++i) {
         const float y = design.grille.center.y + design.grille.size.y * ((float(i) + 0.5f) / slats - 0.5f);
-        mesh.Add(BevelledBox({design.grille.size.x - 0.02f, 0.012f, 0.012f}, 0.004f), {0, y, shape.Front() + 0.015f});
+        AddOnSkin(mesh, shape, BevelledBox({design.grille.size.x - 0.02f, 0.012f, 0.012f}, 0.004f), {0, y}, true,
+                  0.015f, false);
     }
     mesh.part = kHeadLamp;
     mesh.color = Color::Hex(0xE8E8E0);
-    AddOnEnd(mesh, design.plate, shape.Front() + 0.06f + design.frontBumper.y * 0.35f, 0.01f, false);
+    const Mesh plate =
+        BevelledBox({design.plate.size.x, design.plate.size.y, 0.01f}, std::min(design.plate.radius, 0.005f));
+    mesh.Add(plate, {0, design.plate.center.y, shape.Front() + 0.06f + design.frontBumper.y * 0.35f});
     Patch rearPlate = design.plate;
     rearPlate.center.y = design.taillight.center.y - design.taillight.size.y / 2 - design.plate.size.y / 2 - 0.04f;
-    AddOnEnd(mesh, rearPlate, shape.Rear(), 0.015f, false);
+    AddSlab(mesh, shape, rearPlate, false, 0, 0.015f, false);
     mesh.color = kWhite;
+}
+
+/// Black fins under the rear bumper, between the tail pipes' places.
+void AddDiffuser(MeshBuilder& mesh, const CarShape& shape) {
+    const CarDesign& design = shape.design;
+    if (!design.diffuser) return;
+    const float rear = shape.Rear(), width = shape.HalfWidth(rear) * 1.3f;
+    const float top = design.rearBumper.x - 0.07f, bottom = design.bottom.At(rear) - 0.04f;
+    mesh.part = kTrim;
+    mesh.Add(BevelledBox({width, 0.025f, 0.4f}, 0.008f), {0, bottom + 0.01f, rear + 0.16f});
+    for (int i = -2; i <= 2; ++i) {
+        mesh.Add(BevelledBox({0.012f, top - bottom, 0.3f}, 0.004f),
+                 {float(i) * width / 5.5f, 0.5f * (top + bottom), rear + 0.1f});
+    }
 }
 
 /// Black sills and a rubbing strip between the arches.
@@ -185,7 +273,9 @@ void AddSideTrim(MeshBuilder& mesh, const CarShape& shape) {
     const float stripT =
         InverseLerp(design.belt.At(middle) - design.shoulderRadius, shape.LowerEdge(middle), design.sideStrip.x);
     const Vec3 strip = shape.SidePoint(middle, stripT);
-    both(BevelledBox({0.02f, design.sideStrip.y, length + 0.02f}, 0.008f), {strip.x, strip.y, middle});
+    if (design.sideStrip.y > 0) {
+        both(BevelledBox({0.02f, design.sideStrip.y, length + 0.02f}, 0.008f), {strip.x, strip.y, middle});
+    }
 }
 
 /// The black moulding along the foot of the side glass, on both sides.
@@ -242,6 +332,7 @@ Mesh CarDetails(const CarDesign& design) {
     AddBeltMoulding(mesh, shape);
     AddMirrors(mesh, shape);
     AddExhausts(mesh, shape);
+    AddDiffuser(mesh, shape);
     Mesh details = mesh.Take();
     details.parts.resize(kPartCount);
     return details;

@@ -7,8 +7,14 @@ namespace {
 constexpr float kArchRoundness = 2.6f;
 /// The floor sits a little above the lower edge, so that the sill shows a lip.
 constexpr float kFloorRise = 0.02f;
-/// Between the tyre's inner face and the wheel well's inner wall.
-constexpr float kWellClearance = 0.05f;
+/// Between the tyre's inner face and the wheel well's inner wall: room for the steepest camber.
+constexpr float kWellClearance = 0.09f;
+/// Between the tyre and the well, at full bump and round a steered wheel.
+constexpr float kWellRoom = 0.03f;
+/// The wing's edge is turned up inside the arch, this far in from the skin.
+constexpr float kArchLip = 0.012f;
+/// The bonnet's or boot's sheet over the well's roof.
+constexpr float kSheet = 0.03f;
 constexpr float kTubWall = 0.015f;
 /// Metres in from each end of the shell.
 constexpr float kEndStations[] = {0.01f, 0.025f, 0.045f};
@@ -35,12 +41,14 @@ float CarShape::FlareAt(float z, float y) const {
     const float bottom = design.bottom.At(z);
     const float up = std::max(0.0f, y - bottom) / (crown - bottom);
     float flare = 0;
-    for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
+    for (const bool isFront : {true, false}) {
+        const float axle = isFront ? design.wheels.frontAxle : design.wheels.rearAxle;
         const float along = std::abs(z - axle) / arch.halfLength;
         const float size = std::pow(std::pow(along, kArchRoundness) + std::pow(up, kArchRoundness), 1 / kArchRoundness);
-        flare = std::max(flare, 1 - SmoothStep(0, arch.flareSpread, (size - 1) * arch.halfLength));
+        flare = std::max(flare,
+                         (1 - SmoothStep(0, arch.flareSpread, (size - 1) * arch.halfLength)) * arch.FlareOf(isFront));
     }
-    return flare * arch.flare;
+    return flare;
 }
 
 float CarShape::HalfWidth(float z) const {
@@ -65,6 +73,31 @@ float CarShape::LowerEdge(float z) const {
     return edge;
 }
 
+float CarShape::WellCeiling(float z) const {
+    const WheelDesign& wheels = design.wheels;
+    const float lower = LowerEdge(z);
+    float ceiling = lower;
+    for (const float axle : {wheels.frontAxle, wheels.rearAxle}) {
+        // The tyre seen from the side, swept round as it steers: a disc as wide as the tyre's diagonal in plan.
+        const float reach = Square(wheels.radius) + Square(wheels.width / 2) - Square(z - axle);
+        if (reach <= 0) continue;
+        const float top = wheels.radius + wheels.Bump() + std::min(wheels.radius, std::sqrt(reach)) + kWellRoom;
+        ceiling = std::max(ceiling, top);
+    }
+    // Never through the sheet above it.
+    return std::max(lower, std::min(ceiling, TopAt(z, WellX(z)) - kSheet));
+}
+
+float CarShape::WellX(float z) const {
+    const WheelDesign& wheels = design.wheels;
+    const float hubX = wheels.track / 2;
+    float wall = hubX - wheels.width / 2 - kWellClearance;
+    // A front wheel at full lock swings its ends inwards by up to its diagonal in plan.
+    const float reach = Square(wheels.radius) + Square(wheels.width / 2) + kWellRoom - Square(z - wheels.frontAxle);
+    if (reach > 0) wall = std::min(wall, hubX - std::sqrt(reach) - kWellRoom);
+    return std::max(0.05f, wall);
+}
+
 float CarShape::CabinFootX(float z) const {
     return HalfWidth(z) - design.shoulderRadius - design.cabin.inset;
 }
@@ -72,6 +105,38 @@ float CarShape::CabinFootX(float z) const {
 float CarShape::Tub(float z) const {
     const CabinDesign& cabin = design.cabin;
     return z > cabin.rearFoot + 0.03f && z < cabin.windscreenFoot - 0.03f ? 1 : 0;
+}
+
+namespace {
+
+/// Whether a point lies within the body's section at z, leaving out the shoulder's roll.
+bool IsInSection(const CarShape& shape, float z, float x, float y) {
+    const float width = shape.HalfWidth(z), edge = width - shape.design.shoulderRadius;
+    if (std::abs(x) > width - 0.01f) return false;
+    return y <= shape.TopAt(z, std::min(std::abs(x), edge)) && y >= shape.design.bottom.At(z);
+}
+
+}  // namespace
+
+float CarShape::SkinZ(float x, float y, bool isFront) const {
+    const float end = isFront ? Front() : Rear(), inward = isFront ? -1.0f : 1.0f;
+    constexpr float kStep = 0.01f, kReach = 1.2f;
+    float outside = 0;
+    for (float in = 0; in < kReach; in += kStep) {
+        if (!IsInSection(*this, end + inward * in, x, y)) {
+            outside = in;
+            continue;
+        }
+        if (in == 0) return end;
+        // Halve the last step down to a millimetre or less.
+        float inside = in;
+        for (int i = 0; i < 4; ++i) {
+            const float middle = 0.5f * (outside + inside);
+            (IsInSection(*this, end + inward * middle, x, y) ? inside : outside) = middle;
+        }
+        return end + inward * inside;
+    }
+    return end;
 }
 
 Vec3 CarShape::SidePoint(float z, float t) const {
@@ -88,25 +153,25 @@ Section CarShape::HalfSection(float z) const {
     const float shoulderStart = width - radius, belt = design.belt.At(z);
     const float foot = CabinFootX(z), tub = Tub(z);
     Section section;
-    // Over the wheels the tub's floor rises into a hump round the arch.
-    const float hump = LowerEdge(z) + 0.02f;
+    // Over the wheels the tub's floor rises into a hump round the well, and slopes down to the floor well inboard.
+    const float wellX = WellX(z), hump = WellCeiling(z) + 0.02f;
     for (const float x : {0.0f, 0.3f * foot, 0.58f * foot, 0.85f * foot, foot - kTubWall}) {
-        const float floor = x > 0.5f * (design.wheels.track - design.wheels.width) - kWellClearance
-                                ? std::max(design.cabin.floor, hump)
-                                : design.cabin.floor;
+        const float floor = x > wellX - 0.12f ? std::max(design.cabin.floor, hump) : design.cabin.floor;
         section.push_back({x, Lerp(TopAt(z, x), floor, tub), z});
     }
     section.push_back({foot, TopAt(z, foot), z});
+    // A flare that reaches up to the shoulder swells it too, so that the wing rises into a blister without a crease.
     for (int k = 0; k < kShoulderPoints; ++k) {
         const float angle = Radians(90 * float(k) / float(kShoulderPoints));
-        section.push_back({shoulderStart + radius * std::sin(angle), belt - radius + radius * std::cos(angle), z});
+        const float y = belt - radius + radius * std::cos(angle);
+        section.push_back({shoulderStart + radius * std::sin(angle) + FlareAt(z, y), y, z});
     }
     for (int i = 0; i < SidePoints(); ++i) section.push_back(SidePoint(z, float(i) / float(SidePoints() - 1)));
 
-    const float lower = LowerEdge(z), floor = design.bottom.At(z) + kFloorRise;
-    const float well =
-        std::min(0.5f * (design.wheels.track - design.wheels.width) - kWellClearance, section.back().x - 0.02f);
-    section.push_back({well, lower, z});
+    const float floor = design.bottom.At(z) + kFloorRise, ceiling = WellCeiling(z);
+    const float lip = section.back().x - kArchLip, well = std::min(wellX, lip - 0.02f);
+    section.push_back({lip, ceiling, z});
+    section.push_back({well, ceiling, z});
     section.push_back({well, floor, z});
     section.push_back({0, floor, z});
     return section;
@@ -130,7 +195,7 @@ std::vector<float> CarShape::Stations(float spacing) const {
     }
     for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
         // Evenly round the opening's superellipse, so that its edge shows no long straight pieces.
-        constexpr int kArchSteps = 7;
+        constexpr int kArchSteps = 6;
         for (int k = -kArchSteps; k <= kArchSteps; ++k) {
             const float angle = Radians(90 * float(std::abs(k)) / kArchSteps);
             const float along = std::pow(std::sin(angle), 2 / kArchRoundness);

@@ -47,10 +47,18 @@ public:
     float TopAt(float z, float x) const;
     /// The lower edge of the side skin: the sill, or the arch over a wheel.
     float LowerEdge(float z) const;
+    /// The wheel well's roof: over each wheel it clears the tyre at full bump and full lock, elsewhere it is the lower
+    /// edge.
+    float WellCeiling(float z) const;
+    /// The wheel well's inner wall, in from the side: round a front wheel it leaves room to steer.
+    float WellX(float z) const;
     /// Where the side glass stands on the body.
     float CabinFootX(float z) const;
     /// 0..1: how far the cockpit tub is sunk at this station.
     float Tub(float z) const;
+    /// Where the skin of the front or the back stands at (x, y), seen along the car: the end itself where the point is
+    /// on its cap, further in where the end is raked or rounded.
+    float SkinZ(float x, float y, bool isFront) const;
     /// A point down the side skin, from t 0 at the shoulder to 1 at the lower edge.
     Vec3 SidePoint(float z, float t) const;
 

@@ -1,6 +1,7 @@
 #include "scenes/cars/car_stand.h"
 
 #include "art/garage/garage_room.h"
+#include "engine/core/assets.h"
 #include "engine/core/resources.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -39,14 +40,30 @@ void PlaceCamera(Transform& camera, const StandView& view) {
     camera.LookAt(kStandTarget, view.pitch > 80 ? kForward : kUp);
 }
 
-/// Moves the camera to the view whose digit is pressed. L shows every level of detail at its farthest, to judge it.
+SceneObject& PlaceStandCar(const std::string& name) {
+    SceneObject& car = Instantiate(*Resources::Load<ObjectTemplate>("Cars/" + name), {}, {});
+    car.name = kStandCar;
+    return car;
+}
+
+/// Moves the camera to the view whose digit is pressed. N steps to the next car; L shows every level of detail at its
+/// farthest, to judge it.
 class StandViewKeys : public Component {
     void OnEnable() override { PlaceCamera(transform, kStandViews[0]); }
     void OnFrame() override {
         for (const StandView& view : kStandViews) {
             if (Input::WentDown(view.key)) PlaceCamera(transform, view);
         }
+        if (Input::WentDown(Key::N)) NextCar();
         if (Input::WentDown(Key::L)) ToggleFarLevels();
+    }
+
+    void NextCar() {
+        const std::vector<std::string> names = StandCarNames();
+        shown = (shown + 1) % names.size();
+        if (SceneObject* car = FindObject(kStandCar)) car->DestroyNow();
+        PlaceStandCar(names[shown]);
+        isFar = false;
     }
 
     void ToggleFarLevels() {
@@ -59,6 +76,7 @@ class StandViewKeys : public Component {
     }
 
     bool isFar = false;
+    std::size_t shown = 0;
 };
 
 void AddStandRoom(SceneBuilder& scene) {
@@ -76,11 +94,19 @@ void AddStandRoom(SceneBuilder& scene) {
 
 }  // namespace
 
+std::vector<std::string> StandCarNames() {
+    std::vector<std::string> names;
+    for (const DataNode& row : Assets::ReadData("tables/cars.json")["cars"].Items()) {
+        names.push_back(row["name"].As<std::string>());
+    }
+    return names;
+}
+
 void BuildCarStand(SceneBuilder& scene) {
     AddStandRoom(scene);
     // The car stands on its springs on the turntable's top.
     scene.Add("Stand Floor").Add<BoxCollider>(BoxColliderDef{.size = {12, 1, 12}, .center = {0, -0.5f, 0}});
-    scene.Add(*Resources::Load<ObjectTemplate>(std::string("Cars/") + kStandCar));
+    scene.Add(*Resources::Load<ObjectTemplate>("Cars/" + StandCarNames().front())).name = kStandCar;
 
     SceneObject& eye = scene.Add("Main Camera");
     eye.tag = "MainCamera";

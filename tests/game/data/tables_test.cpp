@@ -228,6 +228,7 @@ TEST_F(DataTables, AFaultEndsTheGameNamingFileAndMember) {
         {"constants", "/carClassColors/A", nullptr, "carClassColors.A: is missing"},
         {"challenge_targets", "/FinishTime", nullptr, "FinishTime: is missing"},
         {"cars", "/cars/1/id", table("cars")["cars"][0]["id"], "cars[1].id: is used twice"},
+        {"cars", "/cars/0/id", -1, "cars[0].id: must not be below 0"},
         {"cars", "/cars/0/prices/Money", -1, "cars[0].prices.Money: cannot be negative"},
         {"modifications", "/paints/items/1/id", table("modifications")["paints"]["items"][0]["id"],
          "paints.items[1].id: is used twice"},

@@ -11,10 +11,11 @@ namespace polvera {
 /// Reads the ids of one list. The save knows a row only by its id, so two rows with one id would share their progress.
 class UniqueIds {
 public:
-    int Read(const DataNode& row) {
+    /// Cars count from 0; every other table from 1.
+    int Read(const DataNode& row, int lowest = 1) {
         const DataNode node = row["id"];
         const int id = node.As<int>();
-        if (id <= 0) node.Fail("must be above 0");
+        if (id < lowest) node.Fail(lowest == 0 ? "must not be below 0" : "must be above 0");
         if (!taken.insert(id).second) node.Fail("is used twice");
         return id;
     }

@@ -9,8 +9,8 @@ namespace {
 
 using ModLists = std::map<std::string, std::pair<Mods, std::shared_ptr<const Mod_List_SO>>>;
 
-IDAndStatusJson ReadIdAndStatus(const DataNode& row, UniqueIds& ids, LockStatus usualStatus) {
-    return {ids.Read(row), row.Get("status", usualStatus)};
+IDAndStatusJson ReadIdAndStatus(const DataNode& row, UniqueIds& ids, LockStatus usualStatus, int lowestId = 1) {
+    return {ids.Read(row, lowestId), row.Get("status", usualStatus)};
 }
 
 CurrencyInGame CurrencyOf(const DataNode& row) {
@@ -70,7 +70,7 @@ std::vector<Car_SO> ReadCars() {
         Car_SO& car = cars.emplace_back();
         car.carProperties = {.carClass = row["class"].As<CarClass>(),
                              .car = row["name"].As<std::string>(),
-                             .jsonProperties = ReadIdAndStatus(row, ids, LockStatus::Unlocked)};
+                             .jsonProperties = ReadIdAndStatus(row, ids, LockStatus::Unlocked, 0)};
         for (const auto& [currency, price] : row["prices"].MembersBy<CurrencyInGame>()) {
             if (currency == CurrencyInGame::NA) price.Fail("is no currency");
             car.carProperties.carPrice.push_back({currency, ReadPrice(price)});
