@@ -167,6 +167,10 @@ TEST_F(CarArtTest, EveryCarsDriverSitsInsideItsCabinAndReachesTheWheelAndPedals)
             EXPECT_TRUE(inside(joint, 0.05f)) << joint.x << " " << joint.y << " " << joint.z;
         }
         EXPECT_TRUE(inside(rig.neck + Vec3(0, 0.3f, 0), 0)) << "the helmet clears the roof";
+        EXPECT_TRUE(inside(rig.wheelCenter + rig.wheelRotation * Vec3(0, rig.rimRadius + 0.02f, 0), 0))
+            << "the rim clears the windscreen";
+        // An arm's length ahead of the eyes, for the cockpit view.
+        EXPECT_GT(rig.wheelCenter.z - CarPointsOf(design).driverEyes.z, 0.5f);
         // Each limb is long enough for its goal with the joint still bent.
         for (int side = 0; side < 2; ++side) {
             const float sign = side == 0 ? -1.0f : 1.0f;

@@ -37,10 +37,12 @@ CockpitLayout LayOut(const CarShape& shape) {
     CockpitLayout layout;
     layout.floor = design.cabin.floor;
     layout.dashFront = design.cabin.windscreenFoot - 0.02f;
-    layout.dashRear = design.cabin.windscreenFoot - 0.36f;
+    layout.eyes = points.driverEyes;
+    // In a short cabin the dash is shallower, so that the wheel still stands an arm's length from the eyes.
+    layout.dashRear =
+        std::max(design.cabin.windscreenFoot - 0.36f, std::min(layout.eyes.z + 0.64f, layout.dashFront - 0.12f));
     layout.belt = design.belt.At(layout.dashRear);
     layout.footX = shape.CabinFootX(layout.dashFront);
-    layout.eyes = points.driverEyes;
     layout.seat = {layout.eyes.x, layout.floor + 0.1f, layout.eyes.z + 0.02f};
     layout.hips = layout.seat + Vec3(0, 0.14f, -0.08f);
     for (int side = 0; side < 2; ++side) {
@@ -48,10 +50,13 @@ CockpitLayout LayOut(const CarShape& shape) {
     }
     // The wheel stands where the driver's arms reach it bent, however deep the dashboard.
     const float wheelZ = std::min(layout.dashRear - 0.04f, layout.eyes.z + 0.6f);
-    // High enough that the hands on its sides show in the cockpit view.
-    layout.wheelCenter = {layout.eyes.x, std::max(layout.belt - 0.02f, layout.eyes.y - 0.13f), wheelZ};
-    // The column runs down and forward from the driver; the rim leans back at the top.
+    // High enough that the hands on its sides show in the cockpit view, and low enough to clear the windscreen.
+    // The column runs down and forward from the driver, so the rim's top leans towards the glass.
     layout.wheelTilt = LookRotation(Normalized(Vec3(0, -0.45f, 1)), kUp);
+    const Vec3 rimTop = layout.wheelTilt * Vec3(0, kWheelRimRadius + 0.02f, 0);
+    const float wheelY = std::min(std::max(layout.belt - 0.02f, layout.eyes.y - 0.13f),
+                                  design.cabin.roof.At(wheelZ + rimTop.z) - rimTop.y - 0.03f);
+    layout.wheelCenter = {layout.eyes.x, wheelY, wheelZ};
     // The lever stands on the console, level with the front of the seat.
     const float consoleRear = layout.dashRear - 0.525f;
     layout.leverBase = {0, layout.floor + 0.22f, std::max(layout.hips.z + 0.34f, consoleRear + 0.08f)};
