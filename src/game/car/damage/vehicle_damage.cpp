@@ -40,11 +40,17 @@ void VehicleDamage::OnEnable() {
         Listen(m_vehicle->onImpact, &VehicleDamage::ProcessImpact);
     }
     m_originalMeshes.clear();
+    m_originalNormals.clear();
     for (const Ref<MeshRenderer>& renderer : meshes) {
         std::vector<Vec3>& original = m_originalMeshes.emplace_back();
+        std::vector<Vec3>& normals = m_originalNormals.emplace_back();
         if (!renderer || !renderer->mesh) continue;
-        for (const Vertex& vertex : renderer->mesh->vertices) original.push_back(vertex.position);
+        for (const Vertex& vertex : renderer->mesh->vertices) {
+            original.push_back(vertex.position);
+            normals.push_back(vertex.normal);
+        }
     }
+    m_smoothNormals.assign(meshes.size(), {});
     m_originalColliders.clear();
     for (const Ref<ConvexCollider>& collider : colliders) {
         m_originalColliders.push_back(collider ? collider->Mesh()->points : std::vector<Vec3>{});
@@ -76,7 +82,27 @@ Mesh& VehicleDamage::OwnMesh(std::size_t index) {
         m_ownMeshes[index]->MarkChanged();
         renderer.mesh = m_ownMeshes[index];
     }
+    if (m_smoothNormals[index].empty()) {
+        Mesh smoothed = *renderer.mesh;
+        for (std::size_t i = 0; i < smoothed.vertices.size() && i < m_originalMeshes[index].size(); ++i)
+            smoothed.vertices[i].position = m_originalMeshes[index][i];
+        smoothed.RecalculateNormals();
+        for (const Vertex& vertex : smoothed.vertices) m_smoothNormals[index].push_back(vertex.normal);
+    }
     return *renderer.mesh;
+}
+
+void VehicleDamage::RefreshNormals(std::size_t index) {
+    Mesh& mesh = *meshes[index]->mesh;
+    mesh.RecalculateNormals();
+    const std::vector<Vec3>& original = m_originalNormals[index];
+    const std::vector<Vec3>& smooth = m_smoothNormals[index];
+    const std::size_t count = std::min({mesh.vertices.size(), original.size(), smooth.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+        Vec3& normal = mesh.vertices[i].normal;
+        normal = Dot(normal, smooth[i]) > 0.99999f ? original[i] : FromToRotation(smooth[i], normal) * original[i];
+    }
+    mesh.MarkChanged();
 }
 
 void VehicleDamage::ProcessImpact() {
@@ -88,7 +114,9 @@ void VehicleDamage::ProcessImpact() {
     const Vec3 point = car.PointToWorld(m_vehicle->localImpactPosition());
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         if (!meshes[i] || !meshes[i]->mesh) continue;
-        m_meshDamage += DeformMesh(OwnMesh(i), m_originalMeshes[i], meshes[i]->transform, point, velocity);
+        const float damage = DeformMesh(OwnMesh(i), m_originalMeshes[i], meshes[i]->transform, point, velocity);
+        if (damage > 0) RefreshNormals(i);
+        m_meshDamage += damage;
     }
     m_colliderDamage = DeformColliders(point, velocity);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -116,7 +144,6 @@ float VehicleDamage::DeformMesh(Mesh& mesh, const std::vector<Vec3>& original, c
         ++moved;
     }
     if (moved == 0) return 0;
-    mesh.RecalculateNormals();
     mesh.MarkChanged();
     return sum / float(moved);
 }
@@ -192,10 +219,7 @@ bool VehicleDamage::RepairStep(float deltaTime) {
             moved = true;
             if (Distance(position, original[i]) > kRepairedDistance) repaired = false;
         }
-        if (moved) {
-            mesh.RecalculateNormals();
-            mesh.MarkChanged();
-        }
+        if (moved) RefreshNormals(m);
     }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (!nodes[i]) continue;
@@ -224,9 +248,11 @@ void VehicleDamage::RestoreAll() {
             continue;
         Mesh& mesh = *meshes[m]->mesh;
         const std::vector<Vec3>& original = m_originalMeshes[m];
-        for (std::size_t i = 0; i < std::min(mesh.vertices.size(), original.size()); ++i)
+        const std::vector<Vec3>& normals = m_originalNormals[m];
+        for (std::size_t i = 0; i < std::min(mesh.vertices.size(), original.size()); ++i) {
             mesh.vertices[i].position = original[i];
-        mesh.RecalculateNormals();
+            mesh.vertices[i].normal = normals[i];
+        }
         mesh.MarkChanged();
     }
     for (std::size_t i = 0; i < nodes.size() && i < m_originalNodePositions.size(); ++i) {

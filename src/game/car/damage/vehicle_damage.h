@@ -65,6 +65,9 @@ private:
     float DeformNode(Transform& node, Vec3 originalPosition, Vec3 point, Vec3 velocity) const;
     /// The renderer's mesh, made this car's own first.
     Mesh& OwnMesh(std::size_t index);
+    /// Turns each normal of the mesh as far as the dents have turned the surface under it, so that the body keeps its
+    /// creases and shading wherever it is whole.
+    void RefreshNormals(std::size_t index);
     bool RepairStep(float deltaTime);
     void RestoreColliders();
     void RestoreAll();
@@ -72,6 +75,9 @@ private:
 
     Ref<VehicleController> m_vehicle;
     std::vector<std::vector<Vec3>> m_originalMeshes;
+    std::vector<std::vector<Vec3>> m_originalNormals;
+    /// The undamaged mesh's normals as smoothing would make them, which the dents are measured against.
+    std::vector<std::vector<Vec3>> m_smoothNormals;
     std::vector<std::vector<Vec3>> m_originalColliders;
     std::vector<Vec3> m_originalNodePositions;
     std::vector<Quat> m_originalNodeRotations;

@@ -17,6 +17,7 @@ using testing::FloatNear;
 class DamageTest : public EngineTest {
 protected:
     static constexpr float kNose = 2.1f;
+    static inline const Vec3 kArtNormal = Normalized(Vec3(0.3f, 0.2f, 1));
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -27,7 +28,16 @@ protected:
         for (int i = -4; i <= 4; ++i) {
             for (int j = 0; j <= 4; ++j) panel->vertices.push_back({.position = {i * 0.25f, 0.25f + j * 0.25f, kNose}});
         }
-        panel->parts = {{0, 1, 5}};
+        // The art's own normals, which smoothing would not give.
+        for (Vertex& vertex : panel->vertices) vertex.normal = kArtNormal;
+        panel->parts.emplace_back();
+        for (std::uint32_t i = 0; i < 8; ++i) {
+            for (std::uint32_t j = 0; j < 4; ++j) {
+                const std::uint32_t corner = i * 5 + j;
+                panel->parts[0].insert(panel->parts[0].end(),
+                                       {corner, corner + 1, corner + 5, corner + 1, corner + 6, corner + 5});
+            }
+        }
         shared = panel;
         SceneObject& body = car->object.AddChild("Panel");
         renderer = &body.Add<MeshRenderer>(panel, std::make_shared<Material>("Paint", Shader::Lit));
@@ -127,6 +137,16 @@ TEST_F(DamageTest, AComponentEnabledAgainReactsOnceToAnImpact) {
     damage->SetEnabled(false);
     EXPECT_EQ(Dent(), 0);
     EXPECT_EQ(damage->meshDamage(), 0);
+}
+
+TEST_F(DamageTest, TheBodyKeepsItsShadingWhereItIsWhole) {
+    damage->damageRadius = 0.4f;
+    Hit(10);
+    const std::vector<Vertex>& vertices = renderer->mesh->vertices;
+    EXPECT_EQ(vertices[0].normal, kArtNormal) << "far from the dent";
+    EXPECT_GT(Angle(vertices[5 * 5 + 2].normal, kArtNormal), 5) << "on the dent's slope";
+    damage->SetEnabled(false);
+    EXPECT_EQ(renderer->mesh->vertices[5 * 5 + 2].normal, kArtNormal);
 }
 
 TEST_F(DamageTest, WithoutCollisionMeshesTheirDamageStaysNought) {
