@@ -19,7 +19,7 @@ const Color kGlove = Color::Hex(0xD4D7DC);
 const Color kMetal = Color::Hex(0x9A9EA6);
 
 struct CockpitLayout {
-    float floor, belt, dashFront, dashRear, footX;
+    float floor, belt, dashFront, dashRear, dashTop, footX;
     Vec3 eyes;
     Vec3 seat;
     Vec3 hips;
@@ -42,6 +42,8 @@ CockpitLayout LayOut(const CarShape& shape) {
     layout.dashRear =
         std::max(design.cabin.windscreenFoot - 0.36f, std::min(layout.eyes.z + 0.64f, layout.dashFront - 0.12f));
     layout.belt = design.belt.At(layout.dashRear);
+    // Low enough that the driver sees the road over it, even where the belt is high.
+    layout.dashTop = std::min(layout.belt + 0.015f, layout.eyes.y - 0.22f);
     layout.footX = shape.CabinFootX(layout.dashFront);
     layout.seat = {layout.eyes.x, layout.floor + 0.1f, layout.eyes.z + 0.02f};
     layout.hips = layout.seat + Vec3(0, 0.14f, -0.08f);
@@ -54,8 +56,7 @@ CockpitLayout LayOut(const CarShape& shape) {
     // The column runs down and forward from the driver, so the rim's top leans towards the glass.
     layout.wheelTilt = LookRotation(Normalized(Vec3(0, -0.45f, 1)), kUp);
     const Vec3 rimTop = layout.wheelTilt * Vec3(0, kWheelRimRadius + 0.02f, 0);
-    const float wheelY = std::min(std::max(layout.belt - 0.02f, layout.eyes.y - 0.13f),
-                                  design.cabin.roof.At(wheelZ + rimTop.z) - rimTop.y - 0.03f);
+    const float wheelY = std::min(layout.eyes.y - 0.14f, design.cabin.roof.At(wheelZ + rimTop.z) - rimTop.y - 0.03f);
     layout.wheelCenter = {layout.eyes.x, wheelY, wheelZ};
     // The lever stands on the console, level with the front of the seat.
     const float consoleRear = layout.dashRear - 0.525f;
@@ -74,13 +75,14 @@ void AddDashboard(MeshBuilder& mesh, const CockpitLayout& layout) {
     mesh.part = kInterior;
     mesh.color = kDarkTrim;
     // The dash's upper half overhangs a footwell, which the bulkhead closes at the front.
-    const float top = layout.belt + 0.015f, height = std::min(0.24f, top - layout.floor);
+    const float top = layout.dashTop, height = std::min(0.24f, top - layout.floor);
     const float width = 2 * layout.footX - 0.05f;
     mesh.Add(BevelledBox({width, height, layout.dashFront - layout.dashRear}, 0.04f),
              {0, top - height / 2, 0.5f * (layout.dashFront + layout.dashRear)});
     mesh.Add(Box({width, top - layout.floor, 0.04f}), {0, 0.5f * (top + layout.floor), layout.dashFront - 0.02f});
     // The binnacle over the instruments, the console between the seats, and the column's shroud under the wheel.
-    mesh.Add(BevelledBox({0.36f, 0.07f, 0.16f}, 0.03f), {layout.eyes.x, layout.belt + 0.03f, layout.dashRear + 0.1f});
+    mesh.Add(BevelledBox({0.36f, 0.07f, 0.16f}, 0.03f),
+             {layout.eyes.x, layout.dashTop + 0.015f, layout.dashRear + 0.1f});
     mesh.color = Color::Hex(0x2A2C31);
     mesh.Add(BevelledBox({0.2f, 0.22f, 0.55f}, 0.04f), {0, layout.floor + 0.11f, layout.dashRear - 0.25f});
     {
