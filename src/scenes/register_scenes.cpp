@@ -8,6 +8,8 @@
 #include "scenes/audio/audio_setup.h"
 #include "scenes/cars/car_stand.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/cars/mod_resources.h"
+#include "scenes/cars/mod_sheet.h"
 #include "scenes/first_scene.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/race/result_pictures.h"
@@ -26,6 +28,7 @@ void RegisterResources() {
     RegisterTrackPictures();
     RegisterAudioResources();
     RegisterCarTemplates();
+    RegisterModResources();
 }
 
 }  // namespace
@@ -37,6 +40,8 @@ void RegisterScenes() {
     Scenes::Register("MainMenu", {.build = BuildMainMenu});
     Scenes::Register(kShowcaseScene, {.build = BuildShowcase});
     Scenes::Register(kCarStandScene, {.build = BuildCarStand});
+    Scenes::Register(kModSheetScene, {.build = BuildModSheet});
+    Scenes::Register(kModStandScene, {.build = BuildModStand});
     RegisterTrackScenes();
 }
 

@@ -171,6 +171,16 @@ TEST_F(CarFitTest, EverySkinIsClosedAndFacesOut) {
         const CarDesign design = CarDesign::Load(name);
         EXPECT_EQ(OpenEdges(CarShell(design)), 0) << name;
         EXPECT_EQ(InvertedFaces(CarBody(design)), 0) << name;
+        // The glasshouse is open only where it stands on the shell: at each foot it comes down onto the body or into
+        // it.
+        const CarShape shape(design);
+        int gaps = 0;
+        for (const Vertex& vertex : CarGlasshouse(design).vertices) {
+            const Vec3 p = vertex.position;
+            const bool isFoot = p.z <= design.cabin.rearFoot + 1e-4f || p.z >= design.cabin.windscreenFoot - 1e-4f;
+            if (isFoot && p.y > shape.TopAt(p.z, std::abs(p.x)) + 0.005f) ++gaps;
+        }
+        EXPECT_EQ(gaps, 0) << name << "'s glasshouse stands off the body at a foot";
     }
 }
 

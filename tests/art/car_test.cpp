@@ -185,17 +185,20 @@ TEST_F(CarArtTest, EveryCarsDriverSitsInsideItsCabinAndReachesTheWheelAndPedals)
 }
 
 TEST_F(CarArtTest, WheelLevelsShareTheirRadiusAndTheFarOneIsLighter) {
-    const Mesh near = CarWheel(kestrel.wheels, 0), far = CarWheel(kestrel.wheels, 1);
+    // Wheels are made at one size, and the car scales them to its own.
+    const RimStyle style = RimStyle::FromDesign(kestrel.wheels);
+    const Mesh near = CarWheel(style, 0), far = CarWheel(style, 1);
+    const Vec3 scale = WheelScale(kestrel.wheels);
     for (const Mesh* wheel : {&near, &far}) {
-        const Bounds bounds = wheel->GetBounds();
-        EXPECT_NEAR(bounds.Size().y / 2, kestrel.wheels.radius, 0.002f);
-        EXPECT_NEAR(bounds.Size().z / 2, kestrel.wheels.radius, 0.002f);
-        EXPECT_NEAR(bounds.Size().x, kestrel.wheels.width + 0.008f, 0.01f);
+        const Vec3 size = wheel->GetBounds().Size() * scale;
+        EXPECT_NEAR(size.y / 2, kestrel.wheels.radius, 0.002f);
+        EXPECT_NEAR(size.z / 2, kestrel.wheels.radius, 0.002f);
+        EXPECT_NEAR(size.x, kestrel.wheels.width + 0.008f, 0.01f);
         EXPECT_FALSE(wheel->parts[kTyreRubber].empty());
     }
     EXPECT_LT(far.TriangleCount() * 2, near.TriangleCount());
     // The rim's face is towards +x; each caliper stands inboard of the disc, behind the spokes.
-    EXPECT_GT(near.GetBounds().max.x, BrakeCaliper(kestrel.wheels, 1).GetBounds().max.x + 0.05f);
+    EXPECT_GT(near.GetBounds().max.x * scale.x, BrakeCaliper(kestrel.wheels, 1).GetBounds().max.x + 0.05f);
     EXPECT_LT(BrakeCaliper(kestrel.wheels, 1).GetBounds().Center().x, 0);
     EXPECT_GT(BrakeCaliper(kestrel.wheels, -1).GetBounds().Center().x, 0);
 }

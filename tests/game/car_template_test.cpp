@@ -96,7 +96,8 @@ TEST_F(CarTemplateTest, EachWheelHasItsColliderSpinningLevelsAndASiblingCaliper)
         const auto& levels = wheel.Get<LodGroup>().Levels();
         ASSERT_GE(levels.size(), 2u);
         const Bounds nearWheel = levels[0].renderers.at(0)->mesh->GetBounds();
-        EXPECT_NEAR(nearWheel.Extents().y, collider.radius, 0.003f);
+        // Rims are made at one size and scaled to the car's tyre.
+        EXPECT_NEAR(nearWheel.Extents().y * levels[0].renderers[0]->transform.Scale().y, collider.radius, 0.003f);
         EXPECT_GT(levels[0].renderers[0]->mesh->TriangleCount(), levels[1].renderers.at(0)->mesh->TriangleCount());
         // The hub at rest is where the spring carries its share.
         const float rest =

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <complex>
 #include <numbers>
 #include <span>
+#include <vector>
 
 #include "engine/audio/waveform.h"
 
@@ -40,6 +42,38 @@ inline float LargestStep(std::span<const float> sound) {
 
 inline std::span<const float> Excerpt(std::span<const float> sound, double from, double to) {
     return sound.subspan(SampleCount(from), SampleCount(to) - SampleCount(from));
+}
+
+/// How often the sound repeats, by its autocorrelation taken down to a quarter of its rate: the shortest period between
+/// 1 / `highest` and 1 / `lowest` seconds that repeats almost as well as the best. The sound must last more than the
+/// longest period.
+inline double RepeatFrequency(std::span<const float> sound, double lowest, double highest) {
+    constexpr int kDown = 4;
+    constexpr double kRate = double(kSampleRate) / kDown;
+    std::vector<float> part;
+    for (std::size_t i = 0; i + kDown <= sound.size(); i += kDown) {
+        part.push_back((sound[i] + sound[i + 1] + sound[i + 2] + sound[i + 3]) / kDown);
+    }
+    const auto shortest = std::size_t(kRate / highest), longest = std::size_t(kRate / lowest);
+    if (part.size() <= longest + 1) return 0;
+    const std::size_t span = part.size() - longest - 1;
+    std::vector<double> likeness(longest + 2, 0);
+    for (std::size_t lag = shortest; lag <= longest + 1; ++lag) {
+        double both = 0, first = 0, second = 0;
+        for (std::size_t i = 0; i < span; ++i) {
+            both += double(part[i]) * part[i + lag];
+            first += double(part[i]) * part[i];
+            second += double(part[i + lag]) * part[i + lag];
+        }
+        likeness[lag] = both / std::sqrt(first * second + 1e-12);
+    }
+    const double best = *std::max_element(likeness.begin(), likeness.end());
+    for (std::size_t lag = std::max<std::size_t>(shortest, 1); lag <= longest; ++lag) {
+        if (likeness[lag] >= 0.85 * best && likeness[lag] >= likeness[lag - 1] && likeness[lag] >= likeness[lag + 1]) {
+            return kRate / double(lag);
+        }
+    }
+    return 0;
 }
 
 }  // namespace polvera

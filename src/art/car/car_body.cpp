@@ -24,15 +24,25 @@ std::size_t ShellPartOf(const CarShape& shape, const std::vector<float>& station
     return point >= shape.LowerEdgeIndex() ? kWell : kPaint;
 }
 
-/// The middle of the roof, and the roof edge's height and half-width, at a station of the glasshouse.
-Section CabinSection(const CarShape& shape, float z) {
+/// The middle of the roof, and the roof edge's height and half-width, at a station of the glasshouse. Drawn, it closes
+/// onto the body at both feet, whether or not the roof's curve comes down to meet it there.
+Section CabinSection(const CarShape& shape, float z, bool isDrawn) {
     const CabinDesign& cabin = shape.design.cabin;
     const float footX = shape.CabinFootX(z), footY = shape.TopAt(z, footX) - kCabinSink;
-    const float height = std::max(0.0f, cabin.roof.At(z) - footY);
+    const bool isFoot = z <= cabin.rearFoot || z >= cabin.windscreenFoot;
+    const float height = isDrawn && isFoot ? 0 : std::max(0.0f, cabin.roof.At(z) - footY);
     const float grown = Clamp01(height / 0.35f);
     const float roofY = footY + height;
     const float edgeX = footX - cabin.tumblehome * grown;
     const float edgeY = roofY - (cabin.roofCrown + 0.025f) * grown;
+    if (isDrawn && isFoot) {
+        // Laid on the body's top from the middle to the foot of the side glass.
+        Section onTop;
+        for (const float x : {0.0f, 0.5f * footX, footX - 0.07f, footX - 0.001f, footX - 0.0005f, footX}) {
+            onTop.push_back({x, shape.TopAt(z, x) - kCabinSink, z});
+        }
+        return onTop;
+    }
     return {{0, roofY, z},
             {0.5f * edgeX, roofY - cabin.roofCrown * 0.3f * grown, z},
             {edgeX - 0.07f * grown, roofY - cabin.roofCrown * grown, z},
@@ -101,7 +111,7 @@ Mesh CarGlasshouse(const CarDesign& design) {
     const CarShape shape(design);
     const std::vector<float> stations = CabinStations(design.cabin, kCabinSpacing);
     std::vector<Section> sections;
-    for (const float z : stations) sections.push_back(CabinSection(shape, z));
+    for (const float z : stations) sections.push_back(CabinSection(shape, z, true));
     Mesh half = Loft(sections, {.creaseAngle = 35, .partOf = [&](int row, int point) {
                                     const float z =
                                         0.5f * (stations[std::size_t(row)] + stations[std::size_t(row + 1)]);
@@ -138,7 +148,7 @@ std::vector<Vec3> CarHullPoints(const CarDesign& design) {
         addBoth(section.back());
     }
     for (const float z : CabinStations(design.cabin, kHullCabinSpacing)) {
-        const Section section = CabinSection(shape, z);
+        const Section section = CabinSection(shape, z, false);
         for (const int k : {0, 3}) addBoth(section[std::size_t(k)]);
     }
     // The bumpers stand proud of the shell's ends, and are what meets a wall first.

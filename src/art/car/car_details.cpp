@@ -194,7 +194,9 @@ void AddLamps(MeshBuilder& mesh, const CarShape& shape) {
         Patch surround = design.taillight;
         surround.size += Vec2(0.03f);
         surround.center.x = 0;
-        surround.size.x = 2 * design.taillight.center.x + design.taillight.size.x + 0.03f;
+        // Never wider than the tail's flat, so that its ends do not stand off the rounded corners.
+        const float flat = 2 * (shape.HalfWidth(shape.Rear()) - design.shoulderRadius - 0.02f);
+        surround.size.x = std::min(2 * design.taillight.center.x + design.taillight.size.x + 0.03f, flat);
         surround.count = 1;
         AddSlab(mesh, shape, surround, false, 0, 0.03f, false);
     }

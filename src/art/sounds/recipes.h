@@ -2,8 +2,10 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "art/sound/signal.h"
+#include "engine/audio/audio_clip.h"
 
 namespace polvera::art {
 
@@ -36,5 +38,9 @@ struct AmbianceRecipe {
 };
 
 std::span<const AmbianceRecipe> Ambiances();
+
+/// The car's own sounds, under "Car/": skid, drags, scratch, impacts and blow-off. Null for another name.
+AudioClipPtr CarSound(std::string_view name);
+std::vector<std::string_view> CarSoundNames();
 
 }  // namespace polvera::art

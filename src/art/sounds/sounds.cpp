@@ -51,6 +51,7 @@ AudioClipPtr MakeSound(std::string_view name) {
     for (const auto& [song, file] : kSongFiles) {
         if (song == name) return SongClip(file);
     }
+    if (AudioClipPtr clip = CarSound(name)) return clip;
     if (name == kCounterName) return LazyClip(kCounterSeconds, [] { return Normalized(CounterLoop(), kCounterPeak); });
     return nullptr;
 }
@@ -62,6 +63,7 @@ std::vector<std::string_view> SoundNames() {
     }
     for (const AmbianceRecipe& place : Ambiances()) names.push_back(place.name);
     for (const auto& [song, file] : kSongFiles) names.push_back(song);
+    for (std::string_view car : CarSoundNames()) names.push_back(car);
     return names;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/audio/audio_setup.h"
 
+#include "art/sounds/engine_voices.h"
 #include "art/sounds/sounds.h"
 #include "engine/audio/audio.h"
 #include "engine/core/resources.h"
@@ -130,6 +131,7 @@ void AddEffects(AudioManager& manager) {
 
 void RegisterAudioResources() {
     Resources::RegisterFolder<const AudioClip>("Sounds/", art::MakeSound);
+    art::RegisterEngineModels();
     Resources::Register<AudioMixer>(kEffectMixer, MakeEffectMixer);
     Resources::Register<Worlds_SO>(Worlds_SO::kPath, MakeWorlds);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "art/car/car_body.h"
+#include "art/car/car_spoiler.h"
 #include "art/car/car_wheel.h"
 #include "art/mesh/shapes.h"
 #include "art/texture/effects.h"
@@ -30,6 +31,7 @@
 #include "game/race/rules/check_points.h"
 #include "scenes/cars/car_driver.h"
 #include "scenes/cars/car_exhaust.h"
+#include "scenes/cars/car_sound.h"
 #include "scenes/race/props_scene.h"
 
 namespace polvera {
@@ -65,7 +67,7 @@ std::shared_ptr<const CarParts> MakeParts(art::CarDesign design) {
     parts->body = std::make_shared<Mesh>(art::CarBody(design));
     parts->bodyMaterials = art::CarBodyMaterials(design);
     for (int level = 0; level < 2; ++level) {
-        parts->wheels[level] = std::make_shared<Mesh>(art::CarWheel(design.wheels, level));
+        parts->wheels[level] = std::make_shared<Mesh>(art::CarWheel(art::RimStyle::FromDesign(design.wheels), level));
     }
     parts->wheelMaterials = art::CarWheelMaterials();
     parts->calipers[0] = std::make_shared<Mesh>(art::BrakeCaliper(design.wheels, -1));
@@ -102,6 +104,7 @@ void AddWheel(SceneObject& colliders, SceneObject& visuals, const CarParts& part
     for (int level = 0; level < 2; ++level) {
         SceneObject& mesh = wheel.AddChild(fmt::format("LOD{}", level));
         if (isLeft) mesh.transform.SetLocalRotation(Euler(0, 180, 0));
+        mesh.transform.SetLocalScale(art::WheelScale(design));  // every rim is made at one size
         auto& renderer = mesh.Add<MeshRenderer>(parts.wheels[level], parts.wheelMaterials);
         renderer.castsShadow = level == 0;
         levels.push_back({.screenHeight = level == 0 ? kNearWheel : kFarWheel, .renderers = {renderer}});
@@ -176,7 +179,10 @@ void AddShadow(SceneObject& car, const CarParts& parts) {
 }
 
 void AddPoints(SceneObject& car, const CarParts& parts) {
-    car.AddChild("spoiler").transform.SetLocalPosition(parts.design.spoilerMount);
+    // A spoiler is made a metre across; the mount stretches it to the car.
+    Transform& mount = car.AddChild("spoiler").transform;
+    mount.SetLocalPosition(parts.design.spoilerMount);
+    mount.SetLocalScale({art::SpoilerSpan(parts.design), 1, 1});
     car.AddChild("Audio");
     SceneObject& exhaust = car.AddChild("Exhaust");
     for (std::size_t i = 0; i < parts.points.exhausts.size(); ++i) {
@@ -277,6 +283,7 @@ void BuildCar(SceneObject& car, const CarParts& parts) {
     AddCockpitRig(car, parts.design, parts.bodyMaterials);
     AddExhaustFlames(car, parts.glow);
     AddBodyDamage(car);
+    AddCarSound(car, parts.design.name);
     AddPropsOnCar(car, parts.hull->bounds.max.y);
 }
 

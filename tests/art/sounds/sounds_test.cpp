@@ -35,7 +35,8 @@ TEST_P(EverySound, IsAudibleUnclippedAndFreeOfClicksAtItsEnds) {
         const Signal samples = ChannelOf(sound, channel);
         EXPECT_GT(Level(samples), -23);  // fails too if any sample is not a number
         EXPECT_LE(ToDecibels(Peak(samples)), -1);
-        if (isMusic || isAmbiance || name == "Counter") {
+        const bool isCarLoop = name == "Car/Skid" || name.ends_with(" Drag");
+        if (isMusic || isAmbiance || name == "Counter" || isCarLoop) {
             ExpectSeamless(samples);
         } else {
             EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.002f);

@@ -146,7 +146,8 @@ TEST_F(GameSound, ThePlayersEngineFollowsThePause) {
     car.KeepAcrossScenes();
     Manager().AudioOnPause();  // a car without a driver is left alone
 
-    const auto& driver = car.Add<CarEngineSoundDriver>();
+    auto& driver = car.Add<CarEngineSoundDriver>();
+    driver.engineName = "Kestrel";
     LoadTrackIn(WorldName::CITY_WN);
     EXPECT_TRUE(driver.EngineRunning);
     Manager().AudioOnPause();

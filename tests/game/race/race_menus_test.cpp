@@ -24,7 +24,7 @@ protected:
                              AddPauseMenu(canvas);
                              SceneObject& car = scene.Add("Car");
                              car.tag = "Player";
-                             car.Add<CarEngineSoundDriver>();
+                             car.Add<CarEngineSoundDriver>().engineName = "Kestrel";
                          }});
         Game().selectedTrack_SO = &track;
         Game().LoadLevel(0);

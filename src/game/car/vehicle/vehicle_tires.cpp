@@ -305,7 +305,8 @@ void VehicleController::UpdateTransform(WheelData& wd) const {
         if (wd.isWheelChildOfCaliper)
             wheel.wheelTransform->SetLocalRotation(Euler(Degrees(wd.angularPosition), 0, 0));
         else
-            wheel.wheelTransform->SetPose(p, rotation * Euler(Degrees(wd.angularPosition), wd.steerAngle, 0));
+            wheel.wheelTransform->SetPose(
+                p, rotation * Euler(0, wd.steerAngle, wd.camberAngleZ) * Euler(Degrees(wd.angularPosition), 0, 0));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/race/finish/game_over.h"
 
 #include "engine/render/camera.h"
+#include "game/car/audio/car_engine_sound_driver.h"
 #include "game/car/camera/vehicle_camera_controller.h"
 #include "game/car/input/touch_controls.h"
 #include "game/economy/adverts/ads_manager.h"
@@ -106,6 +107,9 @@ void GameOver::OnGameOver_Delayed(bool success, RaceFinishDetail detail) {
     isRaceFinished = true;
     DisableUnnesesaryPanels();
     LookAtTheCar();
+    if (SceneObject* car = FindWithTag("Player")) {
+        if (auto* engine = car->Find<CarEngineSoundDriver>()) engine->FadeOutCarVolume();
+    }
     SetShown(pauseButton, false);
     CalculateTotalScore(success);
     if (!isMultiplayer) {

@@ -1,0 +1,242 @@
+#include "scenes/cars/mod_previews.h"
+
+#include <fmt/format.h>
+
+#include "art/car/car_body.h"
+#include "art/car/car_shape.h"
+#include "art/car/car_spoiler.h"
+#include "art/car/car_wheel.h"
+#include "art/mesh/curve.h"
+#include "art/mesh/loft.h"
+#include "art/mesh/shapes.h"
+#include "engine/core/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/gpu.h"
+#include "engine/render/light.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "game/garage/modification.h"
+#include "scenes/cars/mod_resources.h"
+#include "scenes/menu/garage_set.h"
+
+namespace polvera {
+namespace {
+
+/// Every tile's size in canvas units.
+constexpr Vec2 kPreviewSize{256, 192};
+/// Far below everything, in case a scene's camera sees every layer.
+constexpr Vec3 kStudio{0, -500, 0};
+/// What a livery is shown on: a light grey that white and black both stand out from.
+constexpr Color kNeutralPaint = Color::Hex(0x6B7180);
+
+struct Studio {
+    SceneObject& stage;
+    Camera& camera;
+
+    MeshRenderer& Show(std::shared_ptr<Mesh> mesh, std::vector<MaterialPtr> materials, Vec3 position = {},
+                       Quat rotation = {}, Vec3 scale = Vec3(1)) {
+        SceneObject& thing = stage.AddChild("Subject");
+        thing.transform.SetLocalPosition(position);
+        thing.transform.SetLocalRotation(rotation);
+        thing.transform.SetLocalScale(scale);
+        return thing.Add<MeshRenderer>(std::move(mesh), std::move(materials));
+    }
+    /// From `from` towards `at`, both about the stage, with this vertical field of view.
+    void Aim(Vec3 from, Vec3 at, float fieldOfView) {
+        camera.transform.SetPosition(kStudio + from);
+        camera.transform.LookAt(kStudio + at);
+        camera.fieldOfView = fieldOfView;
+    }
+};
+
+/// A panel bent both ways, like a door skin, so that the light runs over it and shows the finish.
+Mesh CurvedPanel() {
+    return art::Grid(24, 16, [](Vec2 uv) {
+        const Vec2 p = (uv - 0.5f) * Vec2(1.6f, 1.1f);
+        return Vec3(p.x, -0.35f * p.x * p.x - 0.25f * p.y * p.y, p.y);
+    });
+}
+
+void ShowPaint(Studio& studio, const Modification& paint) {
+    const auto material = Resources::Load<Material>(ModResourcePath(Mods::Color, paint.Id()));
+    studio.Show(std::make_shared<Mesh>(CurvedPanel()), {material}, {}, Euler(72, 0, 0));
+    studio.Aim({0, 0.3f, 2.2f}, {0, 0, 0}, 30);
+}
+
+void ShowRim(Studio& studio, const Modification& rim) {
+    const auto model = Resources::Load<const ModModel>(ModResourcePath(Mods::Rim, rim.Id()));
+    studio.Show(model->mesh, model->materials, {}, Euler(0, -65, 0));
+    studio.Aim({0, 0.05f, 1.15f}, {0, 0, 0}, 30);
+}
+
+void ShowCaliper(Studio& studio, const Modification& caliper) {
+    const auto paint = Resources::Load<Material>(ModResourcePath(Mods::Caliper_Color, caliper.Id()));
+    const art::WheelDesign& wheel = art::kRimReference;
+    // The disc and its caliper without the wheel, seen from outside: a bright ring with its drillings round a dark hat.
+    const auto metal = std::make_shared<Material>("Disc", Shader::Glossy, Color::Hex(0xA4A7AE));
+    metal->Set("_Metallic", 0.5f);
+    metal->Set("_Smoothness", 0.5f);
+    const auto dark = std::make_shared<Material>("Hat", Shader::Glossy, Color::Hex(0x3A3C42));
+    const float discRadius = wheel.rimRadius - 0.04f;
+    studio.Show(std::make_shared<Mesh>(art::Cylinder(discRadius, 0.022f, 40)), {metal}, {}, Euler(0, 0, 90));
+    studio.Show(std::make_shared<Mesh>(art::Cylinder(0.075f, 0.05f, 24)), {dark}, {0.015f, 0, 0}, Euler(0, 0, 90));
+    const auto hole = std::make_shared<Mesh>(art::Cylinder(0.007f, 0.024f, 8));
+    for (int i = 0; i < 18; ++i) {
+        const float angle = Radians(20.0f * float(i)), radius = i % 2 == 0 ? 0.105f : 0.125f;
+        studio.Show(hole, {dark}, {0.001f, radius * std::cos(angle), radius * std::sin(angle)}, Euler(0, 0, 90));
+    }
+    studio.Show(std::make_shared<Mesh>(art::BrakeCaliper(wheel, 1)), {paint}, {0.045f, 0, 0});
+    studio.Aim({0.6f, 0.08f, -0.12f}, {0, 0.02f, -0.02f}, 34);
+}
+
+void ShowTint(Studio& studio, const Modification& tint) {
+    const auto glass = Resources::Load<Material>(ModResourcePath(Mods::Glass_Color, tint.Id()));
+    // A bright backdrop, half seen through the glass, so the tint shows against the clear half.
+    const auto backdrop = std::make_shared<Material>("Backdrop", Shader::Unlit, Color::Hex(0xE9EEF6));
+    const auto stripe = std::make_shared<Material>("Stripe", Shader::Unlit, Color::Hex(0xFF1F6B));
+    studio.Show(std::make_shared<Mesh>(art::Plane({1.3f, 0.95f})), {backdrop}, {0, 0, -0.5f}, Euler(90, 0, 0));
+    for (int i = 0; i < 3; ++i) {
+        studio.Show(std::make_shared<Mesh>(art::Plane({1.3f, 0.06f})), {stripe}, {0, -0.25f + 0.25f * float(i), -0.49f},
+                    Euler(90, 0, 0));
+    }
+    studio.Show(std::make_shared<Mesh>(CurvedPanel()), {glass}, {0.42f, 0, 0}, Euler(80, 0, 0), Vec3(0.7f));
+    studio.Aim({0, 0, 1.9f}, {0, 0, 0}, 30);
+}
+
+/// A right front wheel seen head on beside an upright line from the outside of its foot: its top leans in from the
+/// line, towards the car's middle, by the camber.
+void ShowCamber(Studio& studio, const Modification& camber) {
+    const float angle = dynamic_cast<const I_Mod_Angle&>(camber).Angles()[0];
+    const art::RimStyle style;
+    const float radius = art::kRimReference.radius;
+    // Turned about the tyre's foot, so that it stands on the ground.
+    const Quat lean = Euler(0, 0, -angle);
+    studio.Show(std::make_shared<Mesh>(art::CarWheel(style, 0)), art::CarWheelMaterials(style),
+                lean * Vec3(0, radius, 0), lean);
+    const auto axle = std::make_shared<Material>("Axle", Shader::Glossy, Color::Hex(0x3A3C44));
+    studio.Show(std::make_shared<Mesh>(art::Box({0.5f, 0.045f, 0.045f})), {axle}, lean * Vec3(-0.3f, radius, 0), lean);
+    const auto guide = std::make_shared<Material>("Upright", Shader::Unlit, Color::Hex(0xFF1F6B));
+    studio.Show(std::make_shared<Mesh>(art::Box({0.008f, 0.8f, 0.008f})), {guide},
+                {art::kRimReference.width / 2 + 0.01f, 0.4f, 0});
+    const auto ground = std::make_shared<Material>("Ground", Shader::Lit, Color::Hex(0x2A2D38));
+    studio.Show(std::make_shared<Mesh>(art::Plane({1.4f, 0.6f})), {ground});
+    studio.Aim({-0.1f, 0.4f, 1.5f}, {-0.1f, 0.33f, 0}, 30);
+}
+
+/// A coil over a damper, as long as the travel asks for.
+void ShowSuspension(Studio& studio, const Modification& suspension) {
+    const float travel = dynamic_cast<const I_Mod_Height&>(suspension).FrontHeight();
+    const float length = travel * 3.2f, radius = 0.07f;
+    std::vector<Vec3> coil;
+    constexpr int kTurns = 7, kSteps = 18;
+    for (int i = 0; i <= kTurns * kSteps; ++i) {
+        const float t = float(i) / float(kTurns * kSteps), turn = t * kTurns * 2 * std::numbers::pi_v<float>;
+        coil.push_back({radius * std::cos(turn), length * t, radius * std::sin(turn)});
+    }
+    const auto spring = std::make_shared<Material>("Spring", Shader::Glossy, Color::Hex(0xFF1F6B));
+    spring->Set("_Smoothness", 0.8f);
+    const auto damper = std::make_shared<Material>("Damper", Shader::Glossy, Color::Hex(0xC9CCD2));
+    damper->Set("_Metallic", 1.0f);
+    studio.Show(std::make_shared<Mesh>(art::Sweep(art::Circle(0.011f, 8), coil, {.around = art::Ends::Closed}, kRight)),
+                {spring});
+    studio.Show(std::make_shared<Mesh>(art::Cylinder(0.025f, length + 0.12f, 16)), {damper}, {0, length / 2, 0});
+    for (const float y : {-0.01f, length + 0.01f}) {
+        studio.Show(std::make_shared<Mesh>(art::Cylinder(radius + 0.02f, 0.015f, 24)), {damper}, {0, y, 0});
+    }
+    studio.Aim({0.45f, 0.5f, 1.5f}, {0, length / 2, 0}, 30);
+}
+
+void ShowSpoiler(Studio& studio, const Modification& spoiler) {
+    const auto recipe = Resources::Load<const ObjectTemplate>(ModResourcePath(Mods::Spoiler, spoiler.Id()));
+    SceneObject& mount = studio.stage.AddChild("Mount");
+    mount.transform.SetLocalScale({1.4f, 1, 1});
+    mount.AddChild(*recipe);
+    // A piece of the deck that it stands on.
+    const auto paint = std::make_shared<Material>("Deck", Shader::Glossy, Color::Hex(0x8A909C));
+    paint->Set("_Smoothness", 0.35f);
+    studio.Show(std::make_shared<Mesh>(art::BevelledBox({1.5f, 0.06f, 0.6f}, 0.02f, 2)), {paint}, {0, -0.03f, 0.12f});
+    studio.Aim({1.45f, 0.85f, -1.6f}, {0, 0.1f, -0.1f}, 30);
+}
+
+void ShowLivery(Studio& studio, const Modification& livery, int carId) {
+    const auto car = FindCarLook(carId);
+    if (!car) throw std::runtime_error(fmt::format("no car has the id {}", carId));
+    std::vector<MaterialPtr> materials = art::CarBodyMaterials(car->design);
+    Material& paint = *materials[art::kPaint];
+    paint.Set(Material::kColor, kNeutralPaint);
+    const auto decals = Resources::Load<Material>(ModResourcePath(Mods::Side_Decal, livery.Id(), carId));
+    for (const char* slot : {"_DecalRight", "_DecalLeft", "_DecalFront"})
+        paint.Set(slot, decals->Get<TextureSlot>(slot));
+    studio.Show(car->body, materials);
+    const art::RimStyle style = art::RimStyle::FromDesign(car->design.wheels);
+    const auto wheel = std::make_shared<Mesh>(art::CarWheel(style, 0));
+    for (int index = 1; index < 4; index += 2) {
+        studio.Show(wheel, art::CarWheelMaterials(style), car->design.Hub(index), {},
+                    art::WheelScale(car->design.wheels));
+    }
+    // Far enough that the whole length fits across, and a little above, to catch stripes on the top.
+    const Vec3 middle = car->bounds.Center();
+    const float across = std::tan(Radians(15.0f)) * kPreviewSize.x / kPreviewSize.y;
+    const float distance = (car->bounds.Size().z / 2 + 0.2f) / across;
+    studio.Aim(middle + Vec3(distance * 0.96f, distance * 0.26f, distance * 0.1f), middle, 30);
+}
+
+void ShowSubject(Studio& studio, const Modification& modification, int carId) {
+    switch (modification.mod) {
+        case Mods::Color: return ShowPaint(studio, modification);
+        case Mods::Rim: return ShowRim(studio, modification);
+        case Mods::Caliper_Color: return ShowCaliper(studio, modification);
+        case Mods::Glass_Color: return ShowTint(studio, modification);
+        case Mods::Camber: return ShowCamber(studio, modification);
+        case Mods::Suspension: return ShowSuspension(studio, modification);
+        case Mods::Spoiler: return ShowSpoiler(studio, modification);
+        case Mods::Side_Decal: return ShowLivery(studio, modification, carId);
+        default: return;
+    }
+}
+
+/// Builds the studio, takes the picture and takes the studio down again, all at once.
+Bitmap TakePreview(const Modification& modification, int carId, int width, int height) {
+    if (!Gpu::Exists()) return Bitmap(width, height);
+    SceneObject& stage = CreateObject("Modification Preview");
+    stage.SetLayer(kModPreviewLayer);
+    stage.transform.SetPosition(kStudio);
+    try {
+        // Off, so that the scene's own light and sky stay the active ones: the camera needs neither running.
+        SceneObject& lamp = stage.AddChild("Lamp");
+        lamp.SetActive(false);
+        lamp.transform.SetRotation(Euler(40, 150, 0));
+        auto& sun = lamp.Add<Light>(LightDef{.color = Color::Hex(0xF2F6FF), .intensity = 1.3f, .castsShadows = false});
+        auto& environment = lamp.Add<Environment>(GarageEnvironment());
+        auto& camera = stage.AddChild("Camera").Add<Camera>();
+        camera.SetEnabled(false);
+        camera.cullingMask = LayerMask::Of({kModPreviewLayer});
+        camera.background = kClear;
+        camera.nearPlane = 0.05f;
+        camera.farPlane = 40;
+        camera.sun = sun;
+        camera.environment = environment;
+        camera.target = std::make_shared<RenderTarget>(width, height, 2);
+        Studio studio{stage, camera};
+        ShowSubject(studio, modification, carId);
+        camera.Render();
+        Bitmap picture = camera.target->Read();
+        stage.DestroyNow();
+        return picture;
+    } catch (...) {
+        stage.DestroyNow();
+        throw;
+    }
+}
+
+}  // namespace
+
+SpritePtr ModificationSprite(std::shared_ptr<const Modification> modification, int carId) {
+    return std::make_shared<const Sprite>(kPreviewSize,
+                                          [subject = std::move(modification), carId](int width, int height) {
+                                              return TakePreview(*subject, carId, width, height);
+                                          });
+}
+
+}  // namespace polvera
