@@ -20,22 +20,22 @@ struct DriverArt {
 };
 
 std::shared_ptr<const DriverArt> MakeDriverArt(const art::CarDesign& design) {
-    auto art = std::make_shared<DriverArt>();
-    art->rig = art::CarCockpitRig(design);
+    auto made = std::make_shared<DriverArt>();
+    made->rig = art::CarCockpitRig(design);
     const auto share = [](Mesh& mesh) { return std::make_shared<Mesh>(std::move(mesh)); };
-    art->torso = share(art->rig.torso);
-    art->helmet = share(art->rig.helmet);
-    art->wheel = share(art->rig.wheel);
+    made->torso = share(made->rig.torso);
+    made->helmet = share(made->rig.helmet);
+    made->wheel = share(made->rig.wheel);
+    const auto shareLimb = [&](art::CockpitLimb& limb, std::shared_ptr<Mesh>(&meshes)[3]) {
+        meshes[0] = share(limb.upper);
+        meshes[1] = share(limb.lower);
+        meshes[2] = share(limb.end);
+    };
     for (int side = 0; side < 2; ++side) {
-        art::CockpitLimb* limbs[] = {&art->rig.arms[side], &art->rig.legs[side]};
-        auto* meshes = art->arms;
-        for (int kind = 0; kind < 2; ++kind, meshes = art->legs) {
-            meshes[side][0] = share(limbs[kind]->upper);
-            meshes[side][1] = share(limbs[kind]->lower);
-            meshes[side][2] = share(limbs[kind]->end);
-        }
+        shareLimb(made->rig.arms[side], made->arms[side]);
+        shareLimb(made->rig.legs[side], made->legs[side]);
     }
-    return art;
+    return made;
 }
 
 /// Compass points round the rim as the driver sees it, N at the top, clockwise.

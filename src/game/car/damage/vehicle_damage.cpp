@@ -112,14 +112,14 @@ void VehicleDamage::ProcessImpact() {
     const Transform& car = m_vehicle->transform;
     const Vec3 velocity = car.DirectionToWorld(localVelocity) * multiplier * kImpactToDisplacement;
     const Vec3 point = car.PointToWorld(m_vehicle->localImpactPosition());
-    for (std::size_t i = 0; i < meshes.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(meshes.size(), m_originalMeshes.size()); ++i) {
         if (!meshes[i] || !meshes[i]->mesh) continue;
         const float damage = DeformMesh(OwnMesh(i), m_originalMeshes[i], meshes[i]->transform, point, velocity);
         if (damage > 0) RefreshNormals(i);
         m_meshDamage += damage;
     }
     m_colliderDamage = DeformColliders(point, velocity);
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(nodes.size(), m_originalNodePositions.size()); ++i) {
         if (!nodes[i]) continue;
         m_nodeDamage += DeformNode(*nodes[i], m_originalNodePositions[i], point, velocity * 0.5f);
     }
@@ -150,7 +150,7 @@ float VehicleDamage::DeformMesh(Mesh& mesh, const std::vector<Vec3>& original, c
 
 float VehicleDamage::DeformColliders(Vec3 point, Vec3 velocity) {
     float sum = 0;
-    for (std::size_t c = 0; c < colliders.size(); ++c) {
+    for (std::size_t c = 0; c < std::min(colliders.size(), m_originalColliders.size()); ++c) {
         if (!colliders[c]) continue;
         ConvexCollider& collider = *colliders[c];
         const CollisionMesh& current = *collider.Mesh();
@@ -196,7 +196,7 @@ void VehicleDamage::OnFrame() {
     if (!m_repairing) return;
     if (!RepairStep(Time::Delta())) return;
     ClearDamage();
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(nodes.size(), m_originalNodePositions.size()); ++i) {
         if (!nodes[i]) continue;
         nodes[i]->SetLocalPosition(m_originalNodePositions[i]);
         nodes[i]->SetLocalRotation(m_originalNodeRotations[i]);
@@ -207,7 +207,7 @@ void VehicleDamage::OnFrame() {
 bool VehicleDamage::RepairStep(float deltaTime) {
     const float step = deltaTime * vertexRepairRate;
     bool repaired = true;
-    for (std::size_t m = 0; m < meshes.size(); ++m) {
+    for (std::size_t m = 0; m < std::min(meshes.size(), m_originalMeshes.size()); ++m) {
         if (!meshes[m] || !meshes[m]->mesh) continue;
         Mesh& mesh = *meshes[m]->mesh;
         const std::vector<Vec3>& original = m_originalMeshes[m];
@@ -221,7 +221,7 @@ bool VehicleDamage::RepairStep(float deltaTime) {
         }
         if (moved) RefreshNormals(m);
     }
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(nodes.size(), m_originalNodePositions.size()); ++i) {
         if (!nodes[i]) continue;
         Transform& node = *nodes[i];
         node.SetLocalPosition(MoveTowards(node.LocalPosition(), m_originalNodePositions[i], step));
@@ -234,7 +234,7 @@ bool VehicleDamage::RepairStep(float deltaTime) {
 }
 
 void VehicleDamage::RestoreColliders() {
-    for (std::size_t c = 0; c < colliders.size(); ++c) {
+    for (std::size_t c = 0; c < std::min(colliders.size(), m_originalColliders.size()); ++c) {
         if (!colliders[c] || m_originalColliders[c].empty()) continue;
         ConvexCollider& collider = *colliders[c];
         if (collider.Mesh()->points == m_originalColliders[c]) continue;

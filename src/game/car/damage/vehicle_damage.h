@@ -18,7 +18,8 @@ class VehicleController;
 
 /// Beside the car's VehicleController: each impact it reports pushes the vertices of the listed meshes and collision
 /// meshes in round the point of impact, and shifts and twists the listed parts; a repair moves them back gradually.
-/// A renderer's mesh is copied at the first dent, so that other cars that share it stay whole.
+/// A renderer's mesh is copied at the first dent, so that other cars that share it stay whole. The lists are taken as
+/// they stand when it is enabled.
 class VehicleDamage : public Component {
 public:
     std::vector<Ref<MeshRenderer>> meshes;
