@@ -32,6 +32,8 @@
 #include "game/garage/mod_parts_on_car.h"
 #include "game/race/drift/drift_manager.h"
 #include "game/race/rules/check_points.h"
+#include "scenes/cars/car_driver.h"
+#include "scenes/cars/car_exhaust.h"
 #include "scenes/cars/car_sound.h"
 #include "scenes/race/props_scene.h"
 
@@ -302,6 +304,9 @@ void BuildCar(SceneObject& car, const CarParts& parts) {
     AddCinematicPoints(car, parts);
     AddReflection(car, parts);
     AddDriving(car);
+    AddCockpitRig(car, parts.design, parts.bodyMaterials);
+    AddExhaustFlames(car, parts.glow);
+    AddBodyDamage(car);
     AddCarSound(car, parts.design.name);
     AddPropsOnCar(car, parts.hull->bounds.max.y);
 }
