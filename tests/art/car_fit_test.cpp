@@ -247,15 +247,30 @@ TEST_F(CarFitTest, EachPieceOfADesignIsDrawnInItsOwnMaterials) {
         std::function<void(CarDesign&)> apply;
         std::vector<CarPart> parts;
     } cases[] = {
-        {"over-fenders and their bolts", [](CarDesign& car) { car.arches.overFender = {0.04f, 0.12f}; },
+        {"over-fenders and their bolts",
+         [](CarDesign& car) {
+             car.arches.overFender = {0.04f, 0.12f};
+         },
          {kPaint, kChrome, kTrim}},
         {"splitter", [](CarDesign& car) { car.splitter = 0.06f; }, {kTrim}},
-        {"side intakes", [](CarDesign& car) { car.sideIntake = Patch{{-0.9f, 0.7f}, {0.4f, 0.12f}, 0.01f, 3}; },
+        {"side intakes",
+         [](CarDesign& car) {
+             car.sideIntake = Patch{{-0.9f, 0.7f}, {0.4f, 0.12f}, 0.01f, 3};
+         },
          {kWell, kPaint}},
-        {"pop-up lids", [](CarDesign& car) { car.popUpLamps = {0.3f, 0.25f}; }, {kTrim}},
+        {"pop-up lids",
+         [](CarDesign& car) {
+             car.popUpLamps = {0.3f, 0.25f};
+         },
+         {kTrim}},
         {"tail lamp bar", [](CarDesign& car) { car.taillightBar = true; }, {kBrakeLamp}},
         {"grille bars", [](CarDesign& car) { car.grilleBars = 6; }, {kChrome}},
-        {"tall diffuser", [](CarDesign& car) { car.diffuser = true, car.diffuserFins = 7, car.diffuserTop = 0.4f; },
+        {"tall diffuser",
+         [](CarDesign& car) {
+             car.diffuser = true;
+             car.diffuserFins = 7;
+             car.diffuserTop = 0.4f;
+         },
          {kTrim}},
     };
     for (const auto& each : cases) {

@@ -146,7 +146,8 @@ struct CarDesign {
     float diffuserTop = 0;
     /// How far a black lip reaches forward under the front bumper; 0 for none.
     float splitter = 0;
-    /// Deep skirts along the sills between the arches, standing out as far as the over-fenders, rather than a thin sill.
+    /// Deep skirts along the sills between the arches, standing out as far as the over-fenders, rather than a thin
+    /// sill.
     bool skirts = false;
     /// A lit strip across the tail joining the rear lamps.
     bool taillightBar = false;

@@ -277,8 +277,7 @@ void AddDiffuser(MeshBuilder& mesh, const CarShape& shape) {
     mesh.Add(BevelledBox({width, 0.025f, 0.4f + reach}, 0.008f), {0, bottom + 0.01f, rear + 0.16f - 0.5f * reach});
     if (isTall) {
         const float valanceTop = design.rearBumper.x - 0.06f;
-        mesh.Add(Box({width, valanceTop - bottom, 0.04f}),
-                 {0, 0.5f * (valanceTop + bottom), rear + 0.04f});
+        mesh.Add(Box({width, valanceTop - bottom, 0.04f}), {0, 0.5f * (valanceTop + bottom), rear + 0.04f});
     }
     const int fins = design.diffuserFins;
     for (int i = 0; i < fins; ++i) {
@@ -286,7 +285,8 @@ void AddDiffuser(MeshBuilder& mesh, const CarShape& shape) {
         // A tall diffuser's fins stand proud of the tail, the outer ones shorter as the bumper rounds away.
         const float fall = isTall ? 0.06f * Square(2 * x / width) : 0;
         const float finTop = top - fall;
-        mesh.Add(Box({0.014f, finTop - bottom, 0.3f + reach}), {x, 0.5f * (finTop + bottom), rear + 0.1f - 0.5f * reach});
+        mesh.Add(Box({0.014f, finTop - bottom, 0.3f + reach}),
+                 {x, 0.5f * (finTop + bottom), rear + 0.1f - 0.5f * reach});
     }
 }
 
@@ -318,8 +318,9 @@ void AddOverFenders(MeshBuilder& mesh, const CarShape& shape) {
             const float z = axle + half * along, bottom = design.bottom.At(z);
             const float height = crown - bottom, y = bottom + height * up;
             // Out from the opening in the side's plane, along the superellipse's normal.
-            const Vec2 normal = Normalized(Vec2(std::pow(std::abs(along), kRoundness - 1) * (along < 0 ? -1.0f : 1.0f) / half,
-                                                std::pow(up, kRoundness - 1) / height));
+            const Vec2 normal =
+                Normalized(Vec2(std::pow(std::abs(along), kRoundness - 1) * (along < 0 ? -1.0f : 1.0f) / half,
+                                std::pow(up, kRoundness - 1) / height));
             const Vec2 lip{z, y}, outer = lip + normal * band, ridge = lip + normal * 0.035f;
             const float lipX = SkinPointAt(shape, lip.x, std::max(lip.y, bottom + 0.005f)).x;
             const float outerX = SkinPointAt(shape, outer.x, std::max(outer.y, design.bottom.At(outer.x) + 0.005f)).x;
@@ -404,8 +405,8 @@ void AddPopUpLids(MeshBuilder& mesh, const CarShape& shape) {
     if (size.x <= 0 || size.y <= 0) return;
     const float x = shape.design.headlight.center.x, front = shape.Front() - 0.12f, rear = front - size.x;
     MeshBuilder half;
-    const Vec2 corners[] = {{x - size.y / 2, rear}, {x - size.y / 2, front}, {x + size.y / 2, front},
-                            {x + size.y / 2, rear}};
+    const Vec2 corners[] = {
+        {x - size.y / 2, rear}, {x - size.y / 2, front}, {x + size.y / 2, front}, {x + size.y / 2, rear}};
     for (int side = 0; side < 4; ++side) {
         std::vector<Vec3> points, outward;
         for (int i = 0; i <= 3; ++i) {
