@@ -310,8 +310,10 @@ void AddOverFenders(MeshBuilder& mesh, const CarShape& shape) {
         std::vector<Section> sections;
         std::vector<Vec3> bolts, seam;
         for (int i = 0; i <= kSteps; ++i) {
-            // Round the opening's superellipse from its rear foot over the crown to its front foot.
-            const float angle = Radians(180 * float(i) / kSteps);
+            // Round the opening's superellipse from its rear foot over the crown to its front foot, stopping where
+            // the sill's skirt or the bumper takes over.
+            constexpr float kFoot = 8;
+            const float angle = Radians(kFoot + (180 - 2 * kFoot) * float(i) / kSteps);
             const float c = std::cos(angle), s = std::sin(angle);
             const float along = -(c < 0 ? -1.0f : 1.0f) * std::pow(std::abs(c), 2 / kRoundness);
             const float up = std::pow(s, 2 / kRoundness);
