@@ -52,10 +52,14 @@ struct Studio {
 
 /// A panel bent both ways, like a door skin, so that the light runs over it and shows the finish.
 Mesh CurvedPanel() {
-    return art::Grid(24, 16, [](Vec2 uv) {
-        const Vec2 p = (uv - 0.5f) * Vec2(1.6f, 1.1f);
+    constexpr Vec2 kSize{1.6f, 1.1f};
+    Mesh panel = art::Grid(24, 16, [&](Vec2 uv) {
+        const Vec2 p = (uv - 0.5f) * kSize;
         return Vec3(p.x, -0.35f * p.x * p.x - 0.25f * p.y * p.y, p.y);
     });
+    // A paint's texture as large as on a body, which its coordinates span about 2.1 m round and 4.3 m along.
+    for (Vertex& vertex : panel.vertices) vertex.uv *= kSize / Vec2(2.1f, 4.3f);
+    return panel;
 }
 
 void ShowPaint(Studio& studio, const Modification& paint) {
