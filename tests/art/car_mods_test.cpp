@@ -39,6 +39,25 @@ TEST_F(CarModsTest, EveryRimHasTheSameTyreAndALighterFarLevel) {
     EXPECT_GE(designs.size(), 10u) << "the rims should look different from one another";
 }
 
+TEST_F(CarModsTest, NoSpokeReachesPastTheLipHoweverFarItLeans) {
+    // The lip's outermost edge, which the tyre's bead sits on.
+    const float lip = kRimReference.rimRadius + 0.0125f;
+    for (const float twist : {0.0f, 0.09f, 0.3f, 1.0f}) {
+        for (const float width : {0.02f, 0.065f}) {
+            for (const int level : {0, 1}) {
+                SCOPED_TRACE(fmt::format("twist {} width {} level {}", twist, width, level));
+                const Mesh wheel = CarWheel({.spokes = 5, .twist = twist, .spokeWidth = width}, level);
+                float reach = 0;
+                for (const std::uint32_t index : wheel.parts.at(kRimMetal)) {
+                    const Vec3 p = wheel.vertices[index].position;
+                    reach = std::max(reach, Length(Vec2(p.y, p.z)));
+                }
+                EXPECT_LT(reach, lip);
+            }
+        }
+    }
+}
+
 TEST_F(CarModsTest, SpoilersSitOnTheMountAndSpanAboutAMetre) {
     EXPECT_EQ(CarSpoiler(SpoilerStyle::None).TriangleCount(), 0u);
     for (const SpoilerStyle style : {SpoilerStyle::Lip, SpoilerStyle::Ducktail, SpoilerStyle::Wing,
