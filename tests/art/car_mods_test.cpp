@@ -75,6 +75,30 @@ TEST_F(CarModsTest, SpoilersSitOnTheMountAndSpanAboutAMetre) {
     }
 }
 
+/// What of the mesh is of one part.
+Bounds PartBounds(const Mesh& mesh, std::size_t part) {
+    Bounds bounds;
+    for (const std::uint32_t index : mesh.parts.at(part)) bounds.Include(mesh.vertices[index].position);
+    return bounds;
+}
+
+TEST_F(CarModsTest, AWingStandsOnTheSurfaceAndIsHeldFromBelowOrAbove) {
+    const std::pair<SpoilerStyle, bool> cases[] = {
+        {SpoilerStyle::Wing, false}, {SpoilerStyle::GtWing, false}, {SpoilerStyle::SwanNeck, true}};
+    for (const auto& [style, isHeldFromAbove] : cases) {
+        SCOPED_TRACE(int(style));
+        const Mesh spoiler = CarSpoiler(style);
+        const Bounds wing = PartBounds(spoiler, kSpoilerCarbon), stands = PartBounds(spoiler, kSpoilerStands);
+        EXPECT_LT(stands.min.y, 0.005f) << "the feet are on the surface";
+        EXPECT_GT(wing.min.y, 0.1f) << "the wing is clear of it";
+        EXPECT_GE(stands.max.y, wing.min.y) << "the stands reach the wing";
+        if (isHeldFromAbove) {
+            EXPECT_GT(stands.max.y, wing.max.y - 0.01f) << "and hook over it";
+        }
+        EXPECT_FALSE(spoiler.parts.at(kSpoilerPlates).empty()) << "end plates";
+    }
+}
+
 TEST_F(CarModsTest, ALiveryCoversOnlyPartOfThePaintAndReadsTheSameFromBothSides) {
     const CarDesign car = CarDesign::Load("Kestrel");
     const Bounds bounds = CarBody(car).GetBounds();
