@@ -42,7 +42,7 @@ Pattern Pearl(Color shimmer) {
     return [shimmer](Vec2 uv) {
         const float cloud = SmoothStep(-0.35f, 0.55f, Drift(uv, 3, 11));
         const float sparkle = 0.06f * SmoothStep(0.85f, 0.97f, FlakeHash(uv, 13));
-        return Lerp(Lerp(Grey(0.82f), shimmer, cloud), kWhite, sparkle);
+        return Lerp(Lerp(Grey(0.9f), shimmer, cloud), kWhite, sparkle);
     };
 }
 
