@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "art/car/car_body.h"
+#include "art/car/car_paint.h"
 #include "art/car/car_shape.h"
 #include "art/car/car_spoiler.h"
 #include "art/car/car_wheel.h"
@@ -67,7 +68,14 @@ Mesh CurvedPanel() {
 }
 
 void ShowPaint(Studio& studio, const Modification& paint) {
-    const auto material = Resources::Load<Material>(ModResourcePath(Mods::Color, paint.Id()));
+    // A copy with its grain as seen from close by, so that flakes too fine for a thumbnail show, and with more of a
+    // pearl's broad clouds than a panel's width holds.
+    const auto material =
+        std::make_shared<Material>(*Resources::Load<Material>(ModResourcePath(Mods::Color, paint.Id())));
+    const std::optional<DataNode> row = FindModRow(Mods::Color, paint.Id());
+    const bool isPearl =
+        row && row->Has("paint") && art::PaintDesign::FromData((*row)["paint"]).finish == art::PaintFinish::Pearl;
+    material->Slot(Material::kMainTexture).scale *= isPearl ? 2.5f : 1 / 3.0f;
     studio.Show(std::make_shared<Mesh>(CurvedPanel()), {material}, {}, Euler(72, 0, 0));
     studio.Aim({0, 0.3f, 2.2f}, {0, 0, 0}, 30);
 }
