@@ -96,10 +96,6 @@ void Mod_Color_SO::ApplyMod(ModPartsOnCar& modPartsOnCar) const {
     body.Slot(Material::kMainTexture).texture = texture.texture;
     body.Slot(Material::kMainTexture).scale = texture.scale;
     body.Set(Material::kColor, paint->Get(Material::kColor, kWhite));
-    // The finish, solid, metallic or pearl, is the paint's as much as its colour is.
-    for (const char* finish : {"_Metallic", "_Smoothness"}) {
-        if (paint->properties.contains(finish)) body.Set(finish, paint->Get<float>(finish));
-    }
 }
 
 void Mod_Caliper_Color_SO::ApplyMod(ModPartsOnCar& modPartsOnCar) const {

@@ -14,6 +14,12 @@ namespace {
 using testing::ElementsAre;
 using testing::FloatEq;
 
+std::set<std::string> PropertyNames(const Material& material) {
+    std::set<std::string> names;
+    for (const auto& [name, value] : material.properties) names.insert(name);
+    return names;
+}
+
 std::vector<float> Cambers(const ModPartsOnCar& parts) {
     std::vector<float> angles;
     for (const auto& wheel : parts.object.Get<VehicleController>().wheelData()) angles.push_back(wheel.camberAngleZ);
@@ -129,21 +135,60 @@ TEST_F(ModificationTest, APaintKeepsTheLiveryAndALiveryKeepsThePaint) {
     ModPartsOnCar& parts = LoadCar(0);
     const Modification &works = WithId(0, Mods::Side_Decal, 5060312), &none = WithId(0, Mods::Side_Decal, 1);
     const Modification &blue = WithId(0, Mods::Color, 19), &pearl = WithId(0, Mods::Color, 31);
+    const auto finish = [&] { return Paint(parts).Get<TextureSlot>(Material::kMainTexture).texture; };
     blue.ApplyMod(parts);
-    const float metallic = Paint(parts).Get<float>("_Metallic");
+    const auto flakes = finish();
+    ASSERT_NE(flakes, nullptr);
     works.ApplyMod(parts);
     EXPECT_EQ(Paint(parts).Get<Color>(Material::kColor), dynamic_cast<const I_Mod_Color&>(blue).GetColor());
-    EXPECT_EQ(Paint(parts).Get<float>("_Metallic"), metallic);
+    EXPECT_EQ(finish(), flakes);
     const auto stripes = Paint(parts).Get<TextureSlot>("_DecalRight").texture;
     ASSERT_NE(stripes, nullptr);
 
     pearl.ApplyMod(parts);
     EXPECT_EQ(Paint(parts).Get<TextureSlot>("_DecalRight").texture, stripes);
-    EXPECT_NE(Paint(parts).Get<float>("_Metallic"), metallic) << "a pearl has its own finish";
+    EXPECT_NE(finish(), flakes) << "a pearl has its own finish";
 
     none.ApplyMod(parts);
     EXPECT_EQ(Paint(parts).Get<TextureSlot>("_DecalRight").texture, nullptr);
     EXPECT_EQ(Paint(parts).Get<Color>(Material::kColor), dynamic_cast<const I_Mod_Color&>(pearl).GetColor());
+}
+
+TEST_F(ModificationTest, APaintBringsItsShaderTextureScaleAndColourAndNothingElse) {
+    ModPartsOnCar& parts = LoadCar(0);
+    Material& body = Paint(parts);
+    body.shader = Shader::Glossy;
+    body.Set("_Smoothness", 0.4f);
+    body.Set("_Metallic", 0.9f);
+    body.Slot(Material::kMainTexture).offset = {0.3f, 0.1f};
+    const Modification& pearl = WithId(0, Mods::Color, 31);
+    const auto paint = Resources::Load<Material>(ModResourcePath(Mods::Color, pearl.Id()));
+    paint->Set("_Smoothness", 0.1f);  // what the paint has beyond those four stays its own
+    std::set<std::string> before = PropertyNames(body);
+    before.insert({Material::kColor, Material::kMainTexture});
+
+    pearl.ApplyMod(parts);
+    EXPECT_EQ(body.shader, paint->shader);
+    const TextureSlot made = paint->Get<TextureSlot>(Material::kMainTexture);
+    const TextureSlot fitted = body.Get<TextureSlot>(Material::kMainTexture);
+    EXPECT_EQ(fitted.texture, made.texture);
+    EXPECT_EQ(fitted.scale, made.scale);
+    EXPECT_EQ(fitted.offset, Vec2(0.3f, 0.1f));
+    EXPECT_EQ(body.Get<Color>(Material::kColor), paint->Get<Color>(Material::kColor));
+    EXPECT_EQ(body.Get<float>("_Smoothness"), 0.4f);
+    EXPECT_EQ(body.Get<float>("_Metallic"), 0.9f);
+    EXPECT_EQ(PropertyNames(body), before);
+}
+
+TEST_F(ModificationTest, EachFinishIsATextureOfItsOwn) {
+    // Solid, metallic, pearl and satin.
+    std::set<std::shared_ptr<Texture>> textures;
+    for (const int id : {2, 19, 31, 15}) {
+        const auto paint = Resources::Load<Material>(ModResourcePath(Mods::Color, id));
+        textures.insert(paint->Get<TextureSlot>(Material::kMainTexture).texture);
+    }
+    EXPECT_EQ(textures.size(), 4u);
+    EXPECT_FALSE(textures.contains(nullptr));
 }
 
 TEST_F(ModificationTest, TheSavedChoicesAreFittedWhenThePlayersCarLoads) {
