@@ -6,6 +6,7 @@
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/game_constants.h"
 #include "game/garage/mod_parts_on_car.h"
+#include "game/online/realtime/multiplayer_wheel_rotation.h"
 #include "support/flow_test.h"
 
 namespace polvera {
@@ -210,11 +211,18 @@ TEST_F(ModificationTest, TheSavedChoicesAreFittedWhenThePlayersCarLoads) {
     EXPECT_EQ(SpoilerCount(parts), 1u) << "fitting again replaces the spoiler";
 
     // The rival's copy is fitted kind by kind, with the ids that it was sent.
+    // A copy has no wheel physics: the camber goes to what turns its wheels from its velocity.
     ModPartsOnCar& rival = LoadCar(6, "Rival");
     EXPECT_EQ(SpoilerCount(rival), 0u);
-    EXPECT_THAT(Cambers(rival), ElementsAre(0, 0, 0, 0));
+    const auto& rotation = rival.object.Get<MultiplayerWheelRotation>();
+    EXPECT_FALSE(rotation.IsInitialized());
     rival.SetSavedModOnCar(6, Mods::Camber, 10);
-    EXPECT_THAT(Cambers(rival), ElementsAre(6, -6, 6, -6));
+    ASSERT_TRUE(rotation.IsInitialized());
+    std::vector<float> cambers;
+    for (int i = 0; i < 4; ++i) cambers.push_back(rotation.Wheel(i).camberAngleZ);
+    EXPECT_THAT(cambers, ElementsAre(6, -6, 6, -6));
+    EXPECT_THAT(Cambers(rival), ElementsAre(0, 0, 0, 0)) << "the controller of a copy is not its wheels";
+    EXPECT_TRUE(rotation.Wheel(0).wheelTransform);
 }
 
 TEST_F(ModificationTest, OnlyThePlayersAndTheRivalsCarsTakeACamber) {
@@ -319,6 +327,41 @@ TEST(ModResourcePath, NamesEachKindsResourceWithTwoDigitIds) {
         {ModResourcePath(Mods::Spoiler, 20), "Mods/Spoiler/20"},
     };
     for (const auto& [made, expected] : cases) EXPECT_EQ(made, expected);
+}
+
+TEST_F(ModificationTest, AnOnlineRivalsCopyTurnsItsWheelsFromItsVelocity) {
+    Game().isMultiplayer = true;
+    Race(Database::Instance->allTracks.at(0));
+    ModPartsOnCar& rival = LoadCar(6, "Rival");
+    auto& rotation = rival.object.Get<MultiplayerWheelRotation>();
+    ASSERT_TRUE(rotation.IsEnabled()) << "on a copy in an online race";
+    rival.SetSavedModOnCar(6, Mods::Camber, 10);
+
+    // Sliding sideways faster than the steering's limit, forwards, and then backwards.
+    // As on a real copy, only the parts that show it are left running.
+    for (Component* component : rival.object.FindAll<Component>()) {
+        if (component != &rotation && component != &rival) component->SetEnabled(false);
+    }
+    RigidBody& body = rival.object.Get<RigidBody>();
+    body.isKinematic = true;
+    const Transform& frontCaliper = *rotation.Wheel(0).caliperTransform;
+    for (const float forward : {8.0f, -8.0f}) {
+        body.velocity = rival.object.transform.Rotation() * Vec3(3, 0, forward);
+        const Quat before = rotation.Wheel(2).wheelTransform->LocalRotation();
+        RunFrames(1);
+        const Vec3 steer = EulerAngles(Inverse(rival.object.transform.Rotation()) * frontCaliper.Rotation());
+        EXPECT_NEAR(DeltaAngle(0, steer.y), forward > 0 ? 40 : -40, 0.5f);
+        EXPECT_NE(rotation.Wheel(2).wheelTransform->LocalRotation(), before) << "the rear wheels spin";
+    }
+    Game().isMultiplayer = false;
+}
+
+TEST_F(ModificationTest, TheRivalsWheelRotationRestsOnEveryOtherCar) {
+    EXPECT_FALSE(LoadCar(0, "Rival").object.Get<MultiplayerWheelRotation>().IsEnabled()) << "in the menu";
+    Game().isMultiplayer = true;
+    Race(Database::Instance->allTracks.at(0));
+    EXPECT_FALSE(LoadCar(0).object.Get<MultiplayerWheelRotation>().IsEnabled()) << "the player's own car";
+    Game().isMultiplayer = false;
 }
 
 }  // namespace
