@@ -30,6 +30,7 @@
 #include "game/car/vehicle/vehicle_view_config.h"
 #include "game/car/vehicle/vehicle_visuals.h"
 #include "game/garage/mod_parts_on_car.h"
+#include "game/online/realtime/multiplayer_wheel_rotation.h"
 #include "game/race/drift/drift_manager.h"
 #include "game/race/rules/check_points.h"
 #include "scenes/cars/car_driver.h"
@@ -274,6 +275,7 @@ void AddDriving(SceneObject& car) {
     car.Add<VehicleLoadEvent>();
     car.Add<ScriptDisablerOnCar>();
     car.Add<ModPartsOnCar>();
+    car.Add<MultiplayerWheelRotation>();
     car.Add<VehicleVisuals>();
     car.Add<VehicleAudio>();
     // Smoke thickens within a couple of seconds of sliding: a drift is over long before the default six.
