@@ -232,6 +232,75 @@ TEST_F(CarFitTest, EveryCabinHoldsItsCockpitUnderTheRoofAndInsideTheSides) {
     }
 }
 
+/// Triangles in each part of a mesh.
+std::vector<std::size_t> PartSizes(const Mesh& mesh) {
+    std::vector<std::size_t> sizes;
+    for (const auto& part : mesh.parts) sizes.push_back(part.size() / 3);
+    return sizes;
+}
+
+TEST_F(CarFitTest, EachPieceOfADesignIsDrawnInItsOwnMaterials) {
+    const CarDesign kestrel = CarDesign::Load("Kestrel");
+    const std::vector<std::size_t> plain = PartSizes(CarDetails(kestrel));
+    const struct {
+        const char* piece;
+        std::function<void(CarDesign&)> apply;
+        std::vector<CarPart> parts;
+    } cases[] = {
+        {"over-fenders and their bolts",
+         [](CarDesign& car) {
+             car.arches.overFender = {0.04f, 0.12f};
+         },
+         {kPaint, kChrome, kTrim}},
+        {"splitter", [](CarDesign& car) { car.splitter = 0.06f; }, {kTrim}},
+        {"side intakes",
+         [](CarDesign& car) {
+             car.sideIntake = Patch{{-0.9f, 0.7f}, {0.4f, 0.12f}, 0.01f, 3};
+         },
+         {kWell, kPaint}},
+        {"pop-up lids",
+         [](CarDesign& car) {
+             car.popUpLamps = {0.3f, 0.25f};
+         },
+         {kTrim}},
+        {"tail lamp bar", [](CarDesign& car) { car.taillightBar = true; }, {kBrakeLamp}},
+        {"grille bars", [](CarDesign& car) { car.grilleBars = 6; }, {kChrome}},
+        {"tall diffuser",
+         [](CarDesign& car) {
+             car.diffuser = true;
+             car.diffuserFins = 7;
+             car.diffuserTop = 0.4f;
+         },
+         {kTrim}},
+    };
+    for (const auto& each : cases) {
+        CarDesign design = kestrel;
+        each.apply(design);
+        const Mesh details = CarDetails(design);
+        const std::vector<std::size_t> sizes = PartSizes(details);
+        ASSERT_EQ(sizes.size(), plain.size()) << each.piece;
+        for (const CarPart part : each.parts) EXPECT_GT(sizes[part], plain[part]) << each.piece << " in part " << part;
+        EXPECT_EQ(InvertedFaces(details), 0) << each.piece;
+    }
+
+    // The intake is a sheet let into the flank: seen from outside, not from within the body.
+    CarDesign intake = kestrel;
+    intake.sideIntake = Patch{{-0.9f, 0.7f}, {0.4f, 0.12f}, 0.01f, 3};
+    const Mesh details = CarDetails(intake);
+    const auto& well = details.parts[kWell];
+    int onFlank = 0, facingIn = 0;
+    for (std::size_t i = 0; i + 2 < well.size(); i += 3) {
+        const Vec3 a = details.vertices[well[i]].position, b = details.vertices[well[i + 1]].position,
+                   c = details.vertices[well[i + 2]].position;
+        const Vec3 middle = (a + b + c) / 3.0f;
+        if (std::abs(middle.x) < 0.6f) continue;
+        ++onFlank;
+        if (Cross(b - a, c - a).x * middle.x <= 0) ++facingIn;
+    }
+    EXPECT_GT(onFlank, 0);
+    EXPECT_EQ(facingIn, 0);
+}
+
 TEST_F(CarFitTest, BrokenDesignsAreCaught) {
     const CarDesign kestrel = CarDesign::Load("Kestrel");
     ASSERT_FALSE(TyreClash(kestrel));

@@ -39,6 +39,25 @@ TEST_F(CarModsTest, EveryRimHasTheSameTyreAndALighterFarLevel) {
     EXPECT_GE(designs.size(), 10u) << "the rims should look different from one another";
 }
 
+TEST_F(CarModsTest, NoSpokeReachesPastTheLipHoweverFarItLeans) {
+    // The lip's outermost edge, which the tyre's bead sits on.
+    const float lip = kRimReference.rimRadius + 0.0125f;
+    for (const float twist : {0.0f, 0.09f, 0.3f, 1.0f}) {
+        for (const float width : {0.02f, 0.065f}) {
+            for (const int level : {0, 1}) {
+                SCOPED_TRACE(fmt::format("twist {} width {} level {}", twist, width, level));
+                const Mesh wheel = CarWheel({.spokes = 5, .twist = twist, .spokeWidth = width}, level);
+                float reach = 0;
+                for (const std::uint32_t index : wheel.parts.at(kRimMetal)) {
+                    const Vec3 p = wheel.vertices[index].position;
+                    reach = std::max(reach, Length(Vec2(p.y, p.z)));
+                }
+                EXPECT_LT(reach, lip);
+            }
+        }
+    }
+}
+
 TEST_F(CarModsTest, SpoilersSitOnTheMountAndSpanAboutAMetre) {
     EXPECT_EQ(CarSpoiler(SpoilerStyle::None).TriangleCount(), 0u);
     for (const SpoilerStyle style : {SpoilerStyle::Lip, SpoilerStyle::Ducktail, SpoilerStyle::Wing,
@@ -53,6 +72,30 @@ TEST_F(CarModsTest, SpoilersSitOnTheMountAndSpanAboutAMetre) {
     for (const DataNode& row : Assets::ReadData("tables/cars.json")["cars"].Items()) {
         const CarDesign car = CarDesign::Load(row["name"].As<std::string>());
         EXPECT_THAT(SpoilerSpan(car), AllOf(Gt(0.8f), Lt(2 * car.halfWidth.At(car.spoilerMount.z)))) << car.name;
+    }
+}
+
+/// What of the mesh is of one part.
+Bounds PartBounds(const Mesh& mesh, std::size_t part) {
+    Bounds bounds;
+    for (const std::uint32_t index : mesh.parts.at(part)) bounds.Include(mesh.vertices[index].position);
+    return bounds;
+}
+
+TEST_F(CarModsTest, AWingStandsOnTheSurfaceAndIsHeldFromBelowOrAbove) {
+    const std::pair<SpoilerStyle, bool> cases[] = {
+        {SpoilerStyle::Wing, false}, {SpoilerStyle::GtWing, false}, {SpoilerStyle::SwanNeck, true}};
+    for (const auto& [style, isHeldFromAbove] : cases) {
+        SCOPED_TRACE(int(style));
+        const Mesh spoiler = CarSpoiler(style);
+        const Bounds wing = PartBounds(spoiler, kSpoilerCarbon), stands = PartBounds(spoiler, kSpoilerStands);
+        EXPECT_LT(stands.min.y, 0.005f) << "the feet are on the surface";
+        EXPECT_GT(wing.min.y, 0.1f) << "the wing is clear of it";
+        EXPECT_GE(stands.max.y, wing.min.y) << "the stands reach the wing";
+        if (isHeldFromAbove) {
+            EXPECT_GT(stands.max.y, wing.max.y - 0.01f) << "and hook over it";
+        }
+        EXPECT_FALSE(spoiler.parts.at(kSpoilerPlates).empty()) << "end plates";
     }
 }
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "art/car/car_body.h"
+#include "art/car/car_cockpit.h"
 #include "art/car/car_shape.h"
 #include "art/car/car_wheel.h"
 #include "art/mesh/finish.h"
@@ -43,9 +44,11 @@ TEST_F(CarArtTest, BodyIsWithinTheTriangleBudgetAndOfRealSize) {
     const Mesh body = CarBody(kestrel);
     EXPECT_THAT(body.TriangleCount(), AllOf(Ge(5000), Le(9000)));
     ASSERT_EQ(body.parts.size(), kPartCount);
-    for (const CarPart part : {kPaint, kGlass, kBrakeLamp, kHeadLamp, kTrim, kChrome, kInterior, kSuit}) {
+    for (const CarPart part : {kPaint, kGlass, kBrakeLamp, kHeadLamp, kTrim, kChrome, kInterior}) {
         EXPECT_FALSE(body.parts[part].empty()) << "part " << int(part);
     }
+    // The driver, posed as the car drives, is made apart from the body.
+    EXPECT_FALSE(CarCockpitRig(kestrel).torso.parts[kSuit].empty());
     const Vec3 size = CarShell(kestrel).GetBounds().Size();
     EXPECT_THAT(size, IsNear(Vec3(1.72f, 0.7f, 4.15f), 0.15f));
     EXPECT_NEAR(CarGlasshouse(kestrel).GetBounds().max.y, 1.29f, 0.015f);
@@ -145,6 +148,40 @@ TEST_F(CarArtTest, CockpitStaysUnderTheRoofAndInsideTheSides) {
         if (p.z > cabin.rearTop && p.z < cabin.windscreenTop && p.y > cabin.roof.At(p.z) - 0.05f) ++outside;
     }
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(CarArtTest, EveryCarsDriverSitsInsideItsCabinAndReachesTheWheelAndPedals) {
+    for (const DataNode& row : Assets::ReadData("tables/cars.json")["cars"].Items()) {
+        const auto name = row["name"].As<std::string>();
+        if (!Assets::Exists("cars/" + name + ".json")) continue;
+        SCOPED_TRACE(name);
+        const CarDesign design = CarDesign::Load(name);
+        const CarShape shape(design);
+        const CockpitRig rig = CarCockpitRig(design);
+        const auto inside = [&](Vec3 p, float margin) {
+            return std::abs(p.x) < shape.CabinFootX(p.z) - margin && p.y < design.cabin.roof.At(p.z) - margin &&
+                   p.y > design.cabin.floor;
+        };
+        for (const Vec3& joint : {rig.hips, rig.neck, rig.arms[0].root, rig.arms[1].root, rig.wheelCenter,
+                                  rig.shiftKnob, rig.gas, rig.clutch, rig.footRests[0]}) {
+            EXPECT_TRUE(inside(joint, 0.05f)) << joint.x << " " << joint.y << " " << joint.z;
+        }
+        EXPECT_TRUE(inside(rig.neck + Vec3(0, 0.3f, 0), 0)) << "the helmet clears the roof";
+        EXPECT_TRUE(inside(rig.wheelCenter + rig.wheelRotation * Vec3(0, rig.rimRadius + 0.02f, 0), 0))
+            << "the rim clears the windscreen";
+        // An arm's length ahead of the eyes, for the cockpit view.
+        EXPECT_GT(rig.wheelCenter.z - CarPointsOf(design).driverEyes.z, 0.5f);
+        // Each limb is long enough for its goal with the joint still bent.
+        for (int side = 0; side < 2; ++side) {
+            const float sign = side == 0 ? -1.0f : 1.0f;
+            const Vec3 grip = rig.wheelCenter + rig.wheelRotation * Vec3(sign * rig.rimRadius, 0, 0);
+            const CockpitLimb& arm = rig.arms[side];
+            EXPECT_GT(arm.upperLength + arm.lowerLength, Distance(arm.root, grip) * 1.02f);
+            const CockpitLimb& leg = rig.legs[side];
+            EXPECT_GT(leg.upperLength + leg.lowerLength, Distance(leg.root, side == 0 ? rig.footRests[0] : rig.gas));
+        }
+        EXPECT_GT(Distance(rig.arms[1].root, rig.shiftKnob), 0.2f);
+    }
 }
 
 TEST_F(CarArtTest, WheelLevelsShareTheirRadiusAndTheFarOneIsLighter) {

@@ -6,6 +6,8 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/flare.h"
 #include "engine/render/lod_group.h"
+#include "engine/render/particle_system.h"
+#include "game/car/damage/vehicle_damage.h"
 #include "game/car/effects/car_dressing.h"
 #include "game/car/vehicle/vehicle_controller.h"
 #include "game/car/vehicle/vehicle_view_config.h"
@@ -147,6 +149,21 @@ TEST_F(CarTemplateTest, SettlesOnItsWheelsAtRideHeight) {
         ASSERT_TRUE(hit) << name;
         EXPECT_NEAR(hit->force, 300 * 9.81f, 60) << name;
     }
+}
+
+TEST_F(CarTemplateTest, EachPipeHasAFlameOutOfTheBackAndTheBodyTakesDents) {
+    SceneObject& car = MakeCar();
+    RunFrames(1);
+    SceneObject& exhaust = car.Child("Exhaust");
+    EXPECT_EQ(exhaust.Get<ExhaustFire>().ExhaustCount(), int(exhaust.Children().size()));
+    for (const SceneObject* pipe : exhaust.Children()) {
+        const auto& flame = pipe->Child("Flame").Get<ParticleSystem>();
+        EXPECT_FALSE(flame.isEmitting);
+        EXPECT_LT(flame.transform.Forward().z, -0.99f);
+    }
+    const auto& damage = car.Get<VehicleDamage>();
+    ASSERT_EQ(damage.meshes.size(), 1u);
+    EXPECT_EQ(damage.meshes[0].Get(), &car.Child("Body/body").Get<MeshRenderer>());
 }
 
 TEST_F(CarTemplateTest, OnlyCarsWithADesignAreServed) {

@@ -93,9 +93,13 @@ void Draw(benchmark::State& state, Quality quality, bool isGraded) {
     Screen::Resize(1280, 720);
     OffscreenDisplay display;
     Quality::Current() = quality;
+    // The time to hand the frame over, which on a software renderer includes setting its triangles up.
+    std::vector<double> handovers;
     const auto draw = [&] {
         const auto start = std::chrono::steady_clock::now();
         engine.Draw();
+        handovers.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         display.Finish();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
@@ -114,12 +118,16 @@ void Draw(benchmark::State& state, Quality quality, bool isGraded) {
     state.counters["firstMs"] = draw();
 
     std::vector<double> times;
+    handovers.clear();
     for (auto _ : state) times.push_back(draw());
     std::ranges::sort(times);
+    std::ranges::sort(handovers);
+    state.counters["handoverMs"] = handovers[handovers.size() / 2];
     state.counters["leastMs"] = times.front();
     state.counters["medianMs"] = times[times.size() / 2];
     state.counters["calls"] = Graphics::Get().LastFrame().drawCalls;
     state.counters["triangles"] = Graphics::Get().LastFrame().triangles;
+    state.counters["culledTriangles"] = Graphics::Get().LastFrame().culledTriangles;
 }
 
 void Configure(benchmark::internal::Benchmark* run) {

@@ -60,13 +60,15 @@ WheelDesign WheelDesign::FromData(const DataNode& data) {
 }
 
 ArchDesign ArchDesign::FromData(const DataNode& data) {
-    data.AllowOnly({"halfLength", "gap", "flare", "flareSpread", "rearFlare"});
+    data.AllowOnly({"halfLength", "gap", "flare", "flareSpread", "rearFlare", "overFender"});
     ArchDesign arches;
     data.Read("halfLength", arches.halfLength);
     data.Read("gap", arches.gap);
     data.Read("flare", arches.flare);
     data.Read("flareSpread", arches.flareSpread);
     data.Read("rearFlare", arches.rearFlare);
+    data.Read("overFender", arches.overFender);
+    if (arches.overFender.x < 0 || arches.overFender.y < 0) data["overFender"].Fail("expected sizes of 0 or more");
     return arches;
 }
 
@@ -115,12 +117,24 @@ CarDesign CarDesign::FromData(const DataNode& data) {
     car.taillight = data["taillight"].As<Patch>();
     car.grille = data["grille"].As<Patch>();
     car.plate = data["plate"].As<Patch>();
+    data.Read("grilleSlats", car.grilleSlats);
+    data.Read("grilleBars", car.grilleBars);
+    if (car.grilleSlats < 0) data["grilleSlats"].Fail("expected 0 or more");
+    if (car.grilleBars < 0) data["grilleBars"].Fail("expected 0 or more");
     data.Read("frontBumper", car.frontBumper);
     data.Read("rearBumper", car.rearBumper);
     data.Read("bumperWrap", car.bumperWrap);
     data.Read("paintedBumpers", car.paintedBumpers);
     data.Read("tailPanel", car.tailPanel);
     data.Read("diffuser", car.diffuser);
+    data.Read("diffuserFins", car.diffuserFins);
+    if (car.diffuserFins < 1) data["diffuserFins"].Fail("expected 1 or more");
+    data.Read("diffuserTop", car.diffuserTop);
+    data.Read("splitter", car.splitter);
+    data.Read("skirts", car.skirts);
+    data.Read("taillightBar", car.taillightBar);
+    data.Read("popUpLamps", car.popUpLamps);
+    if (data.Has("sideIntake")) car.sideIntake = data["sideIntake"].As<Patch>();
     data.Read("sideStrip", car.sideStrip);
     data.Read("bonnetLine", car.bonnetLine);
     data.Read("doorLines", car.doorLines);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,10 @@ struct ArchDesign {
     /// The rear flare, where the haunches stand out further than the front wings; below 0, as the front.
     float rearFlare = -1;
 
+    /// Bolt-on over-fenders round each opening: how far their lip stands out beyond the skin and how wide a band they
+    /// make round the arch; 0 for none.
+    Vec2 overFender{0, 0};
+
     float FlareOf(bool isFront) const { return isFront || rearFlare < 0 ? flare : rearFlare; }
 
     static ArchDesign FromData(const DataNode& data);
@@ -124,6 +129,9 @@ struct CarDesign {
     Patch taillight;
     Patch grille;
     Patch plate;
+    /// Chrome slats across the grille, and bars up it.
+    int grilleSlats = 4;
+    int grilleBars = 0;
     /// Height and thickness (y, z) of the bumpers, and how far they wrap round the corners.
     Vec2 frontBumper{0.34f, 0.1f};
     Vec2 rearBumper{0.36f, 0.1f};
@@ -132,8 +140,21 @@ struct CarDesign {
     bool paintedBumpers = false;
     /// A black panel across the tail between the lamps.
     bool tailPanel = true;
-    /// Black fins under the rear bumper.
+    /// Black fins under the rear bumper, how many, and the height their tops reach; 0 tucks them under the bumper.
     bool diffuser = false;
+    int diffuserFins = 5;
+    float diffuserTop = 0;
+    /// How far a black lip reaches forward under the front bumper; 0 for none.
+    float splitter = 0;
+    /// Deep skirts along the sills between the arches, standing out as far as the over-fenders, rather than a thin
+    /// sill.
+    bool skirts = false;
+    /// A lit strip across the tail joining the rear lamps.
+    bool taillightBar = false;
+    /// Lids of lamps that fold up out of the bonnet, drawn as shut lines over each headlamp: length and width.
+    Vec2 popUpLamps{0, 0};
+    /// A slatted intake in each flank behind the doors: its middle (z, y) and its length and height.
+    std::optional<Patch> sideIntake;
     /// Heights of the side's rubbing strip and its thickness.
     Vec2 sideStrip{0.55f, 0.05f};
     /// z of the bonnet's rear edge and of the doors' front and rear edges.

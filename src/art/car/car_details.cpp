@@ -132,7 +132,7 @@ bool IsRound(const Patch& patch) {
 /// A flat lamp or badge: a rounded slab facing along z, or a disc facing along y.
 Mesh Slab(const Patch& patch, float depth) {
     if (IsRound(patch)) {
-        return Cylinder(std::min(patch.size.x, patch.size.y) / 2, depth, 16);
+        return Cylinder(std::min(patch.size.x, patch.size.y) / 2, depth, 14);
     }
     return BevelledBox({patch.size.x, patch.size.y, depth}, std::min(patch.radius, depth / 2));
 }
@@ -203,13 +203,24 @@ void AddLamps(MeshBuilder& mesh, const CarShape& shape) {
     for (const Patch& lamp : LampsOf(design.taillight)) {
         mesh.part = kBrakeLamp;
         AddSlab(mesh, shape, lamp, false, 0.012f, 0.02f, true);
-        if (IsRound(lamp)) continue;
-        // Ribs across each lens, so that the lamps read as lamps from a chase camera's distance.
+        if (IsRound(lamp) || lamp.size.y < 0.09f) continue;
+        // Ribs across each lens, so that the lamps read as lamps from a chase camera's distance; a slim one reads
+        // without.
         mesh.part = kTrim;
         for (const float at : {-1.0f / 6, 1.0f / 6}) {
             AddOnSkin(mesh, shape, Box({lamp.size.x - 0.03f, 0.008f, 0.006f}),
                       {lamp.center.x, lamp.center.y + at * lamp.size.y}, false, 0.022f, true);
         }
+    }
+    if (design.taillightBar) {
+        mesh.part = kBrakeLamp;
+        Patch bar = design.taillight;
+        bar.count = 1;
+        bar.center.x = 0;
+        bar.size = {2 * (design.taillight.center.x - design.taillight.size.x / 2) - 0.2f,
+                    std::min(0.035f, design.taillight.size.y * 0.4f)};
+        bar.radius = std::min(bar.radius, bar.size.y / 2 - 0.001f);
+        AddSlab(mesh, shape, bar, false, 0.01f, 0.02f, false);
     }
     // The indicator and reversing lamp inboard of each tail lamp.
     mesh.part = kHeadLamp;
@@ -228,11 +239,17 @@ void AddGrilleAndPlates(MeshBuilder& mesh, const CarShape& shape) {
     mesh.part = kWell;
     AddSlab(mesh, shape, design.grille, true, 0, 0.02f, false);
     mesh.part = kChrome;
-    const int slats = 4;
+    const int slats = design.grilleSlats, bars = design.grilleBars;
     for (int i = 0; i < slats; ++i) {
-        const float y = design.grille.center.y + design.grille.size.y * ((float(i) + 0.5f) / slats - 0.5f);
+        const float y = design.grille.center.y + design.grille.size.y * ((float(i) + 0.5f) / float(slats) - 0.5f);
         AddOnSkin(mesh, shape, BevelledBox({design.grille.size.x - 0.02f, 0.012f, 0.012f}, 0.004f), {0, y}, true,
                   0.015f, false);
+    }
+    // Bars stand a little behind the slats, so that where they cross the slats stay whole.
+    const Mesh bar = Box({0.01f, design.grille.size.y - 0.02f, 0.01f});
+    for (int i = 0; i < bars; ++i) {
+        const float x = design.grille.size.x * ((float(i) + 0.5f) / float(bars) - 0.5f);
+        AddOnSkin(mesh, shape, bar, {x, design.grille.center.y}, true, 0.011f, false);
     }
     mesh.part = kHeadLamp;
     mesh.color = Color::Hex(0xE8E8E0);
@@ -250,13 +267,159 @@ void AddDiffuser(MeshBuilder& mesh, const CarShape& shape) {
     const CarDesign& design = shape.design;
     if (!design.diffuser) return;
     const float rear = shape.Rear(), width = shape.HalfWidth(rear) * 1.3f;
-    const float top = design.rearBumper.x - 0.07f, bottom = design.bottom.At(rear) - 0.04f;
+    const bool isTall = design.diffuserTop > 0;
+    const float top = isTall ? design.diffuserTop : design.rearBumper.x - 0.07f;
+    // A tall one drops to the floor ahead of the tail and reaches out behind the bumper, with a black valance behind
+    // its fins.
+    const float bottom = isTall ? design.bottom.At(rear + 0.45f) + 0.02f : design.bottom.At(rear) - 0.04f;
+    const float reach = isTall ? 0.12f : 0;
     mesh.part = kTrim;
-    mesh.Add(BevelledBox({width, 0.025f, 0.4f}, 0.008f), {0, bottom + 0.01f, rear + 0.16f});
-    for (int i = -2; i <= 2; ++i) {
-        mesh.Add(BevelledBox({0.012f, top - bottom, 0.3f}, 0.004f),
-                 {float(i) * width / 5.5f, 0.5f * (top + bottom), rear + 0.1f});
+    mesh.Add(BevelledBox({width, 0.025f, 0.4f + reach}, 0.008f), {0, bottom + 0.01f, rear + 0.16f - 0.5f * reach});
+    if (isTall) {
+        const float valanceTop = design.rearBumper.x - 0.06f;
+        mesh.Add(Box({width, valanceTop - bottom, 0.04f}), {0, 0.5f * (valanceTop + bottom), rear + 0.04f});
     }
+    const int fins = design.diffuserFins;
+    for (int i = 0; i < fins; ++i) {
+        const float x = fins == 1 ? 0 : (float(i) / float(fins - 1) - 0.5f) * width * 0.73f;
+        // A tall diffuser's fins stand proud of the tail, the outer ones shorter as the bumper rounds away.
+        const float fall = isTall ? 0.06f * Square(2 * x / width) : 0;
+        const float finTop = top - fall;
+        mesh.Add(Box({0.014f, finTop - bottom, 0.3f + reach}),
+                 {x, 0.5f * (finTop + bottom), rear + 0.1f - 0.5f * reach});
+    }
+}
+
+/// Where the side skin stands at height y of station z, for a y between the shoulder and the lower edge.
+Vec3 SkinPointAt(const CarShape& shape, float z, float y) {
+    const float top = shape.design.belt.At(z) - shape.design.shoulderRadius;
+    return shape.SidePoint(z, InverseLerp(top, shape.LowerEdge(z), y));
+}
+
+/// A bolt-on fender round each wheel opening: a band that rises off the skin and stands out to a square lip over the
+/// tyre, held on by bolts along it.
+void AddOverFenders(MeshBuilder& mesh, const CarShape& shape) {
+    const CarDesign& design = shape.design;
+    const float out = design.arches.overFender.x, band = design.arches.overFender.y;
+    if (out <= 0 || band <= 0) return;
+    constexpr float kRoundness = 2.6f;
+    constexpr int kSteps = 12, kBolts = 3;
+    const float half = design.arches.halfLength, crown = design.wheels.radius * 2 + design.arches.gap;
+    MeshBuilder sides;
+    for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
+        std::vector<Section> sections;
+        std::vector<Vec3> bolts, seam;
+        for (int i = 0; i <= kSteps; ++i) {
+            // Round the opening's superellipse from its rear foot over the crown to its front foot, stopping where
+            // the sill's skirt or the bumper takes over.
+            constexpr float kFoot = 8;
+            const float angle = Radians(kFoot + (180 - 2 * kFoot) * float(i) / kSteps);
+            const float c = std::cos(angle), s = std::sin(angle);
+            const float along = -(c < 0 ? -1.0f : 1.0f) * std::pow(std::abs(c), 2 / kRoundness);
+            const float up = std::pow(s, 2 / kRoundness);
+            const float z = axle + half * along, bottom = design.bottom.At(z);
+            const float height = crown - bottom, y = bottom + height * up;
+            // Out from the opening in the side's plane, along the superellipse's normal.
+            const Vec2 normal =
+                Normalized(Vec2(std::pow(std::abs(along), kRoundness - 1) * (along < 0 ? -1.0f : 1.0f) / half,
+                                std::pow(up, kRoundness - 1) / height));
+            const Vec2 lip{z, y}, outer = lip + normal * band, ridge = lip + normal * 0.035f;
+            const float lipX = SkinPointAt(shape, lip.x, std::max(lip.y, bottom + 0.005f)).x;
+            const float outerX = SkinPointAt(shape, outer.x, std::max(outer.y, design.bottom.At(outer.x) + 0.005f)).x;
+            const float ridgeX = Lerp(lipX, outerX, 0.035f / band);
+            // Clockwise round the inside, looking from the rear foot towards the front one.
+            sections.push_back({
+                {lipX, lip.y, lip.x},
+                {lipX + out, lip.y, lip.x},
+                {ridgeX + out, ridge.y, ridge.x},
+                {outerX - 0.006f, outer.y, outer.x},
+            });
+            if (i > 0 && i < kSteps && i % (kSteps / (kBolts + 1)) == 0) {
+                const Vec2 at = lip + normal * 0.018f;
+                bolts.push_back({lipX + out + 0.002f, at.y, at.x});
+            }
+            seam.push_back({outerX - 0.004f, outer.y, outer.x});
+        }
+        sides.part = kPaint;
+        sides.Add(Loft(sections, {.around = Ends::Closed, .hasCaps = true, .creaseAngle = 35}));
+        sides.part = kChrome;
+        for (const Vec3& at : bolts) sides.Add(Box({0.01f, 0.022f, 0.022f}), at);
+        // The dark line where the fender's edge meets the body, which tells it from a flare pressed in the skin.
+        AddLine(sides, seam, std::vector<Vec3>(seam.size(), Vec3(1, 0, 0)));
+    }
+    // The pieces carry their own parts.
+    mesh.part = 0;
+    mesh.Add(WithMirrorImage(sides.Take()));
+}
+
+/// A black blade under the front bumper that follows the nose in plan and reaches out beyond it.
+void AddSplitter(MeshBuilder& mesh, const CarShape& shape) {
+    const CarDesign& design = shape.design;
+    if (design.splitter <= 0) return;
+    const float front = shape.Front(), y = design.bottom.At(front - 0.2f) + 0.01f;
+    const float cornerX = shape.HalfWidth(front - 0.25f) - 0.02f;
+    std::vector<Vec3> path;
+    for (int i = 0; i <= 6; ++i) {
+        const float x = cornerX * float(i) / 6;
+        const float z = shape.SkinZ(x, y + 0.04f, true);
+        path.push_back({x, y, z - 0.12f});
+    }
+    std::ranges::reverse(path);
+    const float halfDepth = 0.12f + design.splitter;
+    const Outline profile{{-halfDepth, -0.0125f}, {-halfDepth, 0.0125f}, {halfDepth, 0.0125f}, {halfDepth, -0.0125f}};
+    mesh.part = kTrim;
+    mesh.Add(WithMirrorImage(Sweep(profile, path, {.around = Ends::Closed, .hasCaps = true, .creaseAngle = 50})));
+}
+
+/// Slatted black intakes let into the flanks.
+void AddSideIntakes(MeshBuilder& mesh, const CarShape& shape) {
+    if (!shape.design.sideIntake) return;
+    const Patch& intake = *shape.design.sideIntake;
+    const float from = intake.center.x - intake.size.x / 2, to = intake.center.x + intake.size.x / 2;
+    const float low = intake.center.y - intake.size.y / 2, high = intake.center.y + intake.size.y / 2;
+    // Its front edge leans back, as the air is drawn in along the flank.
+    const auto pointAt = [&](Vec2 uv) {
+        const float y = Lerp(low, high, uv.y);
+        const float z = Lerp(from, to - 0.35f * intake.size.y * uv.y, uv.x);
+        Vec3 p = SkinPointAt(shape, z, y);
+        p.x += 0.004f;
+        return p;
+    };
+    MeshBuilder half;
+    half.part = kWell;
+    half.Add(Grid(4, 2, pointAt));
+    half.part = kPaint;
+    const int slats = std::max(2, intake.count);
+    for (int k = 1; k < slats; ++k) {
+        const float v = float(k) / float(slats);
+        std::vector<Vec3> path;
+        for (int i = 0; i <= 6; ++i) path.push_back(pointAt({float(i) / 6, v}) + Vec3(0.006f, 0, 0));
+        half.Add(Sweep(Outline{{-0.006f, -0.006f}, {-0.006f, 0.006f}, {0.006f, 0.006f}, {0.006f, -0.006f}}, path,
+                       {.around = Ends::Closed, .hasCaps = true, .creaseAngle = 50}));
+    }
+    mesh.part = 0;
+    mesh.Add(WithMirrorImage(half.Take()));
+}
+
+/// The shut lines round each folded-down lamp's lid, on the bonnet over the headlamp.
+void AddPopUpLids(MeshBuilder& mesh, const CarShape& shape) {
+    const Vec2 size = shape.design.popUpLamps;
+    if (size.x <= 0 || size.y <= 0) return;
+    const float x = shape.design.headlight.center.x, front = shape.Front() - 0.12f, rear = front - size.x;
+    MeshBuilder half;
+    const Vec2 corners[] = {
+        {x - size.y / 2, rear}, {x - size.y / 2, front}, {x + size.y / 2, front}, {x + size.y / 2, rear}};
+    for (int side = 0; side < 4; ++side) {
+        std::vector<Vec3> points, outward;
+        for (int i = 0; i <= 3; ++i) {
+            const Vec2 at = Lerp(corners[side], corners[(side + 1) % 4], float(i) / 3);
+            points.push_back({at.x, shape.TopAt(at.y, at.x), at.y});
+            outward.push_back(kUp);
+        }
+        AddLine(half, points, outward);
+    }
+    mesh.part = 0;
+    mesh.Add(WithMirrorImage(half.Take()));
 }
 
 /// Black sills and a rubbing strip between the arches.
@@ -271,7 +434,17 @@ void AddSideTrim(MeshBuilder& mesh, const CarShape& shape) {
         mesh.Add(part, at);
         mesh.Add(part, {-at.x, at.y, at.z});
     };
-    both(BevelledBox({0.05f, 0.07f, length}, 0.02f), {sill.x - 0.01f, design.bottom.At(middle) + 0.035f, middle});
+    if (design.skirts) {
+        // Out to the over-fenders' feet, which close its ends.
+        const float reach = design.arches.overFender.y;
+        const float skirtLength = length + 2 * std::max(0.0f, reach - 0.04f);
+        const float skirtMiddle = middle;
+        const float out = std::max(0.03f, 0.6f * design.arches.overFender.x);
+        both(BevelledBox({0.06f + out, 0.11f, skirtLength}, 0.02f),
+             {sill.x - 0.03f + 0.5f * out, design.bottom.At(middle) + 0.045f, skirtMiddle});
+    } else {
+        both(BevelledBox({0.05f, 0.07f, length}, 0.02f), {sill.x - 0.01f, design.bottom.At(middle) + 0.035f, middle});
+    }
     const float stripT =
         InverseLerp(design.belt.At(middle) - design.shoulderRadius, shape.LowerEdge(middle), design.sideStrip.x);
     const Vec3 strip = shape.SidePoint(middle, stripT);
@@ -314,9 +487,9 @@ void AddExhausts(MeshBuilder& mesh, const CarShape& shape) {
     const float y = design.rearBumper.x - 0.12f;
     for (const float x : design.exhausts) {
         mesh.part = kChrome;
-        mesh.Add(Cylinder(design.exhaustRadius, 0.22f, 14), {x, y, shape.Rear() + 0.06f}, along);
+        mesh.Add(Cylinder(design.exhaustRadius, 0.22f, 12), {x, y, shape.Rear() + 0.06f}, along);
         mesh.part = kWell;
-        mesh.Add(Cylinder(design.exhaustRadius * 0.75f, 0.2f, 14), {x, y, shape.Rear() + 0.055f}, along);
+        mesh.Add(Cylinder(design.exhaustRadius * 0.75f, 0.2f, 12), {x, y, shape.Rear() + 0.055f}, along);
     }
 }
 
@@ -335,6 +508,10 @@ Mesh CarDetails(const CarDesign& design) {
     AddMirrors(mesh, shape);
     AddExhausts(mesh, shape);
     AddDiffuser(mesh, shape);
+    AddOverFenders(mesh, shape);
+    AddSplitter(mesh, shape);
+    AddSideIntakes(mesh, shape);
+    AddPopUpLids(mesh, shape);
     Mesh details = mesh.Take();
     details.parts.resize(kPartCount);
     return details;

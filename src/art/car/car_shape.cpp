@@ -194,10 +194,11 @@ std::vector<float> CarShape::Stations(float spacing) const {
         stations.push_back(Front() - in);
     }
     for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) {
-        // Evenly round the opening's superellipse, so that its edge shows no long straight pieces.
-        constexpr int kArchSteps = 6;
-        for (int k = -kArchSteps; k <= kArchSteps; ++k) {
-            const float angle = Radians(90 * float(std::abs(k)) / kArchSteps);
+        // Evenly round the opening's superellipse, so that its edge shows no long straight pieces; fewer where a
+        // bolt-on fender covers the edge.
+        const int archSteps = design.arches.overFender.x > 0 ? 4 : 6;
+        for (int k = -archSteps; k <= archSteps; ++k) {
+            const float angle = Radians(90 * float(std::abs(k)) / float(archSteps));
             const float along = std::pow(std::sin(angle), 2 / kArchRoundness);
             stations.push_back(axle + (k < 0 ? -half : half) * along);
         }

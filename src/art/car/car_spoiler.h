@@ -12,11 +12,11 @@ namespace polvera::art {
 
 enum class SpoilerStyle { None, Lip, Ducktail, Wing, GtWing, SwanNeck };
 
-enum SpoilerPart : std::size_t { kSpoilerCarbon, kSpoilerPlates, kSpoilerPartCount };
+enum SpoilerPart : std::size_t { kSpoilerCarbon, kSpoilerPlates, kSpoilerStands, kSpoilerPartCount };
 
 /// Empty for None.
 Mesh CarSpoiler(SpoilerStyle style);
-/// Named "carbon", "plates".
+/// Named "carbon", "plates", "stands".
 std::vector<MaterialPtr> CarSpoilerMaterials();
 
 /// How wide the car is where its spoiler sits, in metres: the roof's width on a hatch, the boot's on a saloon.

@@ -70,6 +70,14 @@ Mesh Spoke(const RimStyle& style, float angle, float lean, float from, float wid
     for (int i = 0; i <= 6; ++i) path.push_back(SpokePoint(Lerp(from, 1.0f, float(i) / 6), angle, lean, style.dish));
     Mesh spoke = Sweep(RoundedRectangle({width, style.spokeDepth}, std::min(width, style.spokeDepth) * 0.35f, 1), path,
                        {.around = Ends::Closed, .creaseAngle = 60});
+    // A leaning spoke's end turns with it, and its outer corner would reach through the lip into the tyre: it is
+    // trimmed to meet the barrel on a circle instead.
+    for (Vertex& vertex : spoke.vertices) {
+        const Vec2 across{vertex.position.x, vertex.position.z};
+        const float radius = Length(across);
+        if (radius > kSpokeEnd)
+            vertex.position = {across.x * kSpokeEnd / radius, vertex.position.y, across.y * kSpokeEnd / radius};
+    }
     return spoke;
 }
 
@@ -141,9 +149,14 @@ void AddFarFace(MeshBuilder& mesh, const RimStyle& style, int segments) {
     } else {
         const int spokes = style.spokes * (style.laced || style.split > 0 ? 2 : 1);
         const float width = style.spokeWidth * (style.split > 0 ? 0.7f : 1.0f);
+        // Straight from the hub to where the near level's spoke meets the lip, so that a twist stays a twist.
+        const Vec3 inner = SpokePoint(0, 0, style.twist, 0), outer = SpokePoint(1, 0, style.twist, 0);
+        const float length = Distance(inner, outer), lean = Degrees(std::atan2(outer.x - inner.x, outer.z - inner.z));
         for (int i = 0; i < spokes; ++i) {
+            const float sign = style.laced && i % 2 == 1 ? -1.0f : 1.0f;
             const auto turned = mesh.At({}, Euler(0, 360 * float(i) / float(spokes), 0));
-            mesh.Add(Box({width, 0.024f, kLip - 0.06f}), {0, kFace - 0.02f - style.dish / 2, 0.5f * (kLip + 0.06f)});
+            const auto leaning = mesh.At({sign * inner.x, 0, inner.z}, Euler(0, sign * lean, 0));
+            mesh.Add(Box({width, 0.024f, length}), {0, kFace - 0.02f - style.dish / 2, length / 2});
         }
     }
     mesh.color = kWhite;

@@ -17,6 +17,8 @@ class Pipeline;
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Left out before drawing, since they faced away.
+    int culledTriangles = 0;
 };
 
 /// Draws a frame: the cameras with targets, the camera that has the screen, then the interface.

@@ -53,6 +53,56 @@ void Mesh::Draw(std::size_t part) const {
                    reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
 }
 
+int Mesh::DrawFacing(std::size_t part, Vec3 eye) const {
+    // Sorting pays for a part of many triangles that stays as it is, and not for one that changes in every frame.
+    constexpr std::size_t kLeastTriangles = 64;
+    constexpr int kDrawsBeforeSorting = 2;
+    if (!isUploaded || !vertexArray) Upload();
+    facing.resize(parts.size());
+    Facing& each = facing[part];
+    if (each.clusters.empty()) {
+        if (parts[part].size() / 3 < kLeastTriangles || ++each.draws < kDrawsBeforeSorting) {
+            Draw(part);
+            return int(parts[part].size() / 3);
+        }
+        each.indices = parts[part];
+        each.clusters = SortIntoFacingClusters(vertices, each.indices);
+        each.vertexArray = gl::NewVertexArray();
+        each.indexBuffer = gl::NewBuffer();
+    }
+    std::vector<bool> shows(each.clusters.size());
+    for (std::size_t i = 0; i < shows.size(); ++i) shows[i] = !each.clusters[i].FacesAwayFrom(eye);
+
+    // The eye moves in most frames, but a static camera, or the second draw of a part, reuses the copy.
+    if (shows != each.shown) {
+        std::vector<std::uint32_t> indices;
+        indices.reserve(each.indices.size());
+        for (std::size_t i = 0; i < shows.size(); ++i) {
+            if (!shows[i]) continue;
+            const auto from = each.indices.begin() + each.clusters[i].first;
+            indices.insert(indices.end(), from, from + each.clusters[i].count);
+        }
+        Point(each.vertexArray, each.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                     GL_STREAM_DRAW);
+        each.shown = std::move(shows);
+        each.triangles = int(indices.size() / 3);
+    }
+    glBindVertexArray(each.vertexArray.Id());
+    glDrawElements(GL_TRIANGLES, GLsizei(each.triangles * 3), GL_UNSIGNED_INT, nullptr);
+    return each.triangles;
+}
+
+void Mesh::Point(const GpuHandle& array, const GpuHandle& indices) const {
+    glBindVertexArray(array.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+    Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    Attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+    Attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+    Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
+}
+
 void Mesh::Upload() const {
     const GLenum usage = vertexArray ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     if (!vertexArray) {
@@ -60,17 +110,13 @@ void Mesh::Upload() const {
         vertexBuffer = gl::NewBuffer();
         indexBuffer = gl::NewBuffer();
     }
-    glBindVertexArray(vertexArray.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), usage);
-    Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    Attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-    Attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
-    Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    Point(vertexArray, indexBuffer);
+    facing.clear();
 
     std::vector<std::uint32_t> indices;
     for (const auto& part : parts) indices.insert(indices.end(), part.begin(), part.end());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(), usage);
     isUploaded = true;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/bounds.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/facing_clusters.h"
 #include "engine/render/gpu.h"
 
 namespace polvera {
@@ -33,14 +34,29 @@ public:
 
     /// For the renderer: brings the device's copy up to date and draws one part.
     void Draw(std::size_t part) const;
+    /// The same, leaving out the triangles that face away from the eye, which is in the mesh's space, by clusters that
+    /// are sorted once the part has been drawn unchanged. Gives the number of triangles drawn.
+    int DrawFacing(std::size_t part, Vec3 eye) const;
 
 private:
+    /// A part's triangles sorted into clusters, those that it last showed, and a copy of theirs on the device.
+    struct Facing {
+        int draws = 0;
+        std::vector<std::uint32_t> indices;
+        std::vector<FacingCluster> clusters;
+        std::vector<bool> shown;
+        int triangles = 0;
+        GpuHandle vertexArray, indexBuffer;
+    };
+
     void Upload() const;
+    void Point(const GpuHandle& vertexArray, const GpuHandle& indices) const;
 
     mutable Bounds bounds;
     mutable bool hasBounds = false;
     mutable bool isUploaded = false;
     mutable GpuHandle vertexArray, vertexBuffer, indexBuffer;
+    mutable std::vector<Facing> facing;  // by part
 };
 
 }  // namespace polvera

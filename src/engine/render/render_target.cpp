@@ -43,8 +43,13 @@ void CubeTarget::Bind() {
 void CubeTarget::BindForDrawing(CubeFace face) {
     if (!texture) {
         texture = gl::NewClampedTexture(GL_TEXTURE_CUBE_MAP);
-        glTexStorage2D(GL_TEXTURE_CUBE_MAP, GLsizei(std::bit_width(unsigned(size))), GL_RGBA8, size, size);
-        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        const bool isSmooth = filterMode == FilterMode::Bilinear;
+        glTexStorage2D(GL_TEXTURE_CUBE_MAP, hasMipMaps ? GLsizei(std::bit_width(unsigned(size))) : 1, GL_RGBA8, size,
+                       size);
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER,
+                        hasMipMaps ? (isSmooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST)
+                                   : (isSmooth ? GL_LINEAR : GL_NEAREST));
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, isSmooth ? GL_LINEAR : GL_NEAREST);
         framebuffer = gl::NewFramebuffer();
         drawnFaces = 0;
     }
@@ -53,7 +58,7 @@ void CubeTarget::BindForDrawing(CubeFace face) {
                            texture.Id(), 0);
     glViewport(0, 0, size, size);
     drawnFaces |= 1 << int(face);
-    hasStaleMipMaps = true;
+    hasStaleMipMaps = hasMipMaps;
 }
 
 }  // namespace polvera

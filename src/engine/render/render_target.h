@@ -31,14 +31,26 @@ private:
     GpuHandle texture, framebuffer;
 };
 
+/// How a texture is read between its pixels.
+enum class FilterMode { Point, Bilinear };
+
 /// Six pictures of the surroundings of a point, for reflections.
 class CubeTarget {
 public:
-    explicit CubeTarget(int size, int antiAliasing = 0) : size(std::max(size, 1)), antiAliasing(antiAliasing) {}
+    /// The colour format, 8 bits a channel.
+    static constexpr const char* kFormatName = "RGBA8";
+
+    /// Without mip maps a rough surface mirrors as sharply as a smooth one.
+    explicit CubeTarget(int size, int antiAliasing = 0, FilterMode filterMode = FilterMode::Bilinear,
+                        bool hasMipMaps = true)
+        : size(std::max(size, 1)), antiAliasing(antiAliasing), filterMode(filterMode), hasMipMaps(hasMipMaps) {}
 
     /// An edge, in pixels.
     const int size;
     const int antiAliasing;
+    const FilterMode filterMode;
+    /// Made again from the faces whenever they have been drawn.
+    const bool hasMipMaps;
 
     /// Whether every face has been drawn.
     bool IsComplete() const { return texture && drawnFaces == (1 << kCubeFaceCount) - 1; }

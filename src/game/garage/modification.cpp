@@ -17,6 +17,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/strings.h"
 #include "game/garage/mod_parts_on_car.h"
+#include "game/online/realtime/multiplayer_wheel_rotation.h"
 
 namespace polvera {
 namespace {
@@ -96,10 +97,6 @@ void Mod_Color_SO::ApplyMod(ModPartsOnCar& modPartsOnCar) const {
     body.Slot(Material::kMainTexture).texture = texture.texture;
     body.Slot(Material::kMainTexture).scale = texture.scale;
     body.Set(Material::kColor, paint->Get(Material::kColor, kWhite));
-    // The finish, solid, metallic or pearl, is the paint's as much as its colour is.
-    for (const char* finish : {"_Metallic", "_Smoothness"}) {
-        if (paint->properties.contains(finish)) body.Set(finish, paint->Get<float>(finish));
-    }
 }
 
 void Mod_Caliper_Color_SO::ApplyMod(ModPartsOnCar& modPartsOnCar) const {
@@ -157,12 +154,17 @@ Mod_Camber_SO::Mod_Camber_SO(const DataNode& row) : CamberModification(row) {
 
 void Mod_Camber_SO::ApplyMod(ModPartsOnCar& modPartsOnCar) const {
     const SceneObject& car = modPartsOnCar.object;
-    if (car.tag != "Player" && car.tag != "Rival") return;
-    // The rival's copy shows its wheels through the same controller.
-    std::vector<WheelData>& wheels = car.Get<VehicleController>().wheelData();
-    for (std::size_t i = 0; i < wheels.size(); ++i) {
-        const float angle = i < 2 ? _angles[0] : _angles[1];
-        wheels[i].camberAngleZ = (i % 2 == 1 ? 1.0f : -1.0f) * angle;
+    const auto camberOf = [&](std::size_t i) {
+        return (i % 2 == 1 ? 1.0f : -1.0f) * (i < 2 ? _angles[0] : _angles[1]);
+    };
+    if (car.tag == "Player") {
+        std::vector<WheelData>& wheels = car.Get<VehicleController>().wheelData();
+        for (std::size_t i = 0; i < wheels.size(); ++i) wheels[i].camberAngleZ = camberOf(i);
+    } else if (car.tag == "Rival") {
+        // A copy has no wheel physics: its wheels are turned from its velocity, and lean as told here.
+        auto& rotation = car.Get<MultiplayerWheelRotation>();
+        rotation.Init();
+        for (int i = 0; i < 4; ++i) rotation.SetCamberAngle(i, camberOf(std::size_t(i)));
     }
 }
 

@@ -14,8 +14,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/flare.h"
 #include "engine/render/lod_group.h"
+#include "engine/render/reflection_probe.h"
 #include "game/car/audio/vehicle_audio.h"
 #include "game/car/cinematic/cinematic_controller.h"
 #include "game/car/effects/car_dressing.h"
@@ -23,12 +25,16 @@
 #include "game/car/input/vehicle_standard_input.h"
 #include "game/car/placement/script_disabler_on_car.h"
 #include "game/car/placement/vehicle_load_event.h"
+#include "game/car/rendering/reflections.h"
 #include "game/car/vehicle/vehicle_controller.h"
 #include "game/car/vehicle/vehicle_view_config.h"
 #include "game/car/vehicle/vehicle_visuals.h"
 #include "game/garage/mod_parts_on_car.h"
+#include "game/online/realtime/multiplayer_wheel_rotation.h"
 #include "game/race/drift/drift_manager.h"
 #include "game/race/rules/check_points.h"
+#include "scenes/cars/car_driver.h"
+#include "scenes/cars/car_exhaust.h"
 #include "scenes/cars/car_sound.h"
 #include "scenes/race/props_scene.h"
 
@@ -214,6 +220,26 @@ void AddCinematicPoints(SceneObject& car, const CarParts& parts) {
     table.cinematicCameraPositions[LookAtPositions::Car] = car.transform;
 }
 
+/// The paint's surroundings, drawn from the middle of the body. The camera leaves out everything nearer than the
+/// body's farthest corner, so the car never mirrors its own inside. At the best quality one face is drawn a frame.
+void AddReflection(SceneObject& car, const CarParts& parts) {
+    const Bounds bounds = parts.hull->bounds;
+    SceneObject& point = car.AddChild("Reflection Point");
+    point.transform.SetLocalPosition(bounds.Center());
+    SceneObject& rig = car.AddChild("Reflection Probe");
+    rig.transform.SetLocalPosition(bounds.Center());
+    auto& camera = rig.Add<Camera>();
+    camera.SetEnabled(false);
+    camera.nearPlane = Length(Vec2(bounds.Extents().x, bounds.Extents().z)) + 0.2f;
+    camera.farPlane = 150;
+    rig.Add<ReflectionProbe>();
+    auto& cubemap = rig.Add<RenderToCubemap>();
+    cubemap.view = point.transform;
+    cubemap.myCamera = camera;
+    cubemap.facesRendered = 1;
+    rig.Add<RenderTextureToProbe>().renderToCubemap = cubemap;
+}
+
 /// Fronts steer; all four drive, brake and hold, the tune sharing the drive between the axles. A handbrake on the rear
 /// alone would let the car creep down a steep slope.
 void AddVehicleController(SceneObject& car) {
@@ -249,6 +275,7 @@ void AddDriving(SceneObject& car) {
     car.Add<VehicleLoadEvent>();
     car.Add<ScriptDisablerOnCar>();
     car.Add<ModPartsOnCar>();
+    car.Add<MultiplayerWheelRotation>();
     car.Add<VehicleVisuals>();
     car.Add<VehicleAudio>();
     // Smoke thickens within a couple of seconds of sliding: a drift is over long before the default six.
@@ -277,7 +304,11 @@ void BuildCar(SceneObject& car, const CarParts& parts) {
     AddShadow(car, parts);
     AddPoints(car, parts);
     AddCinematicPoints(car, parts);
+    AddReflection(car, parts);
     AddDriving(car);
+    AddCockpitRig(car, parts.design, parts.bodyMaterials);
+    AddExhaustFlames(car, parts.glow);
+    AddBodyDamage(car);
     AddCarSound(car, parts.design.name);
     AddPropsOnCar(car, parts.hull->bounds.max.y);
 }

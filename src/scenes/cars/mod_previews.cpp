@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "art/car/car_body.h"
+#include "art/car/car_paint.h"
 #include "art/car/car_shape.h"
 #include "art/car/car_spoiler.h"
 #include "art/car/car_wheel.h"
@@ -29,6 +30,10 @@ constexpr Vec2 kPreviewSize{256, 192};
 constexpr Vec3 kStudio{0, -500, 0};
 /// What a livery is shown on: a light grey that white and black both stand out from.
 constexpr Color kNeutralPaint = Color::Hex(0x6B7180);
+/// What a spoiler is shown on.
+constexpr Color kDarkPaint = Color::Hex(0x15161A);
+/// Degrees about the axle that put a gap of a five-spoke rim over the caliper.
+constexpr float kCaliperGap = 22;
 
 struct Studio {
     SceneObject& stage;
@@ -52,14 +57,25 @@ struct Studio {
 
 /// A panel bent both ways, like a door skin, so that the light runs over it and shows the finish.
 Mesh CurvedPanel() {
-    return art::Grid(24, 16, [](Vec2 uv) {
-        const Vec2 p = (uv - 0.5f) * Vec2(1.6f, 1.1f);
+    constexpr Vec2 kSize{1.6f, 1.1f};
+    Mesh panel = art::Grid(24, 16, [&](Vec2 uv) {
+        const Vec2 p = (uv - 0.5f) * kSize;
         return Vec3(p.x, -0.35f * p.x * p.x - 0.25f * p.y * p.y, p.y);
     });
+    // A paint's texture as large as on a body, which its coordinates span about 2.1 m round and 4.3 m along.
+    for (Vertex& vertex : panel.vertices) vertex.uv *= kSize / Vec2(2.1f, 4.3f);
+    return panel;
 }
 
 void ShowPaint(Studio& studio, const Modification& paint) {
-    const auto material = Resources::Load<Material>(ModResourcePath(Mods::Color, paint.Id()));
+    // A copy with its grain as seen from close by, so that flakes too fine for a thumbnail show, and with more of a
+    // pearl's broad clouds than a panel's width holds.
+    const auto material =
+        std::make_shared<Material>(*Resources::Load<Material>(ModResourcePath(Mods::Color, paint.Id())));
+    const std::optional<DataNode> row = FindModRow(Mods::Color, paint.Id());
+    const bool isPearl =
+        row && row->Has("paint") && art::PaintDesign::FromData((*row)["paint"]).finish == art::PaintFinish::Pearl;
+    material->Slot(Material::kMainTexture).scale *= isPearl ? 2.5f : 1 / 3.0f;
     studio.Show(std::make_shared<Mesh>(CurvedPanel()), {material}, {}, Euler(72, 0, 0));
     studio.Aim({0, 0.3f, 2.2f}, {0, 0, 0}, 30);
 }
@@ -70,38 +86,56 @@ void ShowRim(Studio& studio, const Modification& rim) {
     studio.Aim({0, 0.05f, 1.15f}, {0, 0, 0}, 30);
 }
 
+/// A rim with wide gaps between its spokes, and the caliper on the disc behind them.
 void ShowCaliper(Studio& studio, const Modification& caliper) {
     const auto paint = Resources::Load<Material>(ModResourcePath(Mods::Caliper_Color, caliper.Id()));
-    const art::WheelDesign& wheel = art::kRimReference;
-    // The disc and its caliper without the wheel, seen from outside: a bright ring with its drillings round a dark hat.
-    const auto metal = std::make_shared<Material>("Disc", Shader::Glossy, Color::Hex(0xA4A7AE));
-    metal->Set("_Metallic", 0.5f);
-    metal->Set("_Smoothness", 0.5f);
-    const auto dark = std::make_shared<Material>("Hat", Shader::Glossy, Color::Hex(0x3A3C42));
-    const float discRadius = wheel.rimRadius - 0.04f;
-    studio.Show(std::make_shared<Mesh>(art::Cylinder(discRadius, 0.022f, 40)), {metal}, {}, Euler(0, 0, 90));
-    studio.Show(std::make_shared<Mesh>(art::Cylinder(0.075f, 0.05f, 24)), {dark}, {0.015f, 0, 0}, Euler(0, 0, 90));
-    const auto hole = std::make_shared<Mesh>(art::Cylinder(0.007f, 0.024f, 8));
-    for (int i = 0; i < 18; ++i) {
-        const float angle = Radians(20.0f * float(i)), radius = i % 2 == 0 ? 0.105f : 0.125f;
-        studio.Show(hole, {dark}, {0.001f, radius * std::cos(angle), radius * std::sin(angle)}, Euler(0, 0, 90));
-    }
-    studio.Show(std::make_shared<Mesh>(art::BrakeCaliper(wheel, 1)), {paint}, {0.045f, 0, 0});
-    studio.Aim({0.6f, 0.08f, -0.12f}, {0, 0.02f, -0.02f}, 34);
+    const art::RimStyle rim{.spokes = 5};
+    // Turned so that the caliper, 40 degrees behind the top, shows between two spokes.
+    studio.Show(std::make_shared<Mesh>(art::CarWheel(rim, 0)), art::CarWheelMaterials(rim), {},
+                Euler(kCaliperGap, 0, 0));
+    studio.Show(std::make_shared<Mesh>(art::BrakeCaliper(art::kRimReference, 1)), {paint});
+    studio.Aim({1.08f, 0.15f, -0.3f}, {0, 0.02f, -0.03f}, 30);
 }
 
-void ShowTint(Studio& studio, const Modification& tint) {
-    const auto glass = Resources::Load<Material>(ModResourcePath(Mods::Glass_Color, tint.Id()));
-    // A bright backdrop, half seen through the glass, so the tint shows against the clear half.
-    const auto backdrop = std::make_shared<Material>("Backdrop", Shader::Unlit, Color::Hex(0xE9EEF6));
-    const auto stripe = std::make_shared<Material>("Stripe", Shader::Unlit, Color::Hex(0xFF1F6B));
-    studio.Show(std::make_shared<Mesh>(art::Plane({1.3f, 0.95f})), {backdrop}, {0, 0, -0.5f}, Euler(90, 0, 0));
-    for (int i = 0; i < 3; ++i) {
-        studio.Show(std::make_shared<Mesh>(art::Plane({1.3f, 0.06f})), {stripe}, {0, -0.25f + 0.25f * float(i), -0.49f},
-                    Euler(90, 0, 0));
+/// The car that a preview shows a part of.
+struct PreviewCar {
+    std::shared_ptr<const ModCarLook> look;
+    std::vector<MaterialPtr> materials;
+
+    PreviewCar(int carId, Color paint) : look(FindCarLook(carId)) {
+        if (!look) throw std::runtime_error(fmt::format("no car has the id {}", carId));
+        materials = art::CarBodyMaterials(look->design);
+        materials[art::kPaint]->Set(Material::kColor, paint);
     }
-    studio.Show(std::make_shared<Mesh>(CurvedPanel()), {glass}, {0.42f, 0, 0}, Euler(80, 0, 0), Vec3(0.7f));
-    studio.Aim({0, 0, 1.9f}, {0, 0, 0}, 30);
+    const art::CarDesign& Design() const { return look->design; }
+    /// The body and its four wheels.
+    void Show(Studio& studio) const {
+        studio.Show(look->body, materials);
+        const art::RimStyle style = art::RimStyle::FromDesign(Design().wheels);
+        const auto wheel = std::make_shared<Mesh>(art::CarWheel(style, 0));
+        for (int index = 0; index < 4; ++index) {
+            // The left wheels are the right ones turned half round.
+            studio.Show(wheel, art::CarWheelMaterials(style), Design().Hub(index),
+                        Euler(0, index % 2 == 0 ? 180.0f : 0.0f, 0), art::WheelScale(Design().wheels));
+        }
+    }
+};
+
+/// Degrees round from the nose towards the right side and up from level, and metres: the way to a camera.
+Vec3 Around(float yaw, float pitch, float distance) {
+    const float y = Radians(yaw), p = Radians(pitch);
+    return Vec3(std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)) * distance;
+}
+
+/// On the side windows of a grey car, seen from a little in front: a dark tint hides the cockpit, a clear one shows it.
+void ShowTint(Studio& studio, const Modification& tint, int carId) {
+    PreviewCar car(carId, kNeutralPaint);
+    car.materials[art::kGlass] = Resources::Load<Material>(ModResourcePath(Mods::Glass_Color, tint.Id()));
+    car.Show(studio);
+    const art::CabinDesign& cabin = car.Design().cabin;
+    const float middle = Lerp(cabin.sideGlassRear, cabin.windscreenFoot, 0.45f);
+    const Vec3 glass{0, car.Design().belt.At(middle) + 0.2f, middle};
+    studio.Aim(glass + Around(78, 8, 3.0f), glass + Vec3(0, -0.06f, 0), 30);
 }
 
 /// A right front wheel seen head on beside an upright line from the outside of its foot: its top leans in from the
@@ -147,16 +181,19 @@ void ShowSuspension(Studio& studio, const Modification& suspension) {
     studio.Aim({0.45f, 0.5f, 1.5f}, {0, length / 2, 0}, 30);
 }
 
-void ShowSpoiler(Studio& studio, const Modification& spoiler) {
+/// On the tail of a dark car, from a rear quarter and a little above; "none" shows the bare tail.
+void ShowSpoiler(Studio& studio, const Modification& spoiler, int carId) {
+    PreviewCar car(carId, kDarkPaint);
+    // Dull, so that its reflections do not compete with the spoiler's.
+    car.materials[art::kPaint]->Set("_Smoothness", 0.35f);
+    car.Show(studio);
     const auto recipe = Resources::Load<const ObjectTemplate>(ModResourcePath(Mods::Spoiler, spoiler.Id()));
     SceneObject& mount = studio.stage.AddChild("Mount");
-    mount.transform.SetLocalScale({1.4f, 1, 1});
+    mount.transform.SetLocalPosition(car.Design().spoilerMount);
+    mount.transform.SetLocalScale({art::SpoilerSpan(car.Design()), 1, 1});
     mount.AddChild(*recipe);
-    // A piece of the deck that it stands on.
-    const auto paint = std::make_shared<Material>("Deck", Shader::Glossy, Color::Hex(0x8A909C));
-    paint->Set("_Smoothness", 0.35f);
-    studio.Show(std::make_shared<Mesh>(art::BevelledBox({1.5f, 0.06f, 0.6f}, 0.02f, 2)), {paint}, {0, -0.03f, 0.12f});
-    studio.Aim({1.45f, 0.85f, -1.6f}, {0, 0.1f, -0.1f}, 30);
+    const Vec3 tail = car.Design().spoilerMount + Vec3(0, 0.05f, -0.25f);
+    studio.Aim(tail + Around(128, 12, 3.4f), tail + Vec3(0, -0.1f, 0.25f), 30);
 }
 
 void ShowLivery(Studio& studio, const Modification& livery, int carId) {
@@ -187,10 +224,10 @@ void ShowSubject(Studio& studio, const Modification& modification, int carId) {
         case Mods::Color: return ShowPaint(studio, modification);
         case Mods::Rim: return ShowRim(studio, modification);
         case Mods::Caliper_Color: return ShowCaliper(studio, modification);
-        case Mods::Glass_Color: return ShowTint(studio, modification);
+        case Mods::Glass_Color: return ShowTint(studio, modification, carId);
         case Mods::Camber: return ShowCamber(studio, modification);
         case Mods::Suspension: return ShowSuspension(studio, modification);
-        case Mods::Spoiler: return ShowSpoiler(studio, modification);
+        case Mods::Spoiler: return ShowSpoiler(studio, modification, carId);
         case Mods::Side_Decal: return ShowLivery(studio, modification, carId);
         default: return;
     }

@@ -5,6 +5,7 @@
 
 #include "art/car/car_body.h"
 #include "art/car/car_livery.h"
+#include "art/car/car_paint.h"
 #include "art/car/car_spoiler.h"
 #include "art/car/car_wheel.h"
 #include "engine/core/assets.h"
@@ -24,28 +25,14 @@ std::optional<int> NumberOf(std::string_view text) {
     return number;
 }
 
-struct PaintFinish {
-    float metallic, smoothness;
-};
-
-// clang-format off
-const std::map<std::string, PaintFinish, std::less<>> kPaintFinishes{
-    {"solid",    {0.12f, 0.92f}},
-    {"metallic", {0.72f, 0.86f}},
-    {"pearl",    {0.42f, 1.0f}},
-    {"matte",    {0.05f, 0.3f}},
-};
-// clang-format on
-
 std::shared_ptr<Material> MakePaint(std::string_view name) {
     const auto id = NumberOf(name.substr(name.find('_') + 1));
     const auto row = id ? FindModRow(Mods::Color, *id) : std::nullopt;
     if (!name.starts_with("PaintColor_") || !row) return nullptr;
-    const auto paint = std::make_shared<Material>(std::string(name), Shader::CarPaint, (*row)["color"].As<Color>());
-    const auto finish = kPaintFinishes.find(row->Get<std::string>("finish", "solid"));
-    if (finish == kPaintFinishes.end()) (*row)["finish"].Fail("expected solid, metallic, pearl or matte");
-    paint->Set("_Metallic", finish->second.metallic);
-    paint->Set("_Smoothness", finish->second.smoothness);
+    const auto paint =
+        art::PaintMaterial(row->Has("paint") ? art::PaintDesign::FromData((*row)["paint"]) : art::PaintDesign{},
+                           (*row)["color"].As<Color>());
+    paint->name = name;
     return paint;
 }
 

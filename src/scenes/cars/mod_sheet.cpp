@@ -2,12 +2,14 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/resources.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/garage/mod_parts_on_car.h"
 #include "game/garage/modification.h"
 #include "scenes/cars/car_stand.h"
 #include "scenes/cars/mod_previews.h"
+#include "scenes/cars/mod_resources.h"
 #include "scenes/kit/kit.h"
 
 namespace polvera {
@@ -36,12 +38,31 @@ int RosterCarId(std::size_t place) {
     return cars.at(place % cars.size())["id"].As<int>();
 }
 
+/// A store's thumbnail: the picture on a card, with the price in cards that the table gives it at the foot, or a tick
+/// for what is owned.
+void AddTile(SceneObject& row, const Modification& modification, SpritePtr picture, Vec2 size, Vec2 at) {
+    using namespace kit;
+    SceneObject& tile = AddPlate(row, std::to_string(modification.Id()), TopLeft(size, at), Look::Card).object;
+    AddPicture(tile, "Picture", Fill(4, 4), std::move(picture));
+    SceneObject& tag = AddPlate(tile, "Price", BottomRight({48, 22}, {3, 3}), Look::Glass).object;
+    // The table's own price: the sheet stands outside the game, and so without its multiplier.
+    const int price = FindModRow(modification.mod, modification.Id())->Get("price", 0);
+    if (price == 0) {
+        AddIcon(tag, "Owned", Center({20, 20}), "check", Colors().accent);
+        return;
+    }
+    AddPicture(tag, "Card", Left({17, 17}, {5, 0}),
+               Resources::Load<const Sprite>("Pictures/" + std::string(EnumName(modification.currency))));
+    AddLabel(tag, "Amount", Right({22, 22}, {5, 0}), Type::Number, std::to_string(price),
+             {.align = Align::Right, .size = 19});
+}
+
 void AddSheet(SceneObject& screen) {
     using namespace kit;
     constexpr Vec2 kTile{128, 96};
-    constexpr float kGap = 4, kLeft = 170, kTop = 70;
+    constexpr float kGap = 6, kLeft = 170, kTop = 66;
     constexpr int kColumns = 13;
-    AddTitle(screen, "Title", TopLeft({900, 60}, {40, 6}), "Modifications", Type::Heading);
+    AddTitle(screen, "Title", TopLeft({900, 60}, {40, 4}), "Modifications", Type::Heading);
     const int carId = RosterCarId(0);
     float y = kTop;
     for (const auto& [name, list] : ModLists(0)) {
@@ -50,10 +71,9 @@ void AddSheet(SceneObject& screen) {
         for (std::size_t i = 0; i < list.list.size(); ++i) {
             const int column = int(i) % kColumns, line = int(i) / kColumns;
             const Vec2 at{kLeft + float(column) * (kTile.x + kGap), float(line) * (kTile.y + kGap)};
-            AddPicture(row, std::to_string(list.list[i]->Id()), TopLeft(kTile, at),
-                       ModificationSprite(list.list[i], carId));
+            AddTile(row, *list.list[i], ModificationSprite(list.list[i], carId), kTile, at);
         }
-        y += float((list.list.size() + kColumns - 1) / kColumns) * (kTile.y + kGap) + 6;
+        y += float((list.list.size() + kColumns - 1) / kColumns) * (kTile.y + kGap) + 4;
     }
 }
 

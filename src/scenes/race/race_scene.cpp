@@ -3,6 +3,7 @@
 #include "art/track/layout.h"
 #include "engine/physics/physics.h"
 #include "game/car/recovery/recover_car.h"
+#include "game/car/telemetry/vehicle_telemetry.h"
 #include "game/foundation/state/state_machine_in_game.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
@@ -34,6 +35,8 @@ void AddRaceManager(SceneBuilder& scene) {
     SceneObject& manager = scene.Add("Race Manager");
     manager.tag = "RaceManager";
     manager.Add<ResetCar>();
+    // Takes the player's car only in a debug build.
+    manager.Add<VehicleTelemetry>();
 }
 
 /// Under the pictures of the scene, above nothing else: popups of the race come later and lie above it.

@@ -156,6 +156,42 @@ TEST_F(CameraPicture, BatchingKeepsThePictureAndWhatTheGameChanges) {
     EXPECT_THAT(Seen(decoration.transform.Position()), Is(kBlack));
 }
 
+TEST_F(CameraPicture, BatchedSceneryLeavesOutWhatFacesAwayButNotOneVisiblePixel) {
+    CreateObject("Sun").Add<Light>().transform.SetRotation(Euler(30, 60, 0));
+    SceneObject& scenery = CreateObject("Scenery");
+    scenery.transform.SetLocalScale({-1, 1, 1.5f});  // mirrored and stretched: the eye is judged in the mesh's space
+    const MaterialPtr paint = Paint(kWhite, Shader::Lit);
+    for (int i = 0; i < 12; ++i) {  // closed boxes of cards, each card facing out
+        SceneObject& box = scenery.AddChild("Box");
+        box.transform.SetLocalPosition({float(i % 4) * 2.5f - 4, float(i / 4) * 1.5f - 1.5f, 6});
+        for (const Vec3& angles :
+             {Vec3(0), Vec3(0, 90, 0), Vec3(0, 180, 0), Vec3(0, 270, 0), Vec3(90, 0, 0), Vec3(-90, 0, 0)}) {
+            const Quat turn = Euler(angles);
+            AddCard(turn * Vec3(0, 0, -0.5f), paint, 1, &box).transform.SetLocalRotation(turn);
+        }
+    }
+    const std::pair<Vec3, Vec3> views[] = {
+        {{0, 0, 0}, {0, 0, 0}}, {{3, 2, 3}, {20, -30, 0}}, {{0, 0, 16}, {0, 180, 0}}, {{-6, 1, 9}, {0, 90, 0}}};
+    std::vector<Bitmap> before;
+    for (const auto& [place, angles] : views) {
+        camera.transform.SetPose(place, Euler(angles));
+        before.push_back(TakePicture());
+    }
+
+    BatchStatic(scenery);
+    TakePicture();  // the batches are sorted once they have been drawn unchanged
+    for (std::size_t i = 0; i < std::size(views); ++i) {
+        camera.transform.SetPose(views[i].first, Euler(views[i].second));
+        const Bitmap after = TakePicture();
+        EXPECT_EQ(std::ranges::mismatch(after.pixels, before[i].pixels).in1 - after.pixels.begin(),
+                  std::ssize(after.pixels))
+            << "view " << i;
+        const DrawStats& drawn = Graphics::Get().LastFrame();
+        EXPECT_GT(drawn.culledTriangles, 0) << "view " << i;
+        EXPECT_LE(drawn.triangles + drawn.culledTriangles, 12 * 12) << "view " << i;
+    }
+}
+
 TEST_F(CameraPicture, GradingBlendsTwoTables) {
     AddCard({0, 0, 3}, Paint({0.8f, 0.4f, 0}));
     auto& grading = camera.object.Add<ColorGrading>();

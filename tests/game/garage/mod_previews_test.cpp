@@ -56,6 +56,23 @@ TEST_F(ModPreviewTest, EachKindIsDrawnFromTheThingItselfOnAClearGround) {
     }
 }
 
+TEST_F(ModPreviewTest, TwoOfAKindShowTheirDifferenceOnTheSameCarOrWheel) {
+    // None beside a wing on the tail, a clear tint beside a dark one, red calipers beside blue ones.
+    const std::tuple<const char*, int, int> pairs[] = {{"spoilers", 1, 20}, {"tints", 2, 3}, {"calipers", 5, 3}};
+    for (const auto& [list, first, second] : pairs) {
+        SCOPED_TRACE(list);
+        const Bitmap a = Picture(list, first), b = Picture(list, second);
+        int differing = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            const Color x = a.pixels[i].ToColor(), y = b.pixels[i].ToColor();
+            differing += std::max({std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)}) > 0.1f;
+        }
+        EXPECT_GT(differing, int(a.pixels.size()) / 100);
+        // Both show the same car or wheel round what differs.
+        EXPECT_NEAR(Drawn(a).second, Drawn(b).second, 0.2f);
+    }
+}
+
 TEST_F(ModPreviewTest, APaintsPictureHasItsColour) {
     const Color white = Drawn(Picture("paints", 3)).first, black = Drawn(Picture("paints", 7)).first;
     const Color lime = Drawn(Picture("paints", 24)).first;

@@ -6,6 +6,7 @@
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/game_constants.h"
 #include "game/garage/mod_parts_on_car.h"
+#include "game/online/realtime/multiplayer_wheel_rotation.h"
 #include "support/flow_test.h"
 
 namespace polvera {
@@ -13,6 +14,12 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FloatEq;
+
+std::set<std::string> PropertyNames(const Material& material) {
+    std::set<std::string> names;
+    for (const auto& [name, value] : material.properties) names.insert(name);
+    return names;
+}
 
 std::vector<float> Cambers(const ModPartsOnCar& parts) {
     std::vector<float> angles;
@@ -129,21 +136,60 @@ TEST_F(ModificationTest, APaintKeepsTheLiveryAndALiveryKeepsThePaint) {
     ModPartsOnCar& parts = LoadCar(0);
     const Modification &works = WithId(0, Mods::Side_Decal, 5060312), &none = WithId(0, Mods::Side_Decal, 1);
     const Modification &blue = WithId(0, Mods::Color, 19), &pearl = WithId(0, Mods::Color, 31);
+    const auto finish = [&] { return Paint(parts).Get<TextureSlot>(Material::kMainTexture).texture; };
     blue.ApplyMod(parts);
-    const float metallic = Paint(parts).Get<float>("_Metallic");
+    const auto flakes = finish();
+    ASSERT_NE(flakes, nullptr);
     works.ApplyMod(parts);
     EXPECT_EQ(Paint(parts).Get<Color>(Material::kColor), dynamic_cast<const I_Mod_Color&>(blue).GetColor());
-    EXPECT_EQ(Paint(parts).Get<float>("_Metallic"), metallic);
+    EXPECT_EQ(finish(), flakes);
     const auto stripes = Paint(parts).Get<TextureSlot>("_DecalRight").texture;
     ASSERT_NE(stripes, nullptr);
 
     pearl.ApplyMod(parts);
     EXPECT_EQ(Paint(parts).Get<TextureSlot>("_DecalRight").texture, stripes);
-    EXPECT_NE(Paint(parts).Get<float>("_Metallic"), metallic) << "a pearl has its own finish";
+    EXPECT_NE(finish(), flakes) << "a pearl has its own finish";
 
     none.ApplyMod(parts);
     EXPECT_EQ(Paint(parts).Get<TextureSlot>("_DecalRight").texture, nullptr);
     EXPECT_EQ(Paint(parts).Get<Color>(Material::kColor), dynamic_cast<const I_Mod_Color&>(pearl).GetColor());
+}
+
+TEST_F(ModificationTest, APaintBringsItsShaderTextureScaleAndColourAndNothingElse) {
+    ModPartsOnCar& parts = LoadCar(0);
+    Material& body = Paint(parts);
+    body.shader = Shader::Glossy;
+    body.Set("_Smoothness", 0.4f);
+    body.Set("_Metallic", 0.9f);
+    body.Slot(Material::kMainTexture).offset = {0.3f, 0.1f};
+    const Modification& pearl = WithId(0, Mods::Color, 31);
+    const auto paint = Resources::Load<Material>(ModResourcePath(Mods::Color, pearl.Id()));
+    paint->Set("_Smoothness", 0.1f);  // what the paint has beyond those four stays its own
+    std::set<std::string> before = PropertyNames(body);
+    before.insert({Material::kColor, Material::kMainTexture});
+
+    pearl.ApplyMod(parts);
+    EXPECT_EQ(body.shader, paint->shader);
+    const TextureSlot made = paint->Get<TextureSlot>(Material::kMainTexture);
+    const TextureSlot fitted = body.Get<TextureSlot>(Material::kMainTexture);
+    EXPECT_EQ(fitted.texture, made.texture);
+    EXPECT_EQ(fitted.scale, made.scale);
+    EXPECT_EQ(fitted.offset, Vec2(0.3f, 0.1f));
+    EXPECT_EQ(body.Get<Color>(Material::kColor), paint->Get<Color>(Material::kColor));
+    EXPECT_EQ(body.Get<float>("_Smoothness"), 0.4f);
+    EXPECT_EQ(body.Get<float>("_Metallic"), 0.9f);
+    EXPECT_EQ(PropertyNames(body), before);
+}
+
+TEST_F(ModificationTest, EachFinishIsATextureOfItsOwn) {
+    // Solid, metallic, pearl and satin.
+    std::set<std::shared_ptr<Texture>> textures;
+    for (const int id : {2, 19, 31, 15}) {
+        const auto paint = Resources::Load<Material>(ModResourcePath(Mods::Color, id));
+        textures.insert(paint->Get<TextureSlot>(Material::kMainTexture).texture);
+    }
+    EXPECT_EQ(textures.size(), 4u);
+    EXPECT_FALSE(textures.contains(nullptr));
 }
 
 TEST_F(ModificationTest, TheSavedChoicesAreFittedWhenThePlayersCarLoads) {
@@ -165,11 +211,18 @@ TEST_F(ModificationTest, TheSavedChoicesAreFittedWhenThePlayersCarLoads) {
     EXPECT_EQ(SpoilerCount(parts), 1u) << "fitting again replaces the spoiler";
 
     // The rival's copy is fitted kind by kind, with the ids that it was sent.
+    // A copy has no wheel physics: the camber goes to what turns its wheels from its velocity.
     ModPartsOnCar& rival = LoadCar(6, "Rival");
     EXPECT_EQ(SpoilerCount(rival), 0u);
-    EXPECT_THAT(Cambers(rival), ElementsAre(0, 0, 0, 0));
+    const auto& rotation = rival.object.Get<MultiplayerWheelRotation>();
+    EXPECT_FALSE(rotation.IsInitialized());
     rival.SetSavedModOnCar(6, Mods::Camber, 10);
-    EXPECT_THAT(Cambers(rival), ElementsAre(6, -6, 6, -6));
+    ASSERT_TRUE(rotation.IsInitialized());
+    std::vector<float> cambers;
+    for (int i = 0; i < 4; ++i) cambers.push_back(rotation.Wheel(i).camberAngleZ);
+    EXPECT_THAT(cambers, ElementsAre(6, -6, 6, -6));
+    EXPECT_THAT(Cambers(rival), ElementsAre(0, 0, 0, 0)) << "the controller of a copy is not its wheels";
+    EXPECT_TRUE(rotation.Wheel(0).wheelTransform);
 }
 
 TEST_F(ModificationTest, OnlyThePlayersAndTheRivalsCarsTakeACamber) {
@@ -274,6 +327,41 @@ TEST(ModResourcePath, NamesEachKindsResourceWithTwoDigitIds) {
         {ModResourcePath(Mods::Spoiler, 20), "Mods/Spoiler/20"},
     };
     for (const auto& [made, expected] : cases) EXPECT_EQ(made, expected);
+}
+
+TEST_F(ModificationTest, AnOnlineRivalsCopyTurnsItsWheelsFromItsVelocity) {
+    Game().isMultiplayer = true;
+    Race(Database::Instance->allTracks.at(0));
+    ModPartsOnCar& rival = LoadCar(6, "Rival");
+    auto& rotation = rival.object.Get<MultiplayerWheelRotation>();
+    ASSERT_TRUE(rotation.IsEnabled()) << "on a copy in an online race";
+    rival.SetSavedModOnCar(6, Mods::Camber, 10);
+
+    // Sliding sideways faster than the steering's limit, forwards, and then backwards.
+    // As on a real copy, only the parts that show it are left running.
+    for (Component* component : rival.object.FindAll<Component>()) {
+        if (component != &rotation && component != &rival) component->SetEnabled(false);
+    }
+    RigidBody& body = rival.object.Get<RigidBody>();
+    body.isKinematic = true;
+    const Transform& frontCaliper = *rotation.Wheel(0).caliperTransform;
+    for (const float forward : {8.0f, -8.0f}) {
+        body.velocity = rival.object.transform.Rotation() * Vec3(3, 0, forward);
+        const Quat before = rotation.Wheel(2).wheelTransform->LocalRotation();
+        RunFrames(1);
+        const Vec3 steer = EulerAngles(Inverse(rival.object.transform.Rotation()) * frontCaliper.Rotation());
+        EXPECT_NEAR(DeltaAngle(0, steer.y), forward > 0 ? 40 : -40, 0.5f);
+        EXPECT_NE(rotation.Wheel(2).wheelTransform->LocalRotation(), before) << "the rear wheels spin";
+    }
+    Game().isMultiplayer = false;
+}
+
+TEST_F(ModificationTest, TheRivalsWheelRotationRestsOnEveryOtherCar) {
+    EXPECT_FALSE(LoadCar(0, "Rival").object.Get<MultiplayerWheelRotation>().IsEnabled()) << "in the menu";
+    Game().isMultiplayer = true;
+    Race(Database::Instance->allTracks.at(0));
+    EXPECT_FALSE(LoadCar(0).object.Get<MultiplayerWheelRotation>().IsEnabled()) << "the player's own car";
+    Game().isMultiplayer = false;
 }
 
 }  // namespace

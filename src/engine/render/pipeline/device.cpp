@@ -61,6 +61,13 @@ void DrawDevice::Draw(const Mesh& mesh, std::size_t part) {
     stats.triangles += int(mesh.parts[part].size() / 3);
 }
 
+void DrawDevice::DrawFacing(const Mesh& mesh, std::size_t part, Vec3 eye) {
+    const int drawn = mesh.DrawFacing(part, eye);
+    ++stats.drawCalls;
+    stats.triangles += drawn;
+    stats.culledTriangles += int(mesh.parts[part].size() / 3) - drawn;
+}
+
 void DrawDevice::Fill() {
     Apply({});
     Draw(cover, 0);

@@ -66,6 +66,8 @@ public:
     static void Select(TextureUnit unit) { glActiveTexture(GL_TEXTURE0 + GLenum(unit)); }
 
     void Draw(const Mesh& mesh, std::size_t part);
+    /// Leaves out the mesh's clusters that face away from the eye, in the mesh's space.
+    void DrawFacing(const Mesh& mesh, std::size_t part, Vec3 eye);
     /// Runs the program in use on every pixel of the viewport.
     void Fill();
 

@@ -25,6 +25,81 @@ const ColorGrading* GradingOf(const Camera& camera) {
     return grading && grading->IsEnabled() && (grading->table || grading->blendTable) ? grading : nullptr;
 }
 
+/// The cells of the picture that see-through things may cover, in a coarse grid over clip space's x and y.
+class Coverage {
+public:
+    /// A mesh with more triangles counts as its box.
+    static constexpr std::size_t kMostTriangles = 4096;
+
+    explicit Coverage(const Mat4& toClip) : toClip(toClip) {}
+
+    void Add(const DrawItem& item) {
+        const std::vector<std::uint32_t>& indices = item.mesh->parts[item.part];
+        const std::vector<Vertex>& vertices = item.mesh->vertices;
+        if (indices.size() / 3 > kMostTriangles) return Mark(RectOf(item.bounds));
+        const Mat4 toItemClip = toClip * *item.toWorld;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            Rect rect = kEmpty;
+            for (std::size_t corner = i; corner < i + 3; ++corner) {
+                Include(rect, toItemClip * Vec4(vertices[indices[corner]].position, 1));
+            }
+            Mark(rect);
+        }
+    }
+
+    bool Touches(const Bounds& box) const {
+        const auto [low, high] = CellsOf(RectOf(box));
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                if (cells[std::size_t(y * kColumns + x)]) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kColumns = 32, kRows = 18;
+    static constexpr Rect kEmpty{Vec2(2), Vec2(-2)};
+    static constexpr Rect kAll{Vec2(-1), Vec2(1)};
+
+    /// Grows the rectangle round the point, or to all of the picture for a point behind the eye.
+    static void Include(Rect& rect, Vec4 clip) {
+        if (clip.w <= 1e-3f) {
+            rect = kAll;
+        } else if (rect != kAll) {
+            rect = {glm::min(rect.min, Vec2(clip) / clip.w), glm::max(rect.max, Vec2(clip) / clip.w)};
+        }
+    }
+
+    Rect RectOf(const Bounds& box) const {
+        Rect rect = kEmpty;
+        for (int i = 0; i < 8; ++i)
+            Include(rect, toClip * Vec4(box.min + box.Size() * Vec3(i & 1, i >> 1 & 1, i >> 2), 1));
+        return rect;
+    }
+
+    /// The first and last cells, or an empty span for a rectangle outside the picture.
+    static std::pair<glm::ivec2, glm::ivec2> CellsOf(const Rect& rect) {
+        const Vec2 grid(kColumns, kRows);
+        const Rect seen = rect.Intersection(kAll);
+        if (seen.min.x > seen.max.x || seen.min.y > seen.max.y) return {{0, 0}, {-1, -1}};
+        const glm::ivec2 low = glm::floor((seen.min + 1.0f) * 0.5f * grid);
+        const glm::ivec2 high = glm::floor((seen.max + 1.0f) * 0.5f * grid);
+        return {glm::min(low, glm::ivec2(kColumns - 1, kRows - 1)),
+                glm::min(high, glm::ivec2(kColumns - 1, kRows - 1))};
+    }
+
+    void Mark(const Rect& rect) {
+        const auto [low, high] = CellsOf(rect);
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) cells[std::size_t(y * kColumns + x)] = true;
+        }
+    }
+
+    const Mat4 toClip;
+    std::array<bool, std::size_t(kColumns* kRows)> cells{};
+};
+
 }  // namespace
 
 void Pipeline::DrawScreen(const Camera* camera, std::span<const FlatLayer> interface) {
@@ -86,9 +161,22 @@ void Pipeline::Prepare(const View& view) {
 
 void Pipeline::DrawScene(const View& view, std::span<const FlatLayer> interface) {
     Clear(view.camera.background.value_or(kBlack));
-    DrawSolids();
+    // A software renderer fills see-through things, smoke above all, long after it has set them up, and the frame
+    // waits for that at its end. So the solids that nothing see-through covers come after them, and are set up
+    // while those are filled. Sky drawn early is only drawn over.
+    const bool isSplit = Gpu::Get().isSoftware && !list.seeThrough.empty();
+    Coverage covered(view.toClip);
+    if (isSplit) {
+        for (const DrawItem& item : list.seeThrough) covered.Add(item);
+    }
+    const auto isFirst = [&](const DrawItem& item) { return !isSplit || covered.Touches(item.bounds); };
+    DrawSolids(isFirst, true);
     if (panorama) sky.Draw(view, *panorama);
     for (const DrawItem& item : list.seeThrough) surfaces.DrawSeeThrough(item);
+    if (isSplit) {
+        glFlush();
+        DrawSolids(isFirst, false);
+    }
     DrawDebugLines(view);
 
     for (const FlatLayer& layer : interface) {
@@ -99,11 +187,12 @@ void Pipeline::DrawScene(const View& view, std::span<const FlatLayer> interface)
     }
 }
 
-void Pipeline::DrawSolids() {
+void Pipeline::DrawSolids(const std::function<bool(const DrawItem&)>& isFirst, bool first) {
     // A software renderer sets triangles up on this thread and fills them on others, which idle until it is flushed.
     constexpr int kTrianglesPerFlush = 12'000;
     int flushedAt = device.stats.triangles;
     for (const DrawItem& item : list.solid) {
+        if (isFirst(item) != first) continue;
         surfaces.DrawSolid(item);
         if (Gpu::Get().isSoftware && device.stats.triangles - flushedAt >= kTrianglesPerFlush) {
             glFlush();

@@ -2,6 +2,8 @@
 
 // Everything in this folder is for the renderer's own sources only.
 
+#include <functional>
+
 #include "engine/render/pipeline/finisher.h"
 #include "engine/render/pipeline/sky_painter.h"
 #include "engine/render/pipeline/surface_painter.h"
@@ -27,7 +29,8 @@ private:
     /// Everything that needs a framebuffer of its own.
     void Prepare(const View& view);
     void DrawScene(const View& view, std::span<const FlatLayer> interface);
-    void DrawSolids();
+    /// Those of the solids for which `isFirst` gives `first`.
+    void DrawSolids(const std::function<bool(const DrawItem&)>& isFirst, bool first);
     void DrawDebugLines(const View& view);
     void DrawFlat(const FlatLayer& layer, const Mat4& toClip);
 

@@ -172,8 +172,15 @@ void SurfacePainter::Draw(const DrawItem& item, bool isShadowed) {
     }
     if (Reflects(item)) SetReflection(program, item);
     if (HasDecals(material)) SetDecals(program, item);
-    DrawDevice::Apply(RasterStateOf(item));
-    device.Draw(*item.mesh, item.part);
+    const RasterState state = RasterStateOf(item);
+    DrawDevice::Apply(state);
+    // A software renderer shades every corner before it finds a back, where a graphics card does it for nothing.
+    // Only a perspective sees the backs from a point, and they are left out only where one side is drawn.
+    if (Gpu::Get().isSoftware && state.faces != Faces::Both && !view->viewpoint.orthographicSize) {
+        device.DrawFacing(*item.mesh, item.part, glm::inverse(*item.toWorld) * Vec4(view->viewpoint.position, 1));
+    } else {
+        device.Draw(*item.mesh, item.part);
+    }
 }
 
 void SurfacePainter::SetReflection(Program& program, const DrawItem& item) {

@@ -19,23 +19,30 @@ void ExhaustFire::OnCreate() {
     exhaustCount = int(flames.size());
 }
 
+void ExhaustFire::OnFirstFrame() {
+    subEmissions = flames;
+}
+
+void ExhaustFire::SetEmitting(bool emitting) {
+    // Before the first frame the flames themselves are at hand.
+    for (const Ref<ParticleSystem>& flame : subEmissions.empty() ? flames : subEmissions) {
+        if (flame) flame->isEmitting = emitting;
+    }
+}
+
 void ExhaustFire::DoFlameAnimation() {
     if (object.IsActive()) StartRoutine(FlameBurst());
 }
 
 Routine ExhaustFire::FlameBurst() {
     if (!flames.empty() && !flames.front()) co_yield NextFrame;
-    for (const Ref<ParticleSystem>& flame : flames) {
-        if (flame) flame->isEmitting = true;
-    }
+    SetEmitting(true);
     while (flameTime <= kFlameSeconds) {
         flameTime += Time::Delta();
         co_yield NextFrame;
     }
     flameTime = 0;
-    for (const Ref<ParticleSystem>& flame : flames) {
-        if (flame) flame->isEmitting = false;
-    }
+    SetEmitting(false);
 }
 
 void ProxyShadowMoveWithCar::OnCreate() {

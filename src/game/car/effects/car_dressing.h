@@ -14,9 +14,13 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override;
     Routine FlameBurst();
+    void SetEmitting(bool emitting);
 
     std::vector<Ref<ParticleSystem>> flames;
+    /// What switches each flame's emission; taken on the first frame, when the flames have settled.
+    std::vector<Ref<ParticleSystem>> subEmissions;
     float flameTime = 0;  // s of the burst so far
     Color flameColor{1, 0, 0, 1};
     int exhaustCount = 0;

@@ -11,6 +11,7 @@
 #include "game/car/vehicle/vehicle_controller.h"
 #include "game/foundation/game_manager.h"
 #include "game/garage/mod_parts_on_car.h"
+#include "game/online/realtime/multiplayer_wheel_rotation.h"
 
 namespace polvera {
 
@@ -28,9 +29,9 @@ bool IsKeptInGarage(const Component& component) {
     return type == typeid(VehicleLoadEvent) || type == typeid(VehicleController) || type == typeid(ModPartsOnCar);
 }
 
-/// The online race's parts of a car. None is made yet: the local game drives the rival's copy from the room.
-bool IsMultiplayerScript(const Component&) {
-    return false;
+/// The online race's parts of a car.
+bool IsMultiplayerScript(const Component& component) {
+    return typeid(component) == typeid(MultiplayerWheelRotation);
 }
 
 }  // namespace
