@@ -38,14 +38,14 @@ struct Recording {
     std::vector<float> loudest;  // of either channel, a sample at a time
 };
 
-/// A standing start in the Kestrel with the gas held through the gears, and then the test driver drifting on. Music and
-/// ambiance are turned down, so that what is heard is the car.
+/// A standing start in the Kestrel on the sprint's long first straight, with the gas held through the gears and the
+/// test driver steering, and then driving on. Music and ambiance are turned down, so that what is heard is the car.
 Recording RecordARace(double launchSeconds, double drivingSeconds) {
     std::ostringstream output;
     Session session({.framesPerSecond = kFramesPerSecond}, output);
     Script("start",
-           "set TutorialFinished 1\nuntil 20 scene MainMenu\nrace 1 0 Control\n"
-           "until 20 scene \"Sponsored Track\"\nuntil 30 event RaceStarted\n")
+           "set TutorialFinished 1\nuntil 20 scene MainMenu\nrace 9 0 Stock\n"
+           "until 20 scene \"Sponsored Straight\"\nuntil 30 event RaceStarted\n")
         .RunLines(session);
     AudioManager::Instance->SetMusicVolume(kSilentDecibels);
     AudioManager::Instance->effectMixer->Group("Ambiance")->FadeTo(kSilentDecibels, 0);
@@ -72,14 +72,15 @@ Recording RecordARace(double launchSeconds, double drivingSeconds) {
     SaveManager::SaveCarVolume(saved);
     EventManager::SettingsChanged();
 
-    Script("gas", "key down Up\n").RunLines(session);
+    // The gas stays down through the gears while the driver only steers, so that no wall cuts the launch short.
+    TestDriver driver(DrivingLineOfTheActiveScene());
+    TestDriver::Buttons held;
     for (int frame = 0; frame < int(launchSeconds * kFramesPerSecond); ++frame) {
+        const TestDriver::Buttons steering = driver.Drive(SightOf(vehicle));
+        PressButtons({.gas = true, .left = steering.left, .right = steering.right}, held);
         session.RunFrame();
         note();
     }
-    Script("off", "key up Up\n").RunLines(session);
-    TestDriver driver(DrivingLineOfTheActiveScene());
-    TestDriver::Buttons held;
     for (int frame = 0; frame < int(drivingSeconds * kFramesPerSecond); ++frame) {
         PressButtons(driver.Drive(SightOf(vehicle)), held);
         session.RunFrame();
