@@ -173,8 +173,12 @@ CarPoints CarPointsOf(const CarDesign& design) {
         points.exhausts.push_back({x, design.rearBumper.x - 0.12f, shape.Rear() - 0.05f});
     }
     const float seatX = -0.5f * CarShape(design).CabinFootX(design.cabin.bPillar) + 0.02f;
-    points.driverEyes = {seatX, design.cabin.roof.At(design.cabin.bPillar + 0.3f) - 0.27f,
-                         design.cabin.bPillar + 0.22f};
+    // Under the roof, but in a low car high enough to see the road over the scuttle, as a driver sits up to.
+    constexpr float kUnderRoof = 0.27f, kOverScuttle = 0.13f, kLeastHeadroom = 0.2f;
+    const float eyesZ = design.cabin.bPillar + 0.22f, roof = design.cabin.roof.At(design.cabin.bPillar + 0.3f);
+    const float scuttle = design.deck.At(design.cabin.windscreenFoot);
+    const float eyesY = std::min(std::max(roof - kUnderRoof, scuttle + kOverScuttle), roof - kLeastHeadroom);
+    points.driverEyes = {seatX, eyesY, eyesZ};
     // What the chase camera follows: the middle of the car; the camera adds the height of the centre of mass.
     points.lookAt = {0, 0, 0.5f * (shape.Front() + shape.Rear())};
     return points;
