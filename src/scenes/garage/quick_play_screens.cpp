@@ -71,9 +71,9 @@ void AddRaceTypeCard(SceneObject& row, RaceType type, Menu& menu) {
     SceneObject& prize = AddPanel(card, "Prize Panel", BottomBand(170, {14, 0, 14, 14}), Look::Well);
     Localizing(AddLabel(prize, "Header", TopBand(34, {16, 16, 16}), Type::Caption, {}, {.align = Align::Center}),
                "PRIZE");
-    manager.prizeIcon = AddPicture(prize, "Icon", BottomLeft({80, 80}, {20, 20}), nullptr);
-    manager.priceNameText =
-        AddLabel(prize, "Text", Fill({20, 60, 20, 20}), Type::Button, {}, {.align = Align::Right, .size = 28});
+    manager.prizeIcon = AddPicture(prize, "Icon", Top({68, 68}, {0, 52}), nullptr);
+    manager.priceNameText = AddLabel(prize, "Text", BottomBand(40, {12, 0, 12, 12}), Type::Button, {},
+                                     {.align = Align::Center, .size = 28});
     card.Add<Button>().onClick.Bind(&manager, &GameTypeButtonManager::OpenTrackListPanel);
 }
 
@@ -189,11 +189,11 @@ void AddTrackDetail(Menu& menu) {
         AddButton(actions, "Buy Or Select Button", RightBand(520), {.look = Look::Primary, .type = Type::Title});
     go.onClick.Bind(&selector, [&selector] { selector.BuyOrSelect(); });
     selector.startText = AddBox(go.object, "Start");
-    Localizing(AddLabel(*selector.startText, "Text", Fill({40, 0, 120, 0}), Type::Title, {}, {.align = Align::Center}),
+    Localizing(AddLabel(*selector.startText, "Text", Fill({40, 0, 160, 0}), Type::Title, {}, {.align = Align::Center}),
                "SELECT");
-    selector.tireSpendText = AddLabel(*selector.startText, "Tires", RightBand(110, {0, 0, 36, 0}), Type::Number, {},
+    selector.tireSpendText = AddLabel(*selector.startText, "Tires", RightBand(150, {0, 0, 100, 0}), Type::Number, {},
                                       {.align = Align::Right, .size = 40});
-    AddPicture(selector.tireSpendText->object, "Icon", Right({48, 48}, {-54, 0}), Picture("Tire"));
+    AddPicture(selector.tireSpendText->object, "Icon", Right({52, 52}, {-70, 0}), Picture("Tire"));
     selector.lockPanel = AddBox(go.object, "Lock Panel");
     AddIcon(*selector.lockPanel, "Lock", Left({56, 56}, {44, 0}), "lock");
     selector.priceText = AddLabel(*selector.lockPanel, "Price", Fill({110, 0, 110, 0}), Type::Title, {},
