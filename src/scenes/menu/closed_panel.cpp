@@ -55,6 +55,9 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
         menu.statePanelsDict[state] =
             I_Panel(AddClosedPanel(menu, name, titleKey, [&menu] { menu.HomeButton_Action(); }));
     }
+    // The garage leads back here from a career track.
+    menu.statePanelsDict[SelectSeasonTrack] =
+        I_Panel(AddClosedPanel(menu, "Season Tracks Panel", "CAREER", [&menu] { menu.SelectSeason_Action(); }));
 }
 
 void AddClosedOverlays(StateMachine_MainMenu& menu) {
