@@ -23,13 +23,10 @@ namespace {
 /// Unused resources are let go when this many different cars have been shown since the last time.
 constexpr std::size_t kCarsBetweenReleases = 3;
 
-const std::vector<Car_SO>& AllCars() {
-    return Database::Instance->allCars;
-}
-
 }  // namespace
 
 void CarSelector::OnCreate() {
+    carsDatabase = &Database::Instance->allCars;
     currentCarIndex = GameProgress::GetCarIndex(GameProgress::Instance->allData.selectedCarID);
     GameManager::Instance->SetSelectedCarSo(currentCarIndex);
     if (!stateMachine_MainMenu) stateMachine_MainMenu = object.Root().Get<StateMachine_MainMenu>();
@@ -40,16 +37,20 @@ void CarSelector::OnEnable() {
     if (ShouldCarBeInstantiated()) InstantiateCar();
 }
 
+const Car_SO& CarSelector::ShownCar() const {
+    return carsDatabase->at(std::size_t(currentCarIndex));
+}
+
 bool CarSelector::ShouldCarBeInstantiated() const {
     if (!_car) return true;
     const auto& names = Database::Instance->CarIdAndName();
-    const auto name = names.find(AllCars().at(std::size_t(currentCarIndex)).Id());
+    const auto name = names.find(ShownCar().Id());
     return name == names.end() || _car->name != name->second + "(Clone)";
 }
 
 void CarSelector::InstantiateCar() {
     GameManager& game = *GameManager::Instance;
-    const Car_SO& car = AllCars().at(std::size_t(currentCarIndex));
+    const Car_SO& car = ShownCar();
     game.currentCarIndex = currentCarIndex;
     game.currentCarId = car.Id();
     if (_car) _car->DestroyNow();
@@ -69,21 +70,25 @@ void CarSelector::ClearCache() {
 
 void CarSelector::CarLoaded(VehicleController& vehicle) {
     HandleCarAndScreen();
-    for (auto& button : carClassButtons) button->DealWithButtonStatus(GetSelectedCarClass());
+    DealWithCarClassButtons();
     if (auto* parts = vehicle.object.Find<ModPartsOnCar>()) {
         GameManager::Instance->CurrentCar_SO().ApplySelectedTune_SuspensionHeight(parts);
     }
 }
 
+void CarSelector::DealWithCarClassButtons() {
+    for (auto& button : carClassButtons) button->DealWithButtonStatus(GetSelectedCarClass());
+}
+
 void CarSelector::NextCar() {
     AudioManager::Instance->PlayButtonSFX();
-    currentCarIndex = (currentCarIndex + 1) % int(AllCars().size());
+    currentCarIndex = (currentCarIndex + 1) % int(carsDatabase->size());
     InstantiateCar();
 }
 
 void CarSelector::PreviousCar() {
     AudioManager::Instance->PlayButtonSFX();
-    currentCarIndex = currentCarIndex == 0 ? int(AllCars().size()) - 1 : currentCarIndex - 1;
+    currentCarIndex = currentCarIndex == 0 ? int(carsDatabase->size()) - 1 : currentCarIndex - 1;
     InstantiateCar();
 }
 
@@ -94,7 +99,7 @@ void CarSelector::InstantiateCarWithId(int carId) {
 }
 
 void CarSelector::GoToFirstCarOfClass(CarClass carClass) {
-    const auto& cars = AllCars();
+    const auto& cars = *carsDatabase;
     const auto first = std::ranges::find(cars, carClass, [](const Car_SO& car) { return car.carProperties.carClass; });
     if (first == cars.end()) return;
     currentCarIndex = int(first - cars.begin());
@@ -106,7 +111,7 @@ LockStatus CarSelector::GetCarStatus() const {
 }
 
 CarClass CarSelector::GetSelectedCarClass() const {
-    return AllCars().at(std::size_t(currentCarIndex)).carProperties.carClass;
+    return ShownCar().carProperties.carClass;
 }
 
 Track_SO* CarSelector::track_SO() {
@@ -130,11 +135,10 @@ void CarSelector::HandleCarAndScreen() {
             break;
         default: return;
     }
-    const Car_SO& car = AllCars().at(std::size_t(currentCarIndex));
+    const Car_SO& car = ShownCar();
     if (carNameText) carNameText->text = car.GetCarName();
     if (carClassText) carClassText->text = std::string(EnumName(car.carProperties.carClass));
     SetCarPriceButtons(owned);
-    ShowModifyButton(owned);
     DealWithNextButton(owned);
     DealWithLockImage(!owned);
     DealWithRaceClassWarning();
@@ -142,7 +146,7 @@ void CarSelector::HandleCarAndScreen() {
 }
 
 void CarSelector::SetCarPriceButtons(bool owned) {
-    const std::vector<CarPrice>& prices = AllCars().at(std::size_t(currentCarIndex)).carProperties.carPrice;
+    const std::vector<CarPrice>& prices = ShownCar().carProperties.carPrice;
     for (std::size_t i = 0; i < buyCarButtons.size(); ++i) {
         buyCarButtons[i]->Init(!owned && i < prices.size() ? &prices[i] : nullptr);
     }
@@ -152,9 +156,13 @@ void CarSelector::SetCarPriceButtons(bool owned) {
 
 void CarSelector::DealWithNextButton(bool owned) {
     const bool hasTrack = track_SO() != nullptr;
-    startRaceButton->object.SetActive(owned && hasTrack);
-    if (owned && hasTrack) startRaceButton->interactable = IsCarClassSuitable();
+    ShowStartRaceButton(owned && hasTrack);
     selectGameTypeButtons->SetActive(owned && !hasTrack);
+}
+
+void CarSelector::ShowStartRaceButton(bool value) {
+    startRaceButton->object.SetActive(value);
+    if (value) startRaceButton->interactable = IsCarClassSuitable();
 }
 
 void CarSelector::DealWithLockImage(bool lock) {
@@ -174,11 +182,11 @@ void CarSelector::DealWithRaceClassWarning() {
 
 void CarSelector::ShowCarLevel(bool owned) {
     carLevelPanel->SetActive(owned);
-    if (owned) carLevelText->text = std::to_string(AllCars().at(std::size_t(currentCarIndex)).GetCarLevel());
+    if (owned) carLevelText->text = std::to_string(ShownCar().GetCarLevel());
 }
 
 void CarSelector::UnlockCar() {
-    GameProgress::Instance->BuyCar(AllCars().at(std::size_t(currentCarIndex)).Id());
+    GameProgress::Instance->BuyCar(ShownCar().Id());
     GameManager::Instance->SetSelectedCarSo(currentCarIndex);
     AudioManager::Instance->PlayUnlockCar();
     HandleCarAndScreen();

@@ -10,6 +10,7 @@ namespace polvera {
 class BuyCarButton;
 class Button;
 class CarClassButton;
+class Car_SO;
 class StateMachine_MainMenu;
 class Track_SO;
 inline namespace Torvane {
@@ -22,6 +23,8 @@ public:
     /// Null before the first one.
     Ref<SceneObject> _car;
     int currentCarIndex = 0;
+    /// The roster, taken on creation.
+    const std::vector<Car_SO>* carsDatabase = nullptr;
     std::vector<Ref<BuyCarButton>> buyCarButtons;
     Ref<SceneObject> orText, purchaseText;
     Ref<Button> startRaceButton;
@@ -64,12 +67,15 @@ private:
     void OnFirstFrame() override { ShowSpecSliders(false); }
     void OnEnable() override;
 
+    const Car_SO& ShownCar() const;
     void InstantiateCar();
     void ClearCache();
     void CarLoaded(VehicleController& vehicle);
     void SetCarPriceButtons(bool owned);
-    void ShowModifyButton(bool) {}
     void DealWithNextButton(bool owned);
+    /// Its button can be pressed only with a car of the class that the track wants.
+    void ShowStartRaceButton(bool value);
+    void DealWithCarClassButtons();
     void DealWithLockImage(bool lock);
     void DealWithRaceClassWarning();
     void ShowCarLevel(bool owned);
