@@ -10,6 +10,7 @@
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/event_manager.h"
+#include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
@@ -137,7 +138,12 @@ void CarSelector::HandleCarAndScreen() {
     }
     const Car_SO& car = ShownCar();
     if (carNameText) carNameText->text = car.GetCarName();
-    if (carClassText) carClassText->text = std::string(EnumName(car.carProperties.carClass));
+    if (carClassText) {
+        const CarClass carClass = car.carProperties.carClass;
+        carClassText->text = std::string(EnumName(carClass));
+        const auto& colors = GameConstants::Instance->carClassesAndColors;
+        if (const auto color = colors.find(carClass); color != colors.end()) carClassText->color = color->second;
+    }
     SetCarPriceButtons(owned);
     DealWithNextButton(owned);
     DealWithLockImage(!owned);
