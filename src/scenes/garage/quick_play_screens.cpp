@@ -156,8 +156,9 @@ TrackPrize& AddPrize(SceneObject& row, std::string name) {
 
 void AddTrackDetail(Menu& menu) {
     SceneObject& screen = AddMenuScreen(menu, "Track Panel", "QUICK_PLAY");
+    // The selector hides its own object when it leads away: the whole panel.
+    auto& selector = screen.Add<TrackSelector>();
     SceneObject& panel = AddBox(screen, "Track Select");
-    auto& selector = panel.Add<TrackSelector>();
     selector.stateMachine_MainMenu = menu;
 
     SceneObject& picture = AddPanel(panel, "Picture", TopLeft({820, 700}, {40, 150}), Look::Card);
@@ -179,7 +180,7 @@ void AddTrackDetail(Menu& menu) {
     selector.prizePanel = AddBox(side, "Prize Panel", Sized(0, 170));
     Localizing(AddLabel(*selector.prizePanel, "Header", TopBand(36), Type::Caption), "PRIZE");
     SceneObject& prizes = AddRow(*selector.prizePanel, "Prizes", Fill({0, 44, 0, 0}), {.gap = 20});
-    auto& rewards = panel.Add<TrackRewardUI>();
+    auto& rewards = screen.Add<TrackRewardUI>();
     rewards.trackPrizeCurrency = AddPrize(prizes, "Money Prize");
     rewards.plusSign_1 = AddIcon(prizes, "Plus", Sized(60, 0), "plus", Colors().mutedText).object;
     rewards.trackPrizeCrateOrSurprizeCard = AddPrize(prizes, "Card Prize");

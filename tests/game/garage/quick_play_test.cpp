@@ -144,6 +144,17 @@ TEST_F(QuickPlay, TheDetailLeadsBackToTheList) {
     detail->Back();
     EXPECT_EQ(menu->currentState, MainMenuStates::TrackList);
     EXPECT_EQ(list->trackIDs, (std::vector{4, 11}));
+
+    // Shown again after it has led away, to the list and to the garage.
+    GameProgress::Instance->allData.tracks.at(std::size_t(TrackWithId(11).trackIndex)).status = LockStatus::Purchased;
+    for (int round = 0; round < 2; ++round) {
+        list->buttons[1]->OpenTrackPanel();
+        EXPECT_TRUE(detail->object.IsActive());
+        EXPECT_TRUE(detail->startText->IsActive());
+        detail->BuyOrSelect();
+        EXPECT_EQ(menu->currentState, MainMenuStates::Car_Select);
+        menu->TrackListButton_Action();
+    }
 }
 
 }  // namespace
