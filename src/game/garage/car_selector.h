@@ -1,19 +1,84 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "game/foundation/enums.h"
 
 namespace polvera {
 
-/// The garage's car browser.
+class BuyCarButton;
+class Button;
+class CarClassButton;
+class Car_SO;
+class StateMachine_MainMenu;
+class Track_SO;
+inline namespace Torvane {
+class VehicleController;
+}
+
+/// The garage's car browser: one car of the roster at a time on the turntable, with what the player can do with it.
 class CarSelector : public Component {
 public:
+    /// Null before the first one.
+    Ref<SceneObject> _car;
+    int currentCarIndex = 0;
+    /// The roster, taken on creation.
+    const std::vector<Car_SO>* carsDatabase = nullptr;
+    std::vector<Ref<BuyCarButton>> buyCarButtons;
+    Ref<SceneObject> orText, purchaseText;
+    Ref<Button> startRaceButton;
+    Ref<SceneObject> selectGameTypeButtons;
+    Ref<Label> raceClassWarningText;
+    Ref<StateMachine_MainMenu> stateMachine_MainMenu;
+    Ref<SceneObject> lockImage;
+    /// The cars shown since unused resources were last let go.
+    std::vector<int> changedCarList;
+    std::vector<Ref<CarClassButton>> carClassButtons;
     Ref<SceneObject> specSliders;
+    Ref<SceneObject> carLevelPanel;
+    Ref<Label> carLevelText;
+    /// Optional: the shown car's name and class.
+    Ref<Label> carNameText, carClassText;
 
     void ShowSpecSliders(bool value) { specSliders->SetActive(value); }
+    void NextCar();
+    void PreviousCar();
     /// Turns the garage to that car; to the first one for an unknown id.
     void InstantiateCarWithId(int carId);
-    /// Makes the car that is shown the chosen one, if the player owns it.
+    /// Nothing happens when no car is of that class.
+    void GoToFirstCarOfClass(CarClass carClass);
+    /// Puts every control that depends on the shown car's status right.
     void HandleCarAndScreen();
+    /// After a price button has been paid.
+    void UnlockCar();
+    void BackButton();
+    /// Starts the race on the chosen track with the shown car, if it is owned and the tyres suffice.
+    void Select();
+
+    LockStatus GetCarStatus() const;
+    CarClass GetSelectedCarClass() const;
+    static Track_SO* track_SO();
+    bool IsCarClassSuitable() const;
+    bool ShouldCarBeInstantiated() const;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override { ShowSpecSliders(false); }
+    void OnEnable() override;
+
+    const Car_SO& ShownCar() const;
+    void InstantiateCar();
+    void ClearCache();
+    void CarLoaded(VehicleController& vehicle);
+    void SetCarPriceButtons(bool owned);
+    void DealWithNextButton(bool owned);
+    /// Its button can be pressed only with a car of the class that the track wants.
+    void ShowStartRaceButton(bool value);
+    void DealWithCarClassButtons();
+    void DealWithLockImage(bool lock);
+    void DealWithRaceClassWarning();
+    void ShowCarLevel(bool owned);
 };
 
 }  // namespace polvera

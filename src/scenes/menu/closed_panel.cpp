@@ -1,16 +1,11 @@
 #include "scenes/menu/closed_panel.h"
 
 #include "game/economy/store/in_app_panel_controller.h"
-#include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
+#include "scenes/menu/back_key.h"
 
 namespace polvera {
 namespace {
-
-/// Lets the back key press its object's button.
-class PressedByBackKey : public BackButton_Base {
-    void BackButtonAction() override { object.Get<Button>().onClick.Invoke(); }
-};
 
 SceneObject& AddClosedPanel(StateMachine_MainMenu& menu, std::string name, std::string titleKey,
                             std::function<void()> goBack) {
@@ -49,10 +44,7 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
     };
     using enum MainMenuStates;
     constexpr Screen kScreens[] = {
-        {PlayMenu, "Play Panel", "PLAY"},
-        {Car_Select, "Garage Panel", "GARAGE"},
         {SelectSeason, "Seasons Panel", "CAREER"},
-        {Track_Select, "Track Panel", "DAILY_TRACK"},
         {DailyGoals, "Daily Goals Panel", "DAILY_GOALS"},
         {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
         {SpecialDelivery, "Crate Room Panel", "CRATES"},
@@ -63,6 +55,9 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
         menu.statePanelsDict[state] =
             I_Panel(AddClosedPanel(menu, name, titleKey, [&menu] { menu.HomeButton_Action(); }));
     }
+    // The garage leads back here from a career track.
+    menu.statePanelsDict[SelectSeasonTrack] =
+        I_Panel(AddClosedPanel(menu, "Season Tracks Panel", "CAREER", [&menu] { menu.SelectSeason_Action(); }));
 }
 
 void AddClosedOverlays(StateMachine_MainMenu& menu) {

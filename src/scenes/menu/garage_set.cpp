@@ -2,6 +2,7 @@
 
 #include "art/garage/garage_room.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/lazy_mesh_renderer.h"
 #include "game/car/camera/main_menu_camera.h"
@@ -22,6 +23,8 @@ void AddGarageRoom(SceneObject& garage) {
         "Garage/Room", [neon] { return art::GarageRoom(neon); }, art::GarageRoomMaterials(neon));
     garage.AddChild("Turntable")
         .Add<LazyMeshRenderer>("Garage/Turntable", art::Turntable, art::TurntableMaterials(neon));
+    // The shown car stands on its springs on the turntable's top.
+    garage.AddChild("Floor").Add<BoxCollider>(BoxColliderDef{.size = {12, 1, 12}, .center = {0, -0.5f, 0}});
 }
 
 void AddGarageLight(SceneObject& lamps) {

@@ -2,10 +2,11 @@
 
 #include "game/garage/car_selector.h"
 #include "game/ui/popups/message_pop_ups.h"
+#include "scenes/garage/garage_screen.h"
+#include "scenes/garage/quick_play_screens.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/cards_overlay.h"
 #include "scenes/menu/closed_panel.h"
-#include "scenes/menu/covered_car.h"
 #include "scenes/menu/garage_set.h"
 #include "scenes/menu/home_panel.h"
 #include "scenes/menu/top_bar.h"
@@ -19,7 +20,6 @@ void AddCarCreator(StateMachine_MainMenu& menu) {
     creator.SetActive(false);
     menu.carCreator = creator;
     menu.carSelector = creator.Add<CarSelector>();
-    menu.carSelector->specSliders = kit::AddBox(creator, "Spec Sliders");
 }
 
 }  // namespace
@@ -27,7 +27,6 @@ void AddCarCreator(StateMachine_MainMenu& menu) {
 void BuildMainMenu(SceneBuilder& scene) {
     kit::AddEventSystem(scene);
     MainMenuCamera& camera = AddGarageSet(scene);
-    BuildCoveredCar(scene.Add("Covered Car"));
 
     auto& menu = kit::AddScreen(scene, "Menu Canvas").Add<StateMachine_MainMenu>();
     menu.object.tag = "MenuCanvas2D";
@@ -39,6 +38,8 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddCarCreator(menu);
     auto& quit = popUps.GetInChildren<PopUp_ConfirmQuitGame>(Inactive::Include);
     menu.statePanelsDict[MainMenuStates::MainMenu] = I_Panel(AddHomePanel(menu, quit));
+    AddQuickPlayScreens(menu);
+    AddGarageScreen(menu);
     AddClosedScreens(menu);
     AddMenuTopBar(menu);
     menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/button.h"
+#include "scenes/kit/kit.h"
+
+namespace polvera {
+
+class StateMachine_MainMenu;
+
+/// A full-screen menu panel, hidden, with its title at the top left behind a shade. Answers with the panel.
+SceneObject& AddMenuScreen(StateMachine_MainMenu& menu, std::string name, std::string titleKey);
+/// The way back at the bottom left, which the back key presses too.
+Button& AddBackButton(SceneObject& screen, Component& owner, std::function<void()> goBack);
+
+}  // namespace polvera
