@@ -26,6 +26,8 @@ std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout);
 
 /// The sponsored world: a circuit at noon.
 std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout);
+/// The city world: streets between lit blocks at dusk.
+std::vector<SceneryPiece> CityScenery(const TrackLayout& layout);
 
 /// The arch over the finish, `width` metres between its posts, in its own space: x across, z along the road. The
 /// mesh's first part is the posts, and its second the chequered banner, for ChequerTexture.
