@@ -365,7 +365,7 @@ std::vector<SceneryPiece> CityScenery(const TrackLayout& layout) {
     for (const float at : overpasses) AddOverpass(layout, at, random, overpassConcrete, blocks);
     pieces.push_back({"Blocks", blocks.Take(), facades});
     pieces.push_back({"Shopfronts", shops.Take(), Glowing("Shopfronts", GeneratedTexture("Shopfronts", 256, 64, Shopfront))});
-    pieces.push_back({"Overpasses", overpassConcrete.Take(), Lit("Overpass")});
+    if (!overpasses.empty()) pieces.push_back({"Overpasses", overpassConcrete.Take(), Lit("Overpass")});
 
     Mesh decks;
     MeshBuilder columns, cars;
@@ -388,7 +388,8 @@ std::vector<SceneryPiece> CityScenery(const TrackLayout& layout) {
         const auto white = std::make_shared<Material>("Street Paint", Shader::Lit, Color::Hex(0xE8E6DE));
         white->Set("_DepthBias", 1.0f);
         Mesh lines = paint.Take();
-        if (lines.TriangleCount() > 0) pieces.push_back({"Street Paint", std::move(lines), white});
+        if (lines.TriangleCount() > 0)
+            pieces.push_back({.name = "Street Paint", .mesh = std::move(lines), .material = white, .isPaint = true});
     }
 
     Bounds area;

@@ -19,6 +19,8 @@ struct SceneryPiece {
     float phase = 0;
     /// Large and far: drawn whole rather than cut into cells.
     bool isBackdrop = false;
+    /// Markings laid flat on the road, which cars drive over.
+    bool isPaint = false;
 };
 
 /// Throws FatalError for a world that has no rules.
