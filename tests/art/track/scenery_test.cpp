@@ -33,10 +33,10 @@ TEST_F(TrackScenery, StandsOutsideTheWallsOrHighOverTheRoadAndPaintLiesOnIt) {
                 const Vec3 at = piece.mesh.vertices[i].position;
                 const TrackPoint& point = layout.points[layout.NearestIndex(at)];
                 if (piece.isPaint) {
-                    // Flat on the road, between its edges, where a car only drives over it.
+                    // Flat on the road or its verges, inside the walls, where a car only drives over it.
                     const Vec3 apart = at - point.position;
                     ASSERT_LT(std::abs(Dot(apart, point.up)), 0.05f) << at.x << ", " << at.y << ", " << at.z;
-                    ASSERT_LT(std::abs(Dot(apart, point.right)), point.width / 2 + 0.1f);
+                    ASSERT_LT(layout.ClearanceAt(at), 0.1f) << at.x << ", " << at.y << ", " << at.z;
                     continue;
                 }
                 ASSERT_TRUE(layout.ClearanceAt(at) > -0.05f || at.y > point.position.y + 5)
