@@ -46,8 +46,7 @@ Color Facade(Vec2 uv) {
 }
 
 Color Shopfront(Vec2 uv) {
-    constexpr Color kSigns[] = {Color::Hex(0xFF3B5C), Color::Hex(0x2EE6D6), Color::Hex(0xFFC233),
-                                Color::Hex(0x8C6BFF)};
+    constexpr Color kSigns[] = {Color::Hex(0xFF3B5C), Color::Hex(0x2EE6D6), Color::Hex(0xFFC233), Color::Hex(0x8C6BFF)};
     const int shop = int(uv.x * 4);
     const float x = Wrap(uv.x * 4, 1);
     if (uv.y > 0.76f) {
@@ -272,8 +271,8 @@ void AddOverpass(const TrackLayout& layout, float distance, Random& random, Mesh
     }
     // Pillars just outside the barriers, and midway out to the towers.
     concrete.color = Color::Hex(0xA09C94);
-    for (const float offset : {-(point.wallLeft + 2.5f), point.wallRight + 2.5f, -(point.wallLeft + 14),
-                               point.wallRight + 14}) {
+    for (const float offset :
+         {-(point.wallLeft + 2.5f), point.wallRight + 2.5f, -(point.wallLeft + 14), point.wallRight + 14}) {
         const Vec3 foot = point.position + level * offset;
         const float height = deck - base;
         concrete.Add(Box({2.2f, height, 1.4f}), {foot.x, base + height / 2 - 0.3f, foot.z}, facing);
@@ -348,8 +347,8 @@ Mesh Skyline(const TrackLayout& layout, Vec3 middle, Random& random) {
         if (layout.ClearanceAt(front) < 60) continue;
         const float height = random.Range(30, 70) + (random.Chance(0.25f) ? random.Range(40, 120) : 0);
         towers.color = Lerp(Color::Hex(0x8A8CA0), Color::Hex(0xC8C0B8), random.Value());
-        AddBlock(towers, Vec3(front.x, base - 0.5f, front.z), -out, {random.Range(20, 40), height, random.Range(20, 40)},
-                 random.Range(0, 24));
+        AddBlock(towers, Vec3(front.x, base - 0.5f, front.z), -out,
+                 {random.Range(20, 40), height, random.Range(20, 40)}, random.Range(0, 24));
     }
     return towers.Take();
 }
@@ -383,7 +382,8 @@ std::vector<SceneryPiece> CityScenery(const TrackLayout& layout) {
     MeshBuilder overpassConcrete;
     for (const float at : overpasses) AddOverpass(layout, at, random, overpassConcrete, blocks);
     pieces.push_back({"Blocks", blocks.Take(), facades});
-    pieces.push_back({"Shopfronts", shops.Take(), Glowing("Shopfronts", GeneratedTexture("Shopfronts", 256, 64, Shopfront))});
+    pieces.push_back(
+        {"Shopfronts", shops.Take(), Glowing("Shopfronts", GeneratedTexture("Shopfronts", 256, 64, Shopfront))});
     if (!overpasses.empty()) pieces.push_back({"Overpasses", overpassConcrete.Take(), Lit("Overpass")});
 
     Mesh decks;
@@ -392,15 +392,19 @@ std::vector<SceneryPiece> CityScenery(const TrackLayout& layout) {
     if (!carParks.empty()) {
         pieces.push_back({"Car Park", std::move(decks), Lit("Car Park")});
         pieces.push_back({"Car Park Columns", columns.Take(), Lit("Car Park Columns")});
-        pieces.push_back({"Parked Cars", cars.Take(), std::make_shared<Material>("Parked Cars", Shader::Glossy)});
+        pieces.push_back({.name = "Parked Cars",
+                          .mesh = cars.Take(),
+                          .material = std::make_shared<Material>("Parked Cars", Shader::Glossy),
+                          .isHiddenInLow = true});
     }
 
     MeshBuilder poles, heads, pools;
     AddLamps(layout, rules.Get("lampSpacing", 30.0f), gaps, poles, heads, pools);
-    const auto light = std::make_shared<Material>("Lamplight", Shader::Additive, Color::Hex(0xFFB468, 0.22f),
-                                                  GlowTexture());
+    const auto light =
+        std::make_shared<Material>("Lamplight", Shader::Additive, Color::Hex(0xFFB468, 0.32f), GlowTexture());
     light->Set("_DepthBias", 2.0f);
-    pieces.push_back({.name = "Lamplight", .mesh = pools.Take(), .material = light, .isPaint = true});
+    pieces.push_back(
+        {.name = "Lamplight", .mesh = pools.Take(), .material = light, .isPaint = true, .isHiddenInLow = true});
     pieces.push_back({"Lamp Posts", poles.Take(), Lit("Lamp Posts")});
     pieces.push_back({"Lamps", heads.Take(), std::make_shared<Material>("Lamps", Shader::Emissive)});
 

@@ -21,6 +21,8 @@ struct SceneryPiece {
     bool isBackdrop = false;
     /// Markings laid flat on the road, which cars drive over.
     bool isPaint = false;
+    /// Detail that the lowest quality leaves out.
+    bool isHiddenInLow = false;
 };
 
 /// Throws FatalError for a world that has no rules.

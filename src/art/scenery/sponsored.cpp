@@ -227,7 +227,10 @@ std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout) {
     pieces.push_back({"Gantry Banners", std::move(banners), sponsors});
 
     Random random(std::uint32_t(rules.Get("seed", 1)));
-    pieces.push_back({"Trees", Trees(layout, rules.Get("trees", 200), random), lit("Trees")});
+    pieces.push_back({.name = "Trees",
+                      .mesh = Trees(layout, rules.Get("trees", 200), random),
+                      .material = lit("Trees"),
+                      .isHiddenInLow = true});
     AddLandscape(layout, std::uint32_t(rules.Get("seed", 1)), Color::Hex(0x6F8F68), pieces);
     return pieces;
 }

@@ -144,9 +144,10 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& w
 
     Mesh verges = art::Verges(layout, art::BaseHeight(layout));
     const auto vergeCollision = art::SurfaceCollision(verges);
-    const MaterialPtr vergeLook = world.hasGrassVerges ? lit("Grass", art::GrassTexture())
-                                                       : std::make_shared<Material>("Pavement", Shader::Lit,
-                                                                                    world.runOff, art::ConcreteTexture());
+    const MaterialPtr vergeLook =
+        world.hasGrassVerges
+            ? lit("Grass", art::GrassTexture())
+            : std::make_shared<Material>("Pavement", Shader::Lit, world.runOff, art::ConcreteTexture());
     SceneObject& vergeObject =
         AddMesh(track, world.hasGrassVerges ? "Grass" : "Pavement", std::move(verges), vergeLook);
     vergeObject.SetLayer(kGroundLayer);
@@ -297,7 +298,7 @@ void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
         SceneObject& parent = piece.isCrowd ? crowd : piece.isBackdrop ? backdrop : scenery;
         SceneObject& object = AddMesh(parent, piece.name, std::move(piece.mesh), piece.material);
         if (piece.isCrowd) object.Add<CrowdSway>(piece.phase);
-        if (piece.name == "Trees") object.tag = "HiddenInLow";
+        if (piece.isHiddenInLow) object.tag = "HiddenInLow";
     }
     BatchStatic(scenery, {.cellSize = kCellSize});
 }
