@@ -59,8 +59,19 @@ Color Shopfront(Vec2 uv) {
     // A dark door at one side, and the bright window with its mullions.
     if (x > 0.76f && x < 0.92f) return uv.y < 0.6f ? Color::Hex(0x3A3026) : Color::Hex(0x2A2A30);
     if (Wrap(x * 3, 1) < 0.03f) return Color::Hex(0x2A2A30);
-    const float shelves = Wrap(uv.y * 5, 1) < 0.1f ? 0.85f : 1;
-    return Lerp(Color::Hex(0xFFF0D2), Color::Hex(0xFFD08A), Hash(shop, 0, 23)) * Color{shelves, shelves, shelves};
+    // Goods on two shelves, and people inside against the light.
+    const int item = int(x * 18);
+    const float shelf = uv.y < 0.36f ? 0.12f : 0.4f;
+    const float top = shelf + 0.06f + 0.1f * Hash(item, shop + (uv.y < 0.36f ? 0 : 9), 29);
+    const bool isGoods = uv.y > shelf && uv.y < top && Wrap(x * 18, 1) > 0.15f;
+    const float person = Wrap(x * 3 + Hash(shop, 1, 31), 1);
+    const bool isPerson = Hash(shop, 2, 37) < 0.6f && std::abs(person - 0.5f) < 0.07f && uv.y < 0.52f;
+    const bool isHead = Hash(shop, 2, 37) < 0.6f && Distance(Vec2(person, uv.y * 2.5f), Vec2(0.5f, 1.42f)) < 0.06f;
+    if (isPerson || isHead) return Color::Hex(0x4A3A34);
+    const Color glow = Lerp(Color::Hex(0xFFF4DE), Color::Hex(0xFFD494), Hash(shop, 0, 23));
+    if (isGoods) return Lerp(kSigns[item % 4], Color::Hex(0x6A5A50), 0.55f);
+    const float ledge = std::abs(uv.y - 0.12f) < 0.015f || std::abs(uv.y - 0.4f) < 0.015f ? 0.7f : 1;
+    return glow * Color{ledge, ledge * (0.94f + 0.06f * uv.y), ledge * (0.9f + 0.1f * uv.y)};
 }
 
 MaterialPtr Glowing(const char* name, std::shared_ptr<Texture> texture) {
