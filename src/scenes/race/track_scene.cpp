@@ -67,6 +67,7 @@ struct WorldLook {
     /// "grass", which slows a car, or "pavement", which grips as the road does.
     bool hasGrassVerges = true;
     bool hasKerbs = true;
+    /// Tints the paved run-off, and the pavement where the verges are paved.
     Color runOff;
 };
 
