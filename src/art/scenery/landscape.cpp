@@ -62,6 +62,7 @@ void AddLandscape(const TrackLayout& layout, std::uint32_t seed, Color hills, st
 std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout) {
     if (!layout.scenery) throw FatalError("assets/layouts/{}.json: scenery: is missing", layout.name);
     if (layout.world == "sponsored") return SponsoredScenery(layout);
+    if (layout.world == "city") return CityScenery(layout);
     layout.scenery->Fail("has no rules for the world \"" + layout.world + '"');
 }
 

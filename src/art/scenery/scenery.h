@@ -19,6 +19,10 @@ struct SceneryPiece {
     float phase = 0;
     /// Large and far: drawn whole rather than cut into cells.
     bool isBackdrop = false;
+    /// Markings laid flat on the road, which cars drive over.
+    bool isPaint = false;
+    /// Detail that the lowest quality leaves out.
+    bool isHiddenInLow = false;
 };
 
 /// Throws FatalError for a world that has no rules.
@@ -26,6 +30,8 @@ std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout);
 
 /// The sponsored world: a circuit at noon.
 std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout);
+/// The city world: streets between lit blocks at dusk.
+std::vector<SceneryPiece> CityScenery(const TrackLayout& layout);
 
 /// The arch over the finish, `width` metres between its posts, in its own space: x across, z along the road. The
 /// mesh's first part is the posts, and its second the chequered banner, for ChequerTexture.

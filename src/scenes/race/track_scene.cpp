@@ -48,6 +48,7 @@ struct Surfaces {
     std::shared_ptr<const PhysicsMaterial> asphalt = std::make_shared<PhysicsMaterial>("Asphalt", 1.0f);
     std::shared_ptr<const PhysicsMaterial> kerb = std::make_shared<PhysicsMaterial>("Kerb", 0.9f);
     std::shared_ptr<const PhysicsMaterial> grass = std::make_shared<PhysicsMaterial>("Grass", 0.6f);
+    std::shared_ptr<const PhysicsMaterial> pavement = std::make_shared<PhysicsMaterial>("Pavement", 0.9f);
     std::shared_ptr<const PhysicsMaterial> wall = std::make_shared<PhysicsMaterial>("Wall", 0.25f, 0.1f);
 };
 
@@ -57,19 +58,62 @@ SceneObject& AddMesh(SceneObject& parent, std::string name, Mesh mesh, MaterialP
     return object;
 }
 
-void AddSun(SceneBuilder& scene) {
-    SceneObject& sun = scene.Add("Directional Light (High)");
-    sun.transform.SetRotation(Euler(58, 35, 0));
-    sun.Add<Light>(LightDef{.color = Color::Hex(0xFFF4E0), .intensity = 1.35f, .shadowDistance = 45});
-    sun.Add<Environment>(EnvironmentDef{
-        .sky = {.zenith = Color::Hex(0x2B6CD4), .horizon = Color::Hex(0xCFE1F2), .sunSize = 3.5f, .cloudCover = 0.38f},
-        .fog = {.isOn = true, .density = 0.0008f},
-        .skyLight = Color::Hex(0x9DB4D8),
-        .groundLight = Color::Hex(0x7C7A62),
-    });
+/// How a world looks round its roads: its light, sky and fog, and the ground beside the road. Read from
+/// assets/worlds/NAME.json, so that a new world is a file and the rules of its scenery.
+struct WorldLook {
+    Vec3 sunAngles;
+    LightDef sun;
+    EnvironmentDef environment;
+    /// "grass", which slows a car, or "pavement", which grips as the road does.
+    bool hasGrassVerges = true;
+    bool hasKerbs = true;
+    /// Tints the paved run-off, and the pavement where the verges are paved.
+    Color runOff;
+};
+
+WorldLook ReadWorld(const std::string& world) {
+    const DataNode data = Assets::ReadData(fmt::format("worlds/{}.json", world));
+    data.AllowOnly({"sun", "sky", "fog", "skyLight", "groundLight", "verge", "kerbs", "runOff"});
+    WorldLook look;
+    const DataNode sun = data["sun"];
+    sun.AllowOnly({"angles", "color", "intensity", "shadowDistance"});
+    look.sunAngles = sun["angles"].As<Vec3>();
+    look.sun = {.color = sun["color"].As<Color>(),
+                .intensity = sun["intensity"].As<float>(),
+                .shadowDistance = sun.Get("shadowDistance", 45.0f)};
+    const DataNode skyData = data["sky"];
+    skyData.AllowOnly({"zenith", "horizon", "ground", "sunSize", "glow", "glowStrength", "cloudCover", "cloudLight",
+                       "cloudShade", "stars", "skyline"});
+    Sky& sky = look.environment.sky;
+    sky.zenith = skyData["zenith"].As<Color>();
+    sky.horizon = skyData["horizon"].As<Color>();
+    sky.ground = skyData.Get("ground", sky.ground);
+    sky.sunSize = skyData.Get("sunSize", sky.sunSize);
+    sky.glow = skyData.Get("glow", sky.glow).WithAlpha(skyData.Get("glowStrength", sky.glow.a));
+    sky.cloudCover = skyData.Get("cloudCover", sky.cloudCover);
+    sky.cloudLight = skyData.Get("cloudLight", sky.cloudLight);
+    sky.cloudShade = skyData.Get("cloudShade", sky.cloudShade);
+    sky.stars = skyData.Get("stars", sky.stars);
+    sky.skyline = skyData.Get("skyline", sky.skyline);
+    look.environment.fog = {.isOn = true, .density = data["fog"].As<float>()};
+    look.environment.skyLight = data["skyLight"].As<Color>();
+    look.environment.groundLight = data["groundLight"].As<Color>();
+    const auto verge = data["verge"].As<std::string>();
+    if (verge != "grass" && verge != "pavement") data["verge"].Fail("must be \"grass\" or \"pavement\"");
+    look.hasGrassVerges = verge == "grass";
+    look.hasKerbs = data.Get("kerbs", true);
+    look.runOff = data["runOff"].As<Color>();
+    return look;
 }
 
-void AddGround(SceneObject& track, const TrackLayout& layout, const Surfaces& surfaces) {
+void AddSun(SceneBuilder& scene, const WorldLook& world) {
+    SceneObject& sun = scene.Add("Directional Light (High)");
+    sun.transform.SetRotation(Euler(world.sunAngles.x, world.sunAngles.y, world.sunAngles.z));
+    sun.Add<Light>(world.sun);
+    sun.Add<Environment>(world.environment);
+}
+
+void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& world, const Surfaces& surfaces) {
     const auto lit = [](const char* name, std::shared_ptr<Texture> texture = nullptr) {
         return std::make_shared<Material>(name, Shader::Lit, kWhite, std::move(texture));
     };
@@ -80,17 +124,19 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const Surfaces& su
     roadObject.tag = kCrashFree;
     roadObject.Add<MeshCollider>(MeshColliderDef{roadCollision, false, surfaces.asphalt});
 
-    Mesh kerbs = art::Kerbs(layout);
-    const auto kerbCollision = art::SurfaceCollision(kerbs);
-    SceneObject& kerbObject = AddMesh(track, "Kerbs", std::move(kerbs), lit("Kerb"));
-    kerbObject.Get<MeshRenderer>().materials[0]->Set("_DepthBias", 1.0f);
-    kerbObject.SetLayer(kGroundLayer);
-    kerbObject.tag = kCrashFree;
-    kerbObject.Add<MeshCollider>(MeshColliderDef{kerbCollision, false, surfaces.kerb});
+    if (world.hasKerbs) {
+        Mesh kerbs = art::Kerbs(layout);
+        const auto kerbCollision = art::SurfaceCollision(kerbs);
+        SceneObject& kerbObject = AddMesh(track, "Kerbs", std::move(kerbs), lit("Kerb"));
+        kerbObject.Get<MeshRenderer>().materials[0]->Set("_DepthBias", 1.0f);
+        kerbObject.SetLayer(kGroundLayer);
+        kerbObject.tag = kCrashFree;
+        kerbObject.Add<MeshCollider>(MeshColliderDef{kerbCollision, false, surfaces.kerb});
+    }
 
     Mesh runOff = art::RunOff(layout);
     const auto runOffCollision = art::SurfaceCollision(runOff);
-    const auto paving = std::make_shared<Material>("Run-off", Shader::Lit, Color::Hex(0xB8BCC4), art::AsphaltTexture());
+    const auto paving = std::make_shared<Material>("Run-off", Shader::Lit, world.runOff, art::AsphaltTexture());
     paving->Set("_DepthBias", 1.0f);
     SceneObject& runOffObject = AddMesh(track, "Run-off", std::move(runOff), paving);
     runOffObject.SetLayer(kGroundLayer);
@@ -98,11 +144,17 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const Surfaces& su
     runOffObject.Add<MeshCollider>(MeshColliderDef{runOffCollision, false, surfaces.asphalt});
 
     Mesh verges = art::Verges(layout, art::BaseHeight(layout));
-    const auto grassCollision = art::SurfaceCollision(verges);
-    SceneObject& grass = AddMesh(track, "Grass", std::move(verges), lit("Grass", art::GrassTexture()));
-    grass.SetLayer(kGroundLayer);
-    grass.tag = kCrashFree;
-    grass.Add<MeshCollider>(MeshColliderDef{grassCollision, false, surfaces.grass});
+    const auto vergeCollision = art::SurfaceCollision(verges);
+    const MaterialPtr vergeLook =
+        world.hasGrassVerges
+            ? lit("Grass", art::GrassTexture())
+            : std::make_shared<Material>("Pavement", Shader::Lit, world.runOff, art::ConcreteTexture());
+    SceneObject& vergeObject =
+        AddMesh(track, world.hasGrassVerges ? "Grass" : "Pavement", std::move(verges), vergeLook);
+    vergeObject.SetLayer(kGroundLayer);
+    vergeObject.tag = kCrashFree;
+    vergeObject.Add<MeshCollider>(
+        MeshColliderDef{vergeCollision, false, world.hasGrassVerges ? surfaces.grass : surfaces.pavement});
 
     const auto paint = lit("Road Paint", art::WornPaintTexture());
     paint->Set("_DepthBias", 1.0f);
@@ -210,8 +262,8 @@ void AddCameraController(SceneBuilder& scene, const TrackLayout& layout) {
     camera.farPlane = 1600;
 }
 
-/// What each ground does to a tyre: asphalt grips and smokes, a kerb a little less, grass slows the car and shows
-/// nothing.
+/// What each ground does to a tyre: asphalt grips and smokes, a kerb or a pavement a little less, grass slows the car
+/// and shows nothing.
 void AddGroundMaterialManager(SceneBuilder& scene, const Surfaces& surfaces) {
     SceneObject& manager = scene.Add("GroundMaterialManager");
     manager.tag = "GroundMaterialManager";
@@ -230,6 +282,11 @@ void AddGroundMaterialManager(SceneBuilder& scene, const Surfaces& surfaces) {
          .marksRenderer = effects.marks,
          .particleEmitter = effects.smoke},
         {.physicMaterial = surfaces.grass, .grip = 0.7f, .drag = 0.6f, .surfaceType = SurfaceType::Soft},
+        {.physicMaterial = surfaces.pavement,
+         .grip = 0.9f,
+         .drag = 0.05f,
+         .marksRenderer = effects.marks,
+         .particleEmitter = effects.smoke},
     };
 }
 
@@ -242,7 +299,7 @@ void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
         SceneObject& parent = piece.isCrowd ? crowd : piece.isBackdrop ? backdrop : scenery;
         SceneObject& object = AddMesh(parent, piece.name, std::move(piece.mesh), piece.material);
         if (piece.isCrowd) object.Add<CrowdSway>(piece.phase);
-        if (piece.name == "Trees") object.tag = "HiddenInLow";
+        if (piece.isHiddenInLow) object.tag = "HiddenInLow";
     }
     BatchStatic(scenery, {.cellSize = kCellSize});
 }
@@ -252,9 +309,10 @@ void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
 TrackWorld BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     const TrackLayout& layout = TrackLayout::Get(layoutName);
     const Surfaces surfaces;
-    AddSun(scene);
+    const WorldLook world = ReadWorld(layout.world);
+    AddSun(scene, world);
     SceneObject& track = scene.Add("Track");
-    AddGround(track, layout, surfaces);
+    AddGround(track, layout, world, surfaces);
     AddWalls(track, layout, surfaces);
     BatchStatic(track, {.cellSize = kCellSize});
     AddScenery(scene, layout);

@@ -1,6 +1,7 @@
 #include "art/scenery/scenery.h"
 
 #include "art/track/road_meshes.h"
+#include "engine/core/assets.h"
 #include "engine/core/fatal_error.h"
 #include "support/engine_test.h"
 
@@ -11,18 +12,36 @@ using TrackScenery = EngineTest;
 
 constexpr const char* kLayout = "SPONSORED_TRACK_TN";
 
-TEST_F(TrackScenery, StandsOutsideTheWallsOrHighOverTheRoad) {
-    const TrackLayout& layout = TrackLayout::Get(kLayout);
-    const std::vector<SceneryPiece> pieces = BuildScenery(layout);
-    ASSERT_FALSE(pieces.empty());
-    for (const SceneryPiece& piece : pieces) {
-        SCOPED_TRACE(piece.name);
-        EXPECT_GT(piece.mesh.TriangleCount(), 0);
-        if (piece.isBackdrop) continue;
-        for (std::size_t i = 0; i < piece.mesh.vertices.size(); i += 7) {
-            const Vec3 at = piece.mesh.vertices[i].position;
-            const float road = layout.points[layout.NearestIndex(at)].position.y;
-            ASSERT_TRUE(layout.ClearanceAt(at) > -0.05f || at.y > road + 5) << at.x << ", " << at.y << ", " << at.z;
+/// Every layout that the tables name, each world's scenery with it.
+std::vector<std::string> TabledLayouts() {
+    std::vector<std::string> names;
+    for (const auto& [name, row] : Assets::ReadData("tables/layouts.json").Members()) names.push_back(name);
+    return names;
+}
+
+TEST_F(TrackScenery, StandsOutsideTheWallsOrHighOverTheRoadAndPaintLiesOnIt) {
+    for (const std::string& name : TabledLayouts()) {
+        SCOPED_TRACE(name);
+        const TrackLayout& layout = TrackLayout::Get(name);
+        const std::vector<SceneryPiece> pieces = BuildScenery(layout);
+        ASSERT_FALSE(pieces.empty());
+        for (const SceneryPiece& piece : pieces) {
+            SCOPED_TRACE(piece.name);
+            EXPECT_GT(piece.mesh.TriangleCount(), 0);
+            if (piece.isBackdrop) continue;
+            for (std::size_t i = 0; i < piece.mesh.vertices.size(); i += piece.isPaint ? 1 : 7) {
+                const Vec3 at = piece.mesh.vertices[i].position;
+                const TrackPoint& point = layout.points[layout.NearestIndex(at)];
+                if (piece.isPaint) {
+                    // Flat on the road or its verges, inside the walls, where a car only drives over it.
+                    const Vec3 apart = at - point.position;
+                    ASSERT_LT(std::abs(Dot(apart, point.up)), 0.05f) << at.x << ", " << at.y << ", " << at.z;
+                    ASSERT_LT(layout.ClearanceAt(at), 0.1f) << at.x << ", " << at.y << ", " << at.z;
+                    continue;
+                }
+                ASSERT_TRUE(layout.ClearanceAt(at) > -0.05f || at.y > point.position.y + 5)
+                    << at.x << ", " << at.y << ", " << at.z;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "game/car/vehicle/ground_material.h"
 #include "game/race/props/capture_flags.h"
 #include "game/race/props/cone_manager.h"
 #include "game/race/props/slalom_flags.h"
@@ -127,6 +128,56 @@ TEST_F(TrackWorld, LaysEachRaceTypesPropsUnderTheObjectThatItsSetUpFinds) {
         EXPECT_EQ(list[i]->object.IsActive(), i == 0) << "only the flag to reach shows";
     }
 }
+
+/// A layout of another world, and the grounds that a wheel meets across its road and up to its walls.
+struct WorldGroundCase {
+    const char* layout;
+    std::set<std::string> grounds;
+};
+
+class WorldGrounds : public EngineTest, public testing::WithParamInterface<WorldGroundCase> {
+protected:
+    WorldGrounds() {
+        Scenes::Register("Test World",
+                         {.build = [](SceneBuilder& scene) { BuildTrackWorld(scene, GetParam().layout); }});
+        Scenes::Load("Test World");
+        RunFrames(2);
+    }
+};
+
+TEST_P(WorldGrounds, CarryWheelsOnGroundsThatTheTyresKnowAndStopThemAtTheWalls) {
+    const art::TrackLayout& layout = art::TrackLayout::Get(GetParam().layout);
+    const GroundMaterialManager& manager = GetWithTag("GroundMaterialManager").Get<GroundMaterialManager>();
+    std::set<std::string> grounds;
+    for (std::size_t i = 0; i < layout.points.size(); i += 4) {
+        const art::TrackPoint& point = layout.points[i];
+        for (const float offset : {0.0f, point.width / 2 + 0.6f, point.wallRight - 0.5f, -(point.wallLeft - 0.5f)}) {
+            const auto ground =
+                Physics::CastRay({point.At(offset) + kUp * 2.0f, -kUp, 4}, {.triggers = Triggers::Ignore});
+            ASSERT_TRUE(ground) << "at " << point.distance << " m, " << offset << " m across";
+            EXPECT_EQ(ground->collider->object.Layer(), kGroundLayer);
+            EXPECT_NE(manager.GetGroundMaterial(ground->collider->material.get()), nullptr)
+                << ground->collider->material->name << " has no grip of its own";
+            grounds.insert(ground->collider->material->name);
+        }
+        for (const float side : {-1.0f, 1.0f}) {
+            const auto wall = Physics::CastRay({point.position + kUp * 0.5f, point.Level() * side, 30},
+                                               {.layers = LayerMask::Of({kWallLayer}), .triggers = Triggers::Ignore});
+            ASSERT_TRUE(wall) << "at " << point.distance << " m";
+        }
+    }
+    EXPECT_EQ(grounds, GetParam().grounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldGrounds,
+                         testing::Values(WorldGroundCase{"SPONSORED_STRAIGHT_TN", {"Asphalt", "Kerb", "Grass"}},
+                                         WorldGroundCase{"CITY_LOOP_TN", {"Asphalt", "Pavement"}},
+                                         WorldGroundCase{"CITY_PARKING_LOT", {"Asphalt", "Pavement"}}),
+                         [](const testing::TestParamInfo<WorldGroundCase>& info) {
+                             std::string name = info.param.layout;
+                             std::erase(name, '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace polvera
