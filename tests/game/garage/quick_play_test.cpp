@@ -61,9 +61,9 @@ TEST_F(QuickPlay, EachRaceTypeShowsThePrizeButFreeDriveOnlyItsFun) {
 TEST_F(QuickPlay, TheListShowsTheTracksOfOneTypeInOrder) {
     TypeButton(RaceType::CONE).OpenTrackListPanel();
     EXPECT_EQ(menu->currentState, MainMenuStates::TrackList);
-    EXPECT_EQ(list->trackIDs, (std::vector{4, 11}));
+    EXPECT_EQ(list->trackIDs, (std::vector{4, 11, 16, 20}));
     std::vector<bool> expected(list->buttons.size(), false);
-    expected[0] = expected[1] = true;
+    std::fill_n(expected.begin(), 4, true);
     EXPECT_EQ(TilesShown(), expected);
     EXPECT_EQ(list->buttons[1]->track_SO, &TrackWithId(11));
     EXPECT_TRUE(list->buttons[1]->lockPanel->IsActiveSelf());
@@ -143,7 +143,7 @@ TEST_F(QuickPlay, TheDetailLeadsBackToTheList) {
     EXPECT_EQ(detail->trackSO, &TrackWithId(4));
     detail->Back();
     EXPECT_EQ(menu->currentState, MainMenuStates::TrackList);
-    EXPECT_EQ(list->trackIDs, (std::vector{4, 11}));
+    EXPECT_EQ(list->trackIDs, (std::vector{4, 11, 16, 20}));
 
     // Shown again after it has led away, to the list and to the garage.
     GameProgress::Instance->allData.tracks.at(std::size_t(TrackWithId(11).trackIndex)).status = LockStatus::Purchased;
