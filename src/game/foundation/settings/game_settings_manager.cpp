@@ -4,7 +4,10 @@
 #include "engine/core/time.h"
 #include "engine/render/environment.h"
 #include "engine/render/quality.h"
+#include "game/car/effects/tire_particle_emitter.h"
+#include "game/car/effects/vehicle_tire_effects.h"
 #include "game/foundation/data/save_manager.h"
+#include "game/foundation/event_manager.h"
 #include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
 #include "game/online/live_ops_manager.h"
@@ -24,6 +27,42 @@ void GameSettingsManager::OnCreate() {
     scrWidthOfOriginalDevice = Screen::Width();
     GameConstants::Instance->aspectRatio = float(Screen::Height()) / float(Screen::Width());
     Time::SetTargetFrameRate(kTargetFrameRate);
+}
+
+void GameSettingsManager::OnEnable() {
+    Listen(EventManager::OnCarLoaded, &GameSettingsManager::CarLoadedAction);
+}
+
+void GameSettingsManager::CarLoadedAction(VehicleController& vehicle) {
+    vehicleController = vehicle;
+    SetTrackBasedQualitySettings();
+}
+
+void GameSettingsManager::SetTrackBasedQualitySettings() const {
+    if (GameManager::IsMenuScene() || GameManager::IsFirstScene() || !vehicleController) return;
+    const GameQualitySettings& settings = activeGameQualitySettings;
+    if (SceneObject* shadow = vehicleController->object.FindChild("Shadow Caster")) {
+        shadow->SetActive(settings.proxyShadowOn);
+    }
+    if (auto* effects = vehicleController->object.Find<VehicleTireEffects>()) {
+        effects->isSkidmarksEnabled = settings.skidmarksOn;
+    }
+    if (SceneObject* ground = FindWithTag("GroundMaterialManager")) {
+        if (SceneObject* marks = ground->FindChild("Skidmarks Renderer")) marks->SetActive(settings.skidmarksOn);
+        if (SceneObject* smoke = ground->FindChild("Smoke Emitter")) {
+            if (auto* emitter = smoke->Find<TireParticleEmitter>()) emitter->emissionRate = float(settings.smokeEmissionRate);
+        }
+    }
+    // A track without a low sun keeps its only one.
+    const auto named = [](std::string_view name) {
+        return AllObjects().Search([name](const SceneObject& each) { return each.name == name; }, Inactive::Include);
+    };
+    SceneObject* high = named("Directional Light (High)");
+    SceneObject* low = named("Directional Light (Low)");
+    if (high && low) {
+        high->SetActive(settings.useHighQualityLight);
+        low->SetActive(!settings.useHighQualityLight);
+    }
 }
 
 void GameSettingsManager::SetQualitySettings() const {

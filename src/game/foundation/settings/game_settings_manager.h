@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/singleton.h"
+#include "game/car/vehicle/vehicle_controller.h"
 #include "game/foundation/settings/game_quality_settings.h"
 #include "platform/device.h"
 
@@ -18,9 +19,17 @@ public:
     void SetQualitySettings() const;
     /// Sizes the 3D picture for the saved tier.
     void SetResolution() const;
+    /// The race's own switches: the car's shadow, skid marks, tyre smoke and the sun. Nothing without a car.
+    void SetTrackBasedQualitySettings() const;
+    void ChangeActiveGameQualitySettings(int tier) { activeGameQualitySettings.SetSettingsBasedOnUserSelectedTier(tier); }
+
+    /// The player's car, from when it has loaded.
+    Ref<VehicleController> vehicleController;
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void CarLoadedAction(VehicleController& vehicle);
     /// In pixels. Nothing for a number that is no tier.
     std::optional<int> TargetWidth(int tier) const;
 
