@@ -123,8 +123,7 @@ void AddUnitsRow(SceneObject& column, GameSettings& settings) {
 
 Label& AddLanguageRow(SceneObject& column, GameSettings& settings) {
     SceneObject& row = AddRowWithLabel(column, "Language", "LANGUAGE", "web");
-    Button& button =
-        AddButton(row, "Language Button", ControlPlace(), {.text = "English"});
+    Button& button = AddButton(row, "Language Button", ControlPlace(), {.text = "English"});
     button.onClick.Bind(&settings, &GameSettings::ShowLanguagePanel);
     return TextOf(button);
 }

@@ -50,7 +50,8 @@ void GameSettingsManager::SetTrackBasedQualitySettings() const {
     if (SceneObject* ground = FindWithTag("GroundMaterialManager")) {
         if (SceneObject* marks = ground->FindChild("Skidmarks Renderer")) marks->SetActive(settings.skidmarksOn);
         if (SceneObject* smoke = ground->FindChild("Smoke Emitter")) {
-            if (auto* emitter = smoke->Find<TireParticleEmitter>()) emitter->emissionRate = float(settings.smokeEmissionRate);
+            if (auto* emitter = smoke->Find<TireParticleEmitter>())
+                emitter->emissionRate = float(settings.smokeEmissionRate);
         }
     }
     // A track without a low sun keeps its only one.

@@ -21,7 +21,9 @@ public:
     void SetResolution() const;
     /// The race's own switches: the car's shadow, skid marks, tyre smoke and the sun. Nothing without a car.
     void SetTrackBasedQualitySettings() const;
-    void ChangeActiveGameQualitySettings(int tier) { activeGameQualitySettings.SetSettingsBasedOnUserSelectedTier(tier); }
+    void ChangeActiveGameQualitySettings(int tier) {
+        activeGameQualitySettings.SetSettingsBasedOnUserSelectedTier(tier);
+    }
 
     /// The player's car, from when it has loaded.
     Ref<VehicleController> vehicleController;
