@@ -78,20 +78,21 @@ void GameSettingsManager::SetQualitySettings() const {
 }
 
 void GameSettingsManager::SetResolution() const {
-    if (const std::optional<int> width = TargetWidth(SaveManager::GetQualitySettingSetting())) {
+    if (const std::optional<int> width =
+            TargetWidth(SaveManager::GetQualitySettingSetting(), scrWidthOfOriginalDevice)) {
         Quality::Current().renderScale = std::min(float(*width) / float(scrWidthOfOriginalDevice), 1.0f);
     }
 }
 
-std::optional<int> GameSettingsManager::TargetWidth(int tier) const {
+std::optional<int> GameSettingsManager::TargetWidth(int tier, int deviceWidth) {
     // A small screen has fewer pixels to spare, so the low tiers take less away from it.
-    const bool isSmall = scrWidthOfOriginalDevice < kStandardWidth;
-    const int baseWidth = std::min(scrWidthOfOriginalDevice, kStandardWidth);
+    const bool isSmall = deviceWidth < kStandardWidth;
+    const int baseWidth = std::min(deviceWidth, kStandardWidth);
     switch (tier) {
         case 0: return baseWidth * (isSmall ? 90 : 80) / 100;
         case 1: return baseWidth * (isSmall ? 95 : 90) / 100;
         case 2: return baseWidth;
-        case 3: return scrWidthOfOriginalDevice < kBestWidth ? kStandardWidth : kBestWidth;
+        case 3: return deviceWidth < kBestWidth ? kStandardWidth : kBestWidth;
         default: return std::nullopt;
     }
 }

@@ -25,6 +25,9 @@ public:
         activeGameQualitySettings.SetSettingsBasedOnUserSelectedTier(tier);
     }
 
+    /// The 3D picture's width in pixels at a tier on a screen of that width. Nothing for a number that is no tier.
+    static std::optional<int> TargetWidth(int tier, int deviceWidth);
+
     /// The player's car, from when it has loaded.
     Ref<VehicleController> vehicleController;
 
@@ -32,8 +35,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void CarLoadedAction(VehicleController& vehicle);
-    /// In pixels. Nothing for a number that is no tier.
-    std::optional<int> TargetWidth(int tier) const;
 
     /// Measured once, at the start.
     int scrWidthOfOriginalDevice = 0;
