@@ -23,6 +23,7 @@
 #include "game/online/pilot_manager.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/loading_screen.h"
+#include "scenes/menu/settings_panel.h"
 
 namespace polvera {
 namespace {
@@ -41,6 +42,7 @@ void BuildGameManager(SceneObject& root) {
     SceneObject& settings = root.AddChild("Settings Panel");
     settings.SetActive(false);
     manager.gameSettings = settings.Add<GameSettings>();
+    AddSettingsPanel(*manager.gameSettings);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/static_batch.h"
 #include "engine/window/offscreen_display.h"
+#include "game/foundation/settings/game_quality_settings.h"
+#include "game/foundation/settings/game_settings_manager.h"
 
 namespace polvera {
 namespace {
@@ -33,12 +35,14 @@ void BuildCircuit(const art::TrackLayout& layout) {
     BatchStatic(circuit, {.cellSize = 128});
 }
 
+constexpr int kScreenWidth = 1280;
+
 /// Chase views round the lap at 1280 by 720. The milliseconds are of single frames, finished.
-void DrawCircuit(benchmark::State& state) {
+void DrawLap(benchmark::State& state, const Quality& quality) {
     Engine engine;
-    Screen::Resize(1280, 720);
+    Screen::Resize(kScreenWidth, 720);
     OffscreenDisplay display;
-    Quality::Current() = Quality{.antiAliasing = 0};
+    Quality::Current() = quality;
     const art::TrackLayout& layout = art::TrackLayout::Get("SPONSORED_TRACK_TN");
     CreateObject("Sun").Add<Light>().transform.SetRotation(Euler(58, 35, 0));
     CreateObject("Environment").Add<Environment>(EnvironmentDef{.fog = {.isOn = true, .density = 0.0008f}});
@@ -65,7 +69,23 @@ void DrawCircuit(benchmark::State& state) {
     state.counters["triangles"] = Graphics::Get().LastFrame().triangles;
 }
 
+void DrawCircuit(benchmark::State& state) {
+    DrawLap(state, {.antiAliasing = 0});
+}
 BENCHMARK(DrawCircuit)->Iterations(60)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// The same at each graphics tier, from the lowest: what the tier does to the picture's size, textures and edges.
+void DrawCircuitAtTier(benchmark::State& state) {
+    const int tier = int(state.range(0));
+    GameQualitySettings settings;
+    settings.SetSettingsBasedOnUserSelectedTier(tier);
+    const int width = GameSettingsManager::TargetWidth(tier, kScreenWidth).value();
+    DrawLap(state, {.renderScale = std::min(float(width) / kScreenWidth, 1.0f),
+                    .textureLimit = settings.masterTextureLimit,
+                    .antiAliasing = settings.antiAliasing,
+                    .lodBias = settings.lodBias});
+}
+BENCHMARK(DrawCircuitAtTier)->DenseRange(0, 3)->Iterations(60)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace polvera

@@ -71,7 +71,9 @@ SceneObject& AddHomeShortcuts(SceneObject& home, Menu& menu, PopUp_ConfirmQuitGa
         menu.Leaderboard_Action(true);
     });
     AddHomeShortcut(row, "Pilot Button", "PILOT", "account").onClick.Bind(&menu, [&menu] { menu.Pilot_Action(true); });
-    AddHomeShortcut(row, "Settings Button", "SETTINGS", "settings").onClick.Bind(&menu, &Menu::SettingsButton_Action);
+    AddHomeShortcut(row, "Settings Button", "SETTINGS", "settings").onClick.Bind(&menu, [&menu] {
+        menu.ShowSettingsPanel(true);
+    });
     AddHomeShortcut(row, "Quit Button", "QUIT", "power").onClick.Bind(&quit, &PopUp_ConfirmQuitGame::ShowPopUp);
     return row;
 }

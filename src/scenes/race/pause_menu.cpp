@@ -63,7 +63,7 @@ void AddWarning(SceneObject& root, PauseButtons& menu) {
 }
 
 SceneObject& AddPausePanel(SceneObject& canvas) {
-    const Dialog dialog = AddDialog(canvas, "Pause Panel", {680, 600}, "PAUSED");
+    const Dialog dialog = AddDialog(canvas, "Pause Panel", {680, 740}, "PAUSED");
     Localizing(dialog.title, "PAUSED");
     auto& menu = dialog.root.Add<PauseButtons>();
     dialog.root.Add<BackButton_Pause>().pauseButtons = menu;
@@ -75,6 +75,8 @@ SceneObject& AddPausePanel(SceneObject& canvas) {
         .onClick.Bind(&menu, &PauseButtons::Restart);
     AddMenuButton(dialog.window, "Home Button", top + 2 * step, "HOME", "home", Look::Secondary)
         .onClick.Bind(&menu, &PauseButtons::Home);
+    AddMenuButton(dialog.window, "Settings Button", top + 3 * step, "SETTINGS", "settings", Look::Secondary)
+        .onClick.Bind(&menu, &PauseButtons::ShowSettings);
 
     AddChallenges(dialog.window, menu);
     AddWarning(dialog.root, menu);

@@ -1,0 +1,163 @@
+#include "engine/render/quality.h"
+#include "game/car/effects/tire_particle_emitter.h"
+#include "game/foundation/data/save_manager.h"
+#include "game/foundation/event_manager.h"
+#include "game/foundation/localization/localization_manager.h"
+#include "game/foundation/settings/game_settings.h"
+#include "game/foundation/settings/game_settings_manager.h"
+#include "game/foundation/state/state_machine_main_menu.h"
+#include "support/flow_test.h"
+
+namespace polvera {
+namespace {
+
+using testing::ElementsAre;
+
+class SettingsPanel : public FlowTest {
+protected:
+    static GameSettings& Panel() { return *Game().gameSettings; }
+    static void Open() { GetWithTag("MenuCanvas2D").Get<StateMachine_MainMenu>().ShowSettingsPanel(true); }
+    static std::string TextAt(std::string_view path) { return GetObject(path).Get<Label>().text; }
+
+    int changes = 0;
+    void SetUp() override {
+        FlowTest::SetUp();
+        EventManager::OnSettingsChanged.Add(this, [this] { ++changes; });
+    }
+};
+
+std::size_t Count(std::string_view text, std::string_view mark) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + mark.size()))
+        ++count;
+    return count;
+}
+
+TEST_F(SettingsPanel, EveryLanguageHasExactlyTheTextsOfEnglishWithTheSameMarks) {
+    const LocalizationManager hub = LocalizationManager::Load();
+    std::vector<std::string> codes;
+    for (const auto& language : hub.Languages()) codes.push_back(language->code);
+    EXPECT_THAT(codes, ElementsAre("en", "tr", "de", "es"));
+
+    const Language& english = *hub.GetLanguage("en");
+    for (const auto& language : hub.Languages()) {
+        SCOPED_TRACE(language->code);
+        std::vector<std::string> keys, englishKeys;
+        for (const LocalizationKey& key : language->Keys()) keys.push_back(key.key);
+        for (const LocalizationKey& key : english.Keys()) {
+            englishKeys.push_back(key.key);
+            const std::string text = language->GetText(key.key);
+            EXPECT_FALSE(text.empty()) << key.key;
+            for (const std::string_view mark : {"XX", "{}", "\\n"}) {
+                EXPECT_EQ(Count(text, mark), Count(key.textValue, mark)) << key.key << " " << mark;
+            }
+        }
+        EXPECT_EQ(keys, englishKeys);
+    }
+}
+
+TEST_F(SettingsPanel, SavingKeepsTheEngineVolumeAndTouchesTheGraphicsOnlyForANewTier) {
+    SaveManager::SaveCarVolume(-7);
+    Open();
+    Panel().SetMusicVolume(0.5f);
+    Panel().SetEffectVolume(1);
+    Quality::Current().textureLimit = 9;  // would be overwritten by the same tier applied again
+    Panel().Save();
+    EXPECT_EQ(SaveManager::GetCarVolume(), -7);
+    EXPECT_NEAR(SaveManager::GetMusicVolume(), -6.02f, 0.01f);
+    EXPECT_EQ(SaveManager::GetEffectVolume(), 0);
+    EXPECT_EQ(Quality::Current().textureLimit, 9);
+    EXPECT_EQ(SaveManager::HasUserChangedQualitySettings(), 0);
+    EXPECT_EQ(changes, 1);
+
+    struct Case {
+        int tier, textureLimit, antiAliasing;
+    };
+    for (const auto& [tier, textureLimit, antiAliasing] : {Case{0, 2, 0}, {3, 0, 2}, {1, 1, 0}}) {
+        SCOPED_TRACE(tier);
+        const float renderScale = Quality::Current().renderScale;
+        const int stored = SaveManager::GetQualitySettingSetting();
+        Panel().ChangeQuality(tier);
+        EXPECT_EQ(SaveManager::GetQualitySettingSetting(), stored) << "a choice waits for the save";
+        Panel().Save();
+        EXPECT_EQ(SaveManager::GetQualitySettingSetting(), tier);
+        EXPECT_EQ(Quality::Current().textureLimit, textureLimit);
+        EXPECT_EQ(Quality::Current().antiAliasing, antiAliasing);
+        EXPECT_NE(Quality::Current().renderScale, renderScale);
+        EXPECT_EQ(SaveManager::GetCarVolume(), -7);
+    }
+    EXPECT_EQ(SaveManager::HasUserChangedQualitySettings(), 1);
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(SettingsPanel, ATierSavedInARaceSwitchesTheCarsShadowTheMarksAndTheSmokeAtOnce) {
+    Race(Database::Instance->allTracks.at(0));
+    AddCar("Player");
+    SceneObject& car = GetObject("Car");
+    SceneObject& shadow = car.AddChild("Shadow Caster");
+    SceneObject& ground = CreateObject("GroundMaterialManager");
+    ground.tag = "GroundMaterialManager";
+    SceneObject& marks = ground.AddChild("Skidmarks Renderer");
+    auto& smoke = ground.AddChild("Smoke Emitter").Add<TireParticleEmitter>();
+    EventManager::CarLoaded(car.Get<VehicleController>());
+
+    struct Case {
+        int tier;
+        bool isShown;
+        float smokeRate;
+    };
+    for (const auto& [tier, isShown, smokeRate] : {Case{0, false, 0}, {3, true, 78}, {1, false, 38}}) {
+        SCOPED_TRACE(tier);
+        Panel().ChangeQuality(tier);
+        Panel().Save();
+        EXPECT_EQ(shadow.IsActiveSelf(), isShown);
+        EXPECT_EQ(marks.IsActiveSelf(), tier > 0);
+        EXPECT_EQ(smoke.emissionRate, smokeRate);
+    }
+}
+
+TEST_F(SettingsPanel, ControlsAndUnitsWrapAroundAndTheBackKeySavesThemAndCloses) {
+    Open();
+    ASSERT_EQ(Panel().carControlGOList.size(), 3);
+    for (const int expected : {1, 2, 0, 1}) {
+        Panel().ChangeCarControlType();
+        EXPECT_EQ(Panel().carControlInt, expected);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Panel().carControlGOList[i]->IsActiveSelf(), i == expected);
+    }
+    const std::string miles = Panel().kmText->text;
+    Panel().ChangeKmOrMph();
+    EXPECT_NE(Panel().kmText->text, miles);
+    Panel().ChangeKmOrMph();
+    EXPECT_EQ(Panel().kmText->text, miles);
+    Panel().ChangeKmOrMph();
+
+    EventManager::BackButtonClicked();
+    EXPECT_FALSE(Panel().object.IsActiveSelf());
+    EXPECT_EQ(SaveManager::GetCarControlSetting(), 1);
+    EXPECT_EQ(SaveManager::GetIsKm(), 1);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(SettingsPanel, TheBackKeyLeavesTheLanguagePageForTheSettingsWithoutSaving) {
+    Open();
+    Panel().ShowLanguagePanel();
+    EventManager::BackButtonClicked();
+    EXPECT_TRUE(Panel().object.IsActiveSelf());
+    EXPECT_TRUE(Panel().settingsPanel->IsActiveSelf());
+    EXPECT_FALSE(Panel().languagePanel->IsActiveSelf());
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(SettingsPanel, ALanguageRewritesEveryTextAtOnceTheHiddenOnesToo) {
+    Panel().ChooseLanguage("de");
+    EXPECT_EQ(TextAt("Play Button/Text"), "Spielen");
+    Open();
+    EXPECT_EQ(TextAt("Settings Page/Rows/Music/Label"), "Musik");
+    EXPECT_EQ(Panel().languagePanel->Child("Heading").Get<Label>().text, "Wähle deine Sprache");
+    Panel().ChooseLanguage("tr");
+    EXPECT_EQ(TextAt("Settings Page/Rows/Language/Language Button/Text"), "Türkçe");
+    EXPECT_EQ(Panel().languagePanel->Child("Heading").Get<Label>().text, "Dilini seç");
+}
+
+}  // namespace
+}  // namespace polvera
