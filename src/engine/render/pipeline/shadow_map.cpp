@@ -82,7 +82,7 @@ std::optional<Shadows> ShadowMap::Draw(const View& view, std::span<const DrawIte
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glViewport(0, 0, kSize, kSize);
-    DrawDevice::Apply({.depth = Depth::TestAndWrite, .depthBias = -2});
+    DrawDevice::Apply({.depth = Depth::TestAndWrite, .faces = Faces::Front, .depthBias = -2});
     glClear(GL_DEPTH_BUFFER_BIT);
     Program& program = device.Use({"shadow"});
     const Mat4 toClip = Compose(Vec3(-1), {}, Vec3(2)) * shadows.toMap;
