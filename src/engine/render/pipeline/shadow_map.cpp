@@ -86,9 +86,16 @@ std::optional<Shadows> ShadowMap::Draw(const View& view, std::span<const DrawIte
     glClear(GL_DEPTH_BUFFER_BIT);
     Program& program = device.Use({"shadow"});
     const Mat4 toClip = Compose(Vec3(-1), {}, Vec3(2)) * shadows.toMap;
+    // The sun sees only the faces turned to it; a software renderer is spared the others before it shades them.
+    constexpr float kSunDistance = 10'000;  // metres: far enough that its rays are as good as parallel
+    const Vec3 sun = shadows.reach.Center() + view.ToSun() * kSunDistance;
     for (const DrawItem& caster : casters) {
         program.Set("uToClip", toClip * *caster.toWorld);
-        device.Draw(*caster.mesh, caster.part);
+        if (Gpu::Get().isSoftware) {
+            device.DrawFacing(*caster.mesh, caster.part, glm::inverse(*caster.toWorld) * Vec4(sun, 1));
+        } else {
+            device.Draw(*caster.mesh, caster.part);
+        }
     }
     DrawDevice::Select(TextureUnit::Shadow);
     glBindTexture(GL_TEXTURE_2D, texture.Id());
