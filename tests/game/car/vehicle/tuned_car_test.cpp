@@ -149,9 +149,9 @@ TEST_P(TunedCarTest, AWallTurnsTheCarAsideWithoutLaunchingOrStoppingIt) {
     }
 }
 
-/// What three of the garage's sliders for a tune stand for, measured on the car: m/s after 20 s of full throttle, seconds
-/// from rest to 25 m/s, and the mean slide in degrees of 6 s of gas and full steer from 20 m/s. (The handling slider
-/// follows the laps of the circuit, which the drift lap test drives.)
+/// What three of the garage's sliders for a tune stand for, measured on the car: m/s after 20 s of full throttle,
+/// seconds from rest to 25 m/s, and the mean slide in degrees of 6 s of gas and full steer from 20 m/s. (The handling
+/// slider follows the laps of the circuit, which the drift lap test drives.)
 struct Measured {
     float topSpeed = 0, toSpeed = 0, slide = 0;
 };
