@@ -23,6 +23,8 @@ struct SceneryPiece {
     bool isPaint = false;
     /// Detail that the lowest quality leaves out.
     bool isHiddenInLow = false;
+    /// Water, whose texture the scene keeps flowing.
+    bool isWater = false;
 };
 
 /// Throws FatalError for a world that has no rules.
