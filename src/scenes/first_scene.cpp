@@ -56,7 +56,12 @@ void BuildFirstScene(SceneBuilder& scene) {
     scene.Add("Game Progress").Add<GameProgress>();
     scene.Add("State Action Manager").Add<StateActionManager>();
     scene.Add("Game Settings Manager").Add<GameSettingsManager>();
-    scene.Add("Quality Segment Manager").Add<QualitySegmentManager>();
+    auto& segments = scene.Add("Quality Segment Manager").Add<QualitySegmentManager>();
+    // Our own service has no segments: the settings file may name one.
+    segments.service.Initialize(Settings::Get().qualitySegment, [&segments](const std::string& settingsJson,
+                                                                            bool isBaseline, const std::string& name) {
+        segments.HandleConfigurationSettings(settingsJson, isBaseline, name);
+    });
 
     AddKept(scene, "Backend").Add<BackendCurrencyManager>();
     scene.Add("Consent").Add<GDPR_Consent_Quarlex>();
