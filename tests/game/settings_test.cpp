@@ -1,8 +1,8 @@
 #include "engine/render/light.h"
 #include "engine/render/quality.h"
 #include "engine/scene/scenes.h"
-#include "game/car/rendering/quality_segment_manager.h"
 #include "game/car/effects/tire_particle_emitter.h"
+#include "game/car/rendering/quality_segment_manager.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/event_manager.h"
 #include "game/foundation/localization/localization_manager.h"
@@ -171,11 +171,10 @@ TEST_F(SettingsPanel, TheConfirmCaptionReadsInThePickedLanguageAndTheSameOneOnly
         LangSelectState state;
         const char* caption;
     };
-    for (const auto& [code, state, caption] : {Case{"tr", LangSelectState::DifferentSelectedLang,
-                                                    "Onayla ve yeniden başlat"},
-                                               {"de", LangSelectState::DifferentSelectedLang,
-                                                "Bestätigen und neu starten"},
-                                               {"en", LangSelectState::SameSelectedLang, "OK"}}) {
+    for (const auto& [code, state, caption] :
+         {Case{"tr", LangSelectState::DifferentSelectedLang, "Onayla ve yeniden başlat"},
+          {"de", LangSelectState::DifferentSelectedLang, "Bestätigen und neu starten"},
+          {"en", LangSelectState::SameSelectedLang, "OK"}}) {
         SCOPED_TRACE(code);
         Pick(code);
         EXPECT_EQ(Languages().langSelectState, state);
@@ -216,7 +215,8 @@ TEST_F(SettingsPanel, SavingTheSegmentsTierBringsBackItsValuesAndMarksItAsRecomm
     QualitySegmentManager& segments = *QualitySegmentManager::Instance;
     const auto labels = [] {
         std::vector<bool> shown;
-        for (const auto& button : Panel().performanceToggles) shown.push_back(button->recommendedText_TR->IsActiveSelf());
+        for (const auto& button : Panel().performanceToggles)
+            shown.push_back(button->recommendedText_TR->IsActiveSelf());
         return shown;
     };
     Open();

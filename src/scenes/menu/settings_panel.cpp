@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "game/foundation/localization/localize.h"
 #include "game/foundation/settings/game_settings_manager.h"
 #include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
@@ -80,7 +81,7 @@ void AddQualityRow(SceneObject& column, GameSettings& settings) {
         auto& button = toggle.object.Add<SettingsQualityButtons>();
         button.toggle = toggle;
         button.toggleIndex = tier;
-        Label& recommended = AddLabel(toggle.object, "Recommended", TopBand(26, {0, 10, 0, 0}), Type::Caption, {},
+        Label& recommended = AddLabel(toggle.object, "Recommended", TopBand(24, {0, 6, 0, 0}), Type::Caption, {},
                                       {.align = Align::Center, .color = Colors().gold});
         Localizing(recommended, "RECOMMENDED");
         recommended.object.SetActive(false);
@@ -134,10 +135,10 @@ LanguageManager& AddLanguagePage(SceneObject& window, GameSettings& settings) {
     SceneObject& page = AddBox(window, "Language Page", Fill({kSide, Dialog::kHeaderHeight + 20, kSide, 0}));
     auto& languages = page.Add<LanguageManager>();
     languages.gameSettings = settings;
-    Localizing(AddLabel(page, "Heading", TopBand(80), Type::Heading, {}, {.align = Align::Center}),
+    Localizing(AddLabel(page, "Heading", TopBand(80, {0, 30, 0, 0}), Type::Heading, {}, {.align = Align::Center}),
                "CHOOSE_LANGUAGE");
-    constexpr Vec2 kCell{620, 130};
-    SceneObject& grid = AddGrid(page, "Languages", Top({2 * kCell.x + 40, 2 * kCell.y + 40}, {0, 110}), kCell);
+    constexpr Vec2 kCell{620, 150};
+    SceneObject& grid = AddGrid(page, "Languages", Top({2 * kCell.x + 40, 2 * kCell.y + 40}, {0, 160}), kCell);
     auto& group = grid.Add<ToggleGroup>();
     for (const auto& language : LocalizationManager::Instance().Languages()) {
         SceneObject& cell = AddTouchArea(grid, language->code, Sized(kCell.x, kCell.y));
@@ -145,14 +146,15 @@ LanguageManager& AddLanguagePage(SceneObject& window, GameSettings& settings) {
         auto& toggle = cell.Add<Toggle>();
         toggle.checkmark = AddPlate(cell, "Selected", Fill(), Look::Selected);
         AddLabel(cell, "Text", Fill({40, 0, 110, 0}), Type::Heading, language->languageName);
-        toggle.shownWhenOn.emplace_back(AddIcon(cell, "Mark", Right({56, 56}, {36, 0}), "check-circle",
-                                                Colors().accent).object);
+        toggle.shownWhenOn.emplace_back(
+            AddIcon(cell, "Mark", Right({56, 56}, {36, 0}), "check-circle", Colors().accent).object);
         toggle.SetGroup(&group);
         const std::string code = language->code;
         toggle.onValueChanged.Bind(&languages, [&languages, code](bool) { languages.LanguageButtonSelected(code); });
         languages.togglesAndLangsDict.emplace(code, toggle);
     }
-    Button& confirm = AddButton(page, "Confirm Button", Bottom({640, 100}, {0, 40}), {"OK", "check", Look::Primary});
+    Button& confirm =
+        AddButton(page, "Confirm Button", BottomRight({640, 100}, {0, 40}), {"OK", "check", Look::Primary});
     confirm.onClick.Bind(&languages, &LanguageManager::SaveLanguageAndExit);
     auto& caption = confirm.object.Add<LanguageConfirmButton>();
     caption.okText = TextOf(confirm);
@@ -171,7 +173,7 @@ void AddSettingsPanel(GameSettings& settings) {
     root.Add<Canvas>(CanvasMode::Overlay, kSortingOrder);
     const Dialog dialog = AddDialog(root, "Dialog", kWindow, "SETTINGS");
     dialog.root.SetActive(true);
-    Localizing(dialog.title, "SETTINGS");
+    settings.pageTitle = Localizing(dialog.title, "SETTINGS").object.Get<Localize>();
 
     SceneObject& page = AddBox(dialog.window, "Settings Page", Fill({kSide, Dialog::kHeaderHeight, kSide, 0}));
     settings.settingsPanel = page;

@@ -108,12 +108,20 @@ void GameSettings::ShowSettingsPanel() {
     object.SetActive(true);
     if (settingsPanel) settingsPanel->SetActive(true);
     if (languageManager) languageManager->object.SetActive(false);
+    ShowTitle("SETTINGS");
+}
+
+void GameSettings::ShowTitle(const char* key) {
+    if (!pageTitle) return;
+    pageTitle->targetKey = key;
+    pageTitle->UpdateLocalizeText();
 }
 
 void GameSettings::ShowLanguagePanel() {
     if (Audio()) Audio()->PlayButtonSFX();
     if (settingsPanel) settingsPanel->SetActive(false);
     if (languageManager) languageManager->object.SetActive(true);
+    ShowTitle("LANGUAGE");
 }
 
 void GameSettings::Close() {

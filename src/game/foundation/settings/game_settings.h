@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "game/foundation/localization/localize.h"
 #include "game/foundation/settings/language_manager.h"
 
 namespace polvera {
@@ -46,6 +47,8 @@ public:
     Ref<SceneObject> settingsPanel;
     /// The language page.
     Ref<LanguageManager> languageManager;
+    /// The window's title, which names the page that shows.
+    Ref<Localize> pageTitle;
 
     void ShowSettingsPanel();
     /// Hides the panel without saving.
@@ -69,6 +72,7 @@ private:
     void SetSavedStates();
     void ShowCarControlPicture(int index);
     void ShowUnitName(int unit);
+    void ShowTitle(const char* key);
 };
 
 }  // namespace polvera

@@ -83,7 +83,8 @@ void LanguageManager::SaveLanguageAndExit() {
 void LanguageManager::ChangeLangAndReload() {
     if (Sounds()) Sounds()->PlayButtonSFX();
     LocalizationManager::Instance().ChangeLanguage(currentLang);
-    for (Localize* text : AllObjects().FindAllInChildren<Localize>(Inactive::Include)) text->OnChangeLanguage(currentLang);
+    for (Localize* text : AllObjects().FindAllInChildren<Localize>(Inactive::Include))
+        text->OnChangeLanguage(currentLang);
     object.SetActive(false);
     if (gameSettings) gameSettings->object.SetActive(false);
 }

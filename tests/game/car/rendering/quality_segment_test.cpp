@@ -1,6 +1,5 @@
-#include "game/car/rendering/quality_segment_manager.h"
-
 #include "engine/core/time.h"
+#include "game/car/rendering/quality_segment_manager.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/settings/game_settings.h"
 #include "game/foundation/settings/game_settings_manager.h"
@@ -112,10 +111,9 @@ TEST_F(QualitySegment, EachSnapshotEndsTheOneBeforeAndKeepsItsFrames) {
     const auto& snapshots = service.Snapshots();
     ASSERT_GE(snapshots.size(), 3);
     const auto last = snapshots.end() - 3;
-    EXPECT_THAT(std::vector(last, snapshots.end()),
-                ElementsAre(Field(&FrameRateSnapshot::name, "MainMenu"),
-                            Field(&FrameRateSnapshot::name, "LoadTime_" + track),
-                            Field(&FrameRateSnapshot::name, "InGame_" + track)));
+    EXPECT_THAT(std::vector(last, snapshots.end()), ElementsAre(Field(&FrameRateSnapshot::name, "MainMenu"),
+                                                                Field(&FrameRateSnapshot::name, "LoadTime_" + track),
+                                                                Field(&FrameRateSnapshot::name, "InGame_" + track)));
     EXPECT_FALSE(last[0].isRunning);
     EXPECT_FALSE(last[1].isRunning);
     EXPECT_TRUE(last[2].isRunning);
