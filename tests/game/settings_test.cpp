@@ -1,6 +1,8 @@
 #include "engine/render/light.h"
 #include "engine/render/quality.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "game/car/effects/tire_particle_emitter.h"
 #include "game/car/rendering/quality_segment_manager.h"
 #include "game/foundation/data/save_manager.h"
@@ -9,6 +11,8 @@
 #include "game/foundation/settings/game_settings.h"
 #include "game/foundation/settings/game_settings_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
+#include "platform/links.h"
+#include "platform/settings.h"
 #include "platform/stores.h"
 #include "support/flow_test.h"
 
@@ -232,6 +236,32 @@ TEST_F(SettingsPanel, SavingTheSegmentsTierBringsBackItsValuesAndMarksItAsRecomm
         EXPECT_EQ(Active().smokeEmissionRate, smoke);
         EXPECT_EQ(SaveManager::GetQualitySettingSetting(), tier);
         EXPECT_THAT(labels(), ElementsAre(false, false, true, false));
+    }
+}
+
+TEST_F(SettingsPanel, TheSupportButtonOpensTheSupportPageAndThePrivacyButtonTheConsentPanel) {
+    Open();
+    GetObject("Settings Page/Support Button").Get<Button>().onClick.Invoke();
+    EXPECT_THAT(Links::Opened(), ElementsAre(Settings::Get().supportPage));
+
+    GameSettingsManager& manager = *GameSettingsManager::Instance;
+    SceneObject& consent = manager.object.AddChild("GDPR Panel");
+    consent.SetActive(false);
+    manager.ShowGDPRPanel();
+    EXPECT_TRUE(consent.IsActiveSelf());
+}
+
+TEST_F(SettingsPanel, OnlyKnownFrameRatesAndVerticalSyncCountsAreTaken) {
+    GameSettingsManager& manager = *GameSettingsManager::Instance;
+    struct Case {
+        int vsync, fps, expectedVsync, expectedFps;
+    };
+    for (const auto& [vsync, fps, expectedVsync, expectedFps] :
+         {Case{2, 60, 2, 60}, {0, 30, 0, 30}, {3, 50, 0, 45}, {-1, 60, 0, 60}, {1, 120, 1, 45}}) {
+        SCOPED_TRACE(testing::Message() << vsync << " " << fps);
+        manager.SetFrameAndVsync(vsync, fps);
+        EXPECT_EQ(manager.VSyncCount(), expectedVsync);
+        EXPECT_EQ(Time::TargetFrameRate(), expectedFps);
     }
 }
 

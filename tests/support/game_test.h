@@ -28,7 +28,10 @@ protected:
     void Launch() {
         if (application) application->Quit();
         application.emplace(ApplicationOptions{
-            .platform = {.dataDir = dataDir.Path(), .virtualClock = DateTime::Parse(clock), .opensLinks = false}});
+            .platform = {.dataDir = dataDir.Path(),
+                         .configFile = configFile,
+                         .virtualClock = DateTime::Parse(clock),
+                         .opensLinks = false}});
         if (!asksForLanguage && !DeviceStore().Has("isLanguageSet")) DeviceStore().SetInt("isLanguageSet", 1);
     }
     /// Launches, and runs until the managers and the progress exist.
@@ -61,6 +64,8 @@ protected:
 
     /// False: the language counts as chosen, so that a fresh install goes straight to the menu.
     bool asksForLanguage = false;
+    /// The settings file of the next launch; empty for none.
+    std::filesystem::path configFile;
     /// The time of the next launch.
     std::string clock = "2027-01-15T12:00:00";
     TempDir dataDir;

@@ -41,10 +41,12 @@ Routine GameManager::Launch() {
     const GDPR_Consent_Quarlex& consent = *GDPR_Consent_Quarlex::Instance;
     AdsManager::Instance->SetGDPRValues(consent.IsUserApprovedConsent(), consent.IsUserInEU());
     // A new player first picks a language, and the page leads on to the menu.
-    if (DeviceStore().GetInt("isLanguageSet") != 1 && gameSettings)
-        co_return gameSettings->languageManager->FirstRunSetLanguage();
-    DeviceStore().SetInt("isLanguageSet", 1);
-    LoadMainMenu();
+    if (DeviceStore().GetInt("isLanguageSet") != 1 && gameSettings) {
+        gameSettings->languageManager->FirstRunSetLanguage();
+    } else {
+        DeviceStore().SetInt("isLanguageSet", 1);
+        LoadMainMenu();
+    }
 }
 
 bool GameManager::IsMenuScene() {

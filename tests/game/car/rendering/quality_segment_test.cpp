@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/core/time.h"
 #include "game/car/rendering/quality_segment_manager.h"
 #include "game/foundation/data/save_manager.h"
@@ -49,6 +51,21 @@ TEST_F(QualitySegment, StartUpAppliesTheBuiltInRecordUnlessThePlayerChoseAnother
         EXPECT_EQ(Active().masterTextureLimit, textureLimit);
         EXPECT_FALSE(Segments().isQualitySegmentInitated);
     }
+}
+
+TEST_F(QualitySegment, TheSegmentThatTheSettingsFileNamesArrivesAfterTheStart) {
+    configFile = dataDir / "settings.json";
+    std::ofstream(configFile) << R"({"qualitySegment": {"settings": "{\"qualityTierIndex\": 2, \"smokeEmissionRate\": 50}",
+                                                         "segmentName": "Mid"}})";
+    BootToMenu();
+    EXPECT_TRUE(Segments().isQualitySegmentInitated);
+    EXPECT_FALSE(Segments().isUserInBaselineGroup);
+    EXPECT_EQ(SaveManager::GetQualitySettingSetting(), 2);
+    EXPECT_EQ(Active().smokeEmissionRate, 50);
+    EXPECT_THAT(Labels(), ElementsAre(false, false, false, false)) << "they show from the next decision";
+    SaveTier(0);
+    EXPECT_THAT(Labels(), ElementsAre(false, false, true, false));
+    EXPECT_EQ(Active().smokeEmissionRate, 0);
 }
 
 TEST_F(QualitySegment, SavingTierOneBringsBackTheBuiltInRecord) {
