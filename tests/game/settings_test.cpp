@@ -1,6 +1,8 @@
+#include "platform/settings.h"
+
+#include "engine/core/time.h"
 #include "engine/render/light.h"
 #include "engine/render/quality.h"
-#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "game/car/effects/tire_particle_emitter.h"
@@ -12,7 +14,6 @@
 #include "game/foundation/settings/game_settings_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
 #include "platform/links.h"
-#include "platform/settings.h"
 #include "platform/stores.h"
 #include "support/flow_test.h"
 

@@ -27,11 +27,10 @@ protected:
     /// Closes the game if it is running, and starts it on the same data. No frame has run yet.
     void Launch() {
         if (application) application->Quit();
-        application.emplace(ApplicationOptions{
-            .platform = {.dataDir = dataDir.Path(),
-                         .configFile = configFile,
-                         .virtualClock = DateTime::Parse(clock),
-                         .opensLinks = false}});
+        application.emplace(ApplicationOptions{.platform = {.dataDir = dataDir.Path(),
+                                                            .configFile = configFile,
+                                                            .virtualClock = DateTime::Parse(clock),
+                                                            .opensLinks = false}});
         if (!asksForLanguage && !DeviceStore().Has("isLanguageSet")) DeviceStore().SetInt("isLanguageSet", 1);
     }
     /// Launches, and runs until the managers and the progress exist.

@@ -26,6 +26,7 @@ void QualitySegmentService::Update(float frameSeconds) {
 
 void QualitySegmentService::StartSnapshot(std::string name) {
     EndSnapshot();
+    if (snapshots.size() >= kKeptSnapshots) snapshots.erase(snapshots.begin());
     snapshots.push_back({.name = std::move(name)});
 }
 

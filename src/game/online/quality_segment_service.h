@@ -35,6 +35,8 @@ public:
     /// Nothing while none runs.
     void EndSnapshot();
     bool IsSnapshotRunning() const { return !snapshots.empty() && snapshots.back().isRunning; }
+    /// The older ones are forgotten.
+    static constexpr std::size_t kKeptSnapshots = 64;
     /// Oldest first, the running one last.
     const std::vector<FrameRateSnapshot>& Snapshots() const { return snapshots; }
 

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/car/rendering/quality_segment_manager.h"
 #include "game/foundation/data/save_manager.h"
@@ -55,7 +56,8 @@ TEST_F(QualitySegment, StartUpAppliesTheBuiltInRecordUnlessThePlayerChoseAnother
 
 TEST_F(QualitySegment, TheSegmentThatTheSettingsFileNamesArrivesAfterTheStart) {
     configFile = dataDir / "settings.json";
-    std::ofstream(configFile) << R"({"qualitySegment": {"settings": "{\"qualityTierIndex\": 2, \"smokeEmissionRate\": 50}",
+    std::ofstream(configFile)
+        << R"({"qualitySegment": {"settings": "{\"qualityTierIndex\": 2, \"smokeEmissionRate\": 50}",
                                                          "segmentName": "Mid"}})";
     BootToMenu();
     EXPECT_TRUE(Segments().isQualitySegmentInitated);
@@ -134,13 +136,23 @@ TEST_F(QualitySegment, EachSnapshotEndsTheOneBeforeAndKeepsItsFrames) {
     EXPECT_FALSE(last[0].isRunning);
     EXPECT_FALSE(last[1].isRunning);
     EXPECT_TRUE(last[2].isRunning);
+    const std::size_t before = snapshots.size();
     EXPECT_GE(last[0].frameTimes.size(), 10);
     EXPECT_NEAR(last[0].AverageFrameRate(), kFramesPerSecond, 1);
 
+    std::vector<std::string> lines;
+    {
+        const LogCapture capture([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        Segments().TrackFps_Track("Again");
+        Segments().StartLoading("MainMenu");  // without a line
+    }
+    EXPECT_THAT(lines, ElementsAre("TrackFps : trackString"));
+    EXPECT_EQ(Segments().RunningSnapshot(), "LoadTime_MainMenu");
     Segments().StopTrackingFPS();
     EXPECT_EQ(Segments().RunningSnapshot(), "");
     Segments().EndSnapshot();  // none runs
-    EXPECT_EQ(snapshots.size(), 3 + (last - snapshots.begin()));
+    EXPECT_EQ(snapshots.size(), before + 2);
+    EXPECT_FALSE(snapshots.back().isRunning);
 }
 
 TEST_F(QualitySegment, TheTargetFrameRateChangesOnlyOnceASegmentHasArrived) {
