@@ -118,12 +118,14 @@ Mesh ArchedHangar(const ArchShape& shape) {
     // The doors, slid open to each side, and a red and white beam over the doorway.
     for (const float side : {-1.0f, 1.0f}) {
         hangar.color = Color::Hex(0x7F8C99);
-        hangar.Add(Box({shape.door / 4, shape.doorHeight, 0.4f}), {side * (shape.door / 2 + shape.door / 8 - 1), shape.doorHeight / 2, 0.6f});
+        hangar.Add(Box({shape.door / 4, shape.doorHeight, 0.4f}),
+                   {side * (shape.door / 2 + shape.door / 8 - 1), shape.doorHeight / 2, 0.6f});
     }
     for (int block = 0; block < 6; ++block) {
         hangar.color = block % 2 == 0 ? Color::Hex(0xD4332C) : Color::Hex(0xF2F0EA);
         const float width = shape.door / 6;
-        hangar.Add(Box({width, 0.9f, 0.5f}), {-shape.door / 2 + width * (float(block) + 0.5f), shape.doorHeight + 0.45f, 0.1f});
+        hangar.Add(Box({width, 0.9f, 0.5f}),
+                   {-shape.door / 2 + width * (float(block) + 0.5f), shape.doorHeight + 0.45f, 0.1f});
     }
     // The floor inside, in shadow.
     hangar.color = Color::Hex(0x606368);
@@ -136,13 +138,14 @@ Mesh ArchedHangar(const ArchShape& shape) {
 Mesh Aircraft(Color livery) {
     constexpr float kBody = 2.0f, kAxis = 3.1f;
     MeshBuilder plane;
-    const Outline profile{{0, 17.5f}, {0.7f, 16.9f}, {1.35f, 15.8f}, {1.8f, 14.2f}, {kBody, 12.4f}, {kBody, -8},
-                          {1.7f, -11.5f}, {1.05f, -14.5f}, {0.35f, -16.6f}, {0, -17}};
+    const Outline profile{{0, 17.5f},  {0.7f, 16.9f},  {1.35f, 15.8f},  {1.8f, 14.2f},   {kBody, 12.4f},
+                          {kBody, -8}, {1.7f, -11.5f}, {1.05f, -14.5f}, {0.35f, -16.6f}, {0, -17}};
     Quat axis = Euler(90, 0, 0);
     if ((axis * kUp).z < 0) axis = Euler(-90, 0, 0);
     plane.color = Color::Hex(0xF4F5F6);
-    plane.Add(Shaded(Lathe(profile, 14), [](const Vertex& v) { return 0.78f + 0.22f * Clamp(v.normal.y + 0.6f, 0, 1); }),
-              {0, kAxis, 0}, axis);
+    plane.Add(
+        Shaded(Lathe(profile, 14), [](const Vertex& v) { return 0.78f + 0.22f * Clamp(v.normal.y + 0.6f, 0, 1); }),
+        {0, kAxis, 0}, axis);
     // Windows along both sides, and the cockpit's.
     plane.color = Color::Hex(0x2A3444);
     for (const float side : {-1.0f, 1.0f}) {
@@ -159,13 +162,16 @@ Mesh Aircraft(Color livery) {
             const Vec3 c{side * tip, y + rise, tipChord.y}, d{side * root, y, rootChord.y};
             const Vec3 up = kUp * (thickness / 2), lift = kUp * (thickness / 6);
             const auto quad = [&](Vec3 p, Vec3 q, Vec3 r, Vec3 s) {
-                if (side < 0) plane.Quad(s, r, q, p); else plane.Quad(p, q, r, s);
+                if (side < 0)
+                    plane.Quad(s, r, q, p);
+                else
+                    plane.Quad(p, q, r, s);
             };
-            quad(d + up, a + up, b + lift, c + lift);   // top
-            quad(a - up, d - up, c - lift, b - lift);   // bottom
-            quad(a - up, a + up, d + up, d - up);       // root, hidden in the body
-            quad(b - lift, b + lift, a + up, a - up);   // leading edge
-            quad(d - up, d + up, c + lift, c - lift);   // trailing edge
+            quad(d + up, a + up, b + lift, c + lift);  // top
+            quad(a - up, d - up, c - lift, b - lift);  // bottom
+            quad(a - up, a + up, d + up, d - up);      // root, hidden in the body
+            quad(b - lift, b + lift, a + up, a - up);  // leading edge
+            quad(d - up, d + up, c + lift, c - lift);  // trailing edge
         }
     };
     plane.color = Color::Hex(0xD8DCE2);
@@ -176,7 +182,10 @@ Mesh Aircraft(Color livery) {
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 a{side * 0.12f, kAxis + 1.2f, -10}, b{side * 0.05f, kAxis + 7.6f, -15.2f};
         const Vec3 c{side * 0.05f, kAxis + 7.6f, -17.2f}, d{side * 0.12f, kAxis + 1.2f, -16.8f};
-        if (side > 0) plane.Quad(d, c, b, a); else plane.Quad(a, b, c, d);
+        if (side > 0)
+            plane.Quad(d, c, b, a);
+        else
+            plane.Quad(a, b, c, d);
     }
     plane.Add(Box({0.24f, 0.5f, 1.9f}), {0, kAxis + 7.6f, -16.2f});
     // Engines on pylons under the wings.
@@ -377,7 +386,8 @@ Mesh HallOverRoad(const TrackLayout& layout, float at, float length, float wide,
         const auto scope = lamps.At(origin, facing);
         lamps.color = Color::Hex(0xFFF1D6);
         for (float z = -half + 6; z < half - 2; z += 10)
-            for (const float x : {-left + 5, ridge, right - 5}) lamps.Add(Box({0.5f, 0.2f, 3.2f}), {x, kEave - 0.6f, z});
+            for (const float x : {-left + 5, ridge, right - 5})
+                lamps.Add(Box({0.5f, 0.2f, 3.2f}), {x, kEave - 0.6f, z});
     }
     return sheets;
 }
@@ -461,8 +471,8 @@ void AddFarField(const TrackLayout& layout, const DataNode& rules, std::vector<S
     const Quat facing = LookRotation(out * -1.0f);
     MeshBuilder far, planes;
     far.Add(Terminal(), front, facing);
-    constexpr Color kTails[] = {Color::Hex(0xD8322A), Color::Hex(0x1F5FC8), Color::Hex(0x16A3A0),
-                                Color::Hex(0xF08A1C), Color::Hex(0x1F5FC8)};
+    constexpr Color kTails[] = {Color::Hex(0xD8322A), Color::Hex(0x1F5FC8), Color::Hex(0x16A3A0), Color::Hex(0xF08A1C),
+                                Color::Hex(0x1F5FC8)};
     for (int i = 0; i < 5; ++i) {
         const Vec3 across = facing * Vec3(-100 + 50 * float(i), 0, 58);
         planes.Add(Aircraft(kTails[i]), front + across, facing * Euler(0, 180, 0));
@@ -477,10 +487,11 @@ void AddFarField(const TrackLayout& layout, const DataNode& rules, std::vector<S
     for (const float x : {-28.5f, 28.5f}) far.Add(Box({0.8f, 0.22f, 2400}), runway + along * Vec3(x, 0.02f, 0), along);
     // The apron's concrete round the circuit, over the grass.
     const Mesh apron = Grid(8, 8, [&](Vec2 uv) {
-        return Vec3(Lerp(area.min.x - 70, area.max.x + 70, uv.x), middle.y + 0.28f, Lerp(area.min.z - 70, area.max.z + 70, uv.y));
+        return Vec3(Lerp(area.min.x - 70, area.max.x + 70, uv.x), middle.y + 0.29f,
+                    Lerp(area.min.z - 70, area.max.z + 70, uv.y));
     });
     auto concrete = std::make_shared<Material>("Apron", Shader::Lit, Color::Hex(0xBEBBB2), ConcreteTexture());
-    concrete->Set("_DepthBias", 0.5f);
+    concrete->Set("_DepthBias", 1.0f);
     pieces.push_back({.name = "Apron", .mesh = BoxMapped(apron, 6), .material = concrete, .isBackdrop = true});
     pieces.push_back({.name = "Terminal", .mesh = far.Take(), .material = Plain("Terminal"), .isBackdrop = true});
     pieces.push_back({.name = "Stands",
@@ -494,7 +505,8 @@ void AddFarField(const TrackLayout& layout, const DataNode& rules, std::vector<S
 void AddRunway(const TrackLayout& layout, const DataNode& rule, MeshBuilder& white, MeshBuilder& digits,
                MeshBuilder& lamps) {
     const float from = rule["from"].As<float>(), to = rule["to"].As<float>();
-    const auto flat = [&](MeshBuilder& into, float along, float length, float x, float width, Rect uv = {{0, 0}, {1, 1}}) {
+    const auto flat = [&](MeshBuilder& into, float along, float length, float x, float width,
+                          Rect uv = {{0, 0}, {1, 1}}) {
         const TrackPoint p = layout.PointAt(along), q = layout.PointAt(along + length);
         const auto at = [&](const TrackPoint& on, float offset) { return on.At(offset) + on.up * kPaintLift; };
         into.Quad(at(p, x), at(q, x), at(q, x + width), at(p, x + width), uv);
@@ -514,12 +526,12 @@ void AddRunway(const TrackLayout& layout, const DataNode& rule, MeshBuilder& whi
     const int digitsOf[2] = {number / 10, number % 10};
     for (int i = 0; i < 2; ++i) {
         const float u = float(digitsOf[i]) / 10;
-        flat(digits, from + 20, 9, -3.4f + 3.6f * float(i), 3.2f, {{u, 0}, {u + 0.1f, 1}});
+        // Drawn long, as a driver sees them so low over the road.
+        flat(digits, from + 18, 16, -3.6f + 3.8f * float(i), 3.4f, {{u, 0}, {u + 0.1f, 1}});
     }
-    for (float along = from + 36; along + 7 < to; along += 14) flat(white, along, 7, -0.3f, 0.6f);
+    for (float along = from + 40; along + 7 < to; along += 14) flat(white, along, 7, -0.3f, 0.6f);
     for (float along = from; along < to; along += 10)
         for (const float x : {-half, half - 0.5f}) flat(lamps, along, 0.5f, x, 0.5f);
-    (void)half;
 }
 
 /// The taxiway's yellow line down the middle wherever the road is no runway, kept clear of the grid.
@@ -579,7 +591,8 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
     wire->Set("_Cutoff", 0.5f);
     pieces.push_back({.name = "Fence", .mesh = std::move(fence), .material = wire, .isHiddenInLow = true});
     pieces.push_back({"Posts and Masts", posts.Take(), Plain("Mast Steel")});
-    pieces.push_back({"Airfield Lights", lights.Take(), std::make_shared<Material>("Airfield Lights", Shader::Emissive)});
+    pieces.push_back(
+        {"Airfield Lights", lights.Take(), std::make_shared<Material>("Airfield Lights", Shader::Emissive)});
     if (shade.TriangleCount() > 0) {
         const auto dark = std::make_shared<Material>("Hangar Shade", Shader::Blended, Color::Hex(0x0A0C10, 0.5f));
         dark->Set("_DepthBias", 2.0f);
@@ -603,8 +616,10 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
                       .material = paint("Taxiway Line", kTaxiYellow),
                       .isPaint = true});
     if (!runways.empty()) {
-        pieces.push_back(
-            {.name = "Runway Paint", .mesh = white.Take(), .material = paint("Runway Paint", Color::Hex(0xF4F4F0)), .isPaint = true});
+        pieces.push_back({.name = "Runway Paint",
+                          .mesh = white.Take(),
+                          .material = paint("Runway Paint", Color::Hex(0xF4F4F0)),
+                          .isPaint = true});
         auto numbers = paint("Runway Numbers", Color::Hex(0xF4F4F0), DigitTexture());
         numbers->Set("_Cutoff", 0.5f);
         pieces.push_back({.name = "Runway Numbers", .mesh = digits.Take(), .material = numbers, .isPaint = true});
