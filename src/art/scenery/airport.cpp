@@ -151,7 +151,12 @@ Mesh HallOverRoad(const TrackLayout& layout, float at, float length, float wide,
             shell.color = Color::Hex(0xDDE1E5);
             const Vec3 a{-left, kDoorTop, z}, b{-left, kEave, z}, c{right, kEave, z}, d{right, kDoorTop, z};
             const Vec3 top{ridge, kRidge, z};
-            TwoSided(shell, a, b, c, d, inside, kFlat);
+            // Its outer face looks away from the hall at either end.
+            if (z < 0) {
+                TwoSided(shell, a, b, c, d, inside, kFlat);
+            } else {
+                TwoSided(shell, d, c, b, a, inside, kFlat);
+            }
             shell.Triangle(b, top, c), shell.Triangle(c, top, b);
             for (int block = 0; block < 10; ++block) {
                 const float width = (left + right) / 10;
@@ -234,7 +239,8 @@ void AddMasts(const TrackLayout& layout, float spacing, const std::vector<Span>&
     const Mesh poleMesh = pole.Take(), headMesh = head.Take();
     int count = 0;
     for (float at = 20; at < layout.length - 10; at += spacing / 2, ++count) {
-        if (IsWithin(open, at)) continue;
+        // Clear of the halls, whose sides stand just behind the walls.
+        if (IsWithin(open, at - 10) || IsWithin(open, at) || IsWithin(open, at + 10)) continue;
         const Site site = Beside(layout, at, count % 2 == 0 ? -1.0f : 1.0f, kFenceBeyond + 1.5f);
         if (!Fits(layout, poleMesh, site.position, site.rotation)) continue;
         steel.Add(poleMesh, site.position, site.rotation);
