@@ -15,9 +15,9 @@ namespace polvera::art {
 namespace {
 
 /// Metres of mountainside round the roads, and the size of one of its squares.
-constexpr float kSlopeMargin = 170, kSlopeCell = 5;
+constexpr float kSlopeMargin = 170, kSlopeCell = 7;
 /// Metres beyond the wall's face where the slope comes out from under the verge, and how steeply it then climbs.
-constexpr float kSlopeFoot = 3, kSlopeGrade = 0.5f, kHighestSlope = 70;
+constexpr float kSlopeFoot = 3, kSlopeGrade = 0.32f, kHighestSlope = 60;
 /// Metres beyond the wall's face: the bed of the stream, from its near bank to its far one, and the water's depth.
 constexpr float kStreamFrom = 11, kStreamTo = 30, kStreamSink = 1.6f, kWaterBelow = 0.9f;
 /// The guard rail: its beam, from the ground up, and the posts it hangs on.
@@ -107,7 +107,10 @@ public:
         if (c < 0) return edge - 3;
         if (c < kSlopeFoot) return edge - 0.45f;
         const float rough = FractalNoise(Vec2(at.x, at.z) / 60.0f, 3, rules.seed);
-        float rise = std::min((c - kSlopeFoot) * kSlopeGrade, kHighestSlope) * (0.45f + 1.1f * rough);
+        // Gentle at first, so that the woods beside the road show, then climbing to the crags.
+        const float up = std::max(c - kSlopeFoot, 0.0f);
+        float rise =
+            std::min(up * kSlopeGrade * SmoothStep(0, 40, up) + up * 0.08f, kHighestSlope) * (0.4f + 1.2f * rough);
         rise += 4 * FractalNoise(Vec2(at.x, at.z) / 17.0f, 2, rules.seed + 3) * SmoothStep(kSlopeFoot, 20, c);
         if (beside.side == rules.stream) {
             // A bank down to the bed, and the valley's side beyond it.
@@ -115,8 +118,17 @@ public:
             rise = Lerp(rise * SmoothStep(kStreamTo - 4, kStreamTo + 30, c), -kStreamSink, bed);
         }
         const float cutting = CuttingShare(rules, beside.side, point.distance);
-        if (cutting > 0) rise = std::max(rise, CuttingHeight(rules, beside.side, point.distance) * cutting);
-        return edge - 0.45f + rise;
+        if (cutting > 0) {
+            // Under the cut face, which leans back from the rail, and level with its top behind it.
+            const float height = CuttingHeight(rules, beside.side, point.distance);
+            const float underFace = (height + 1.5f) * (c - 2.8f) / (2.5f + 0.25f * height) - 2.4f;
+            rise = std::max(rise, std::min(height * cutting, underFace));
+        }
+        // Away from the road the slope leans towards every part of the lap nearby, so that it climbs smoothly from
+        // one level of the switchbacks to the next rather than breaking off half way between them.
+        const float lean = SmoothStep(kSlopeFoot, 34, c);
+        const float base = lean > 0 ? Lerp(edge, NearbyRoadHeight(at), lean) : edge;
+        return base - 0.45f + rise;
     }
 
     Mesh Build() const {
@@ -133,20 +145,32 @@ public:
         slopes = Faceted(std::move(slopes));
         // Steep faces are bare rock, the rest is grass strewn with fallen leaves; both darker where they turn from
         // the light, which here comes softly through the mist.
-        const Color grass = Color::Hex(0x8C8A4E), leaves = Color::Hex(0xA8783C), rock = Color::Hex(0x8A8278);
+        const Color grass = Color::Hex(0x8E8A50), leaves = Color::Hex(0xB07A3A), rock = Color::Hex(0x8E867C);
         const std::uint32_t seed = rules.seed;
         return BoxMapped(Tinted(std::move(slopes),
                                 [&](const Vertex& vertex) {
                                     const Vec2 ground{vertex.position.x, vertex.position.z};
                                     const Color floor = Lerp(grass, leaves, FractalNoise(ground / 45.0f, 3, seed + 5));
                                     const float steep = SmoothStep(0.72f, 0.55f, vertex.normal.y);
-                                    const float light = 0.72f + 0.28f * Clamp(vertex.normal.y * 0.7f + 0.3f * vertex.normal.x, 0, 1);
+                                    const float light =
+                                        0.72f + 0.28f * Clamp(vertex.normal.y * 0.7f + 0.3f * vertex.normal.x, 0, 1);
                                     return Lerp(floor, rock, steep) * Color{light, light, light};
                                 }),
                          6);
     }
 
 private:
+    float NearbyRoadHeight(Vec3 at) const {
+        float sum = 0, weights = 0;
+        for (std::size_t i = 0; i < layout.points.size(); i += 2) {
+            const Vec3 apart = layout.points[i].position - at;
+            const float weight = 1 / Square(apart.x * apart.x + apart.z * apart.z + 400);
+            sum += layout.points[i].position.y * weight;
+            weights += weight;
+        }
+        return sum / weights;
+    }
+
     const TrackLayout& layout;
     const Rules& rules;
 };
@@ -155,7 +179,7 @@ private:
 Mesh GuardRails(const TrackLayout& layout) {
     MeshBuilder rails;
     Mesh beams;
-    const Mesh post = BevelledBox({0.14f, kPostHeight + 0.6f, 0.14f}, 0.02f);
+    const Mesh post = Box({0.14f, kPostHeight + 0.6f, 0.14f});
     for (const float side : {-1.0f, 1.0f}) {
         const std::vector<WallPoint> line = WallLine(layout, side, 0.1f);
         float nextPost = 0;
@@ -207,10 +231,9 @@ void AddCuttingFace(const TrackLayout& layout, const Cutting& cutting, std::uint
             const float crack = Hash(int(i / 2), row, seed + 11);
             const Color shade = Lerp(stone, dark, crack * crack) * Color{1 - 0.04f * float(row), 1, 1};
             const Pixel color = Pixel::From(shade);
-            std::array<Vertex, 4> corners{Vertex{columns[i][r], kUp, {}, color},
-                                          Vertex{columns[i][r + 1], kUp, {}, color},
-                                          Vertex{columns[i + 1][r + 1], kUp, {}, color},
-                                          Vertex{columns[i + 1][r], kUp, {}, color}};
+            std::array<Vertex, 4> corners{
+                Vertex{columns[i][r], kUp, {}, color}, Vertex{columns[i][r + 1], kUp, {}, color},
+                Vertex{columns[i + 1][r + 1], kUp, {}, color}, Vertex{columns[i + 1][r], kUp, {}, color}};
             // Seen from the road, the left face runs on to the right of the view, and the right face to the left.
             if (cutting.side > 0) std::swap(corners[0], corners[3]), std::swap(corners[1], corners[2]);
             AddFace(face, corners);
@@ -218,7 +241,7 @@ void AddCuttingFace(const TrackLayout& layout, const Cutting& cutting, std::uint
     }
     MeshBuilder all;
     all.Add(rocks);
-    all.Add(BoxMapped(std::move(face), 3));
+    all.Add(BoxMapped(std::move(face), 6));
     rocks = all.Take();
 }
 
@@ -229,17 +252,17 @@ Mesh AutumnTree(Color leaves) {
     tree.Add(Cylinder(0.22f, 3.4f, 5), {0, 1.5f, 0});
     tree.color = leaves;
     const auto shade = [](const Vertex& vertex) { return 0.68f + 0.32f * Clamp(vertex.normal.y * 0.5f + 0.5f, 0, 1); };
-    tree.Add(Shaded(Faceted(Sphere(2.4f, 6)), shade), {0, 4.9f, 0}, {}, {1, 0.9f, 1});
-    tree.Add(Shaded(Faceted(Sphere(1.6f, 5)), shade), {1.2f, 4.1f, 0.5f});
-    tree.Add(Shaded(Faceted(Sphere(1.5f, 5)), shade), {-1.0f, 4.3f, -0.7f});
+    tree.Add(Shaded(Faceted(Sphere(2.4f, 5)), shade), {0, 4.9f, 0}, {}, {1, 0.9f, 1});
+    tree.Add(Shaded(Faceted(Sphere(1.6f, 4)), shade), {1.2f, 4.1f, 0.5f});
+    tree.Add(Shaded(Faceted(Sphere(1.5f, 4)), shade), {-1.0f, 4.3f, -0.7f});
     return tree.Take();
 }
 
 Mesh Woods(const TrackLayout& layout, const Mountainside& side, const Rules& rules, Random& random) {
-    const std::array<Mesh, 5> kinds{
-        AutumnTree(Color::Hex(0xE07A22)), AutumnTree(Color::Hex(0xC8382A)), AutumnTree(Color::Hex(0xE8B830)),
-        Conifer({.needles = Color::Hex(0x2C4A30), .tierRadius = 2.2f, .tierHeight = 3.8f}),
-        Conifer({.needles = Color::Hex(0x36543A)})};
+    const std::array<Mesh, 5> kinds{AutumnTree(Color::Hex(0xE07A22)), AutumnTree(Color::Hex(0xC8382A)),
+                                    AutumnTree(Color::Hex(0xE8B830)),
+                                    Conifer({.needles = Color::Hex(0x2C4A30), .tierRadius = 2.2f, .tierHeight = 3.8f}),
+                                    Conifer({.needles = Color::Hex(0x36543A)})};
     Bounds area;
     for (const TrackPoint& point : layout.points) area.Include(point.position);
     MeshBuilder woods;
@@ -247,7 +270,7 @@ Mesh Woods(const TrackLayout& layout, const Mountainside& side, const Rules& rul
         Vec3 at{random.Range(area.min.x - 140, area.max.x + 140), 0, random.Range(area.min.z - 140, area.max.z + 140)};
         const Beside beside = BesideRoad(layout, at);
         // Thick near the road, thinning up the slopes; never in the stream or on a cutting's face.
-        if (beside.clearance < 7 || !random.Chance(std::exp((7 - beside.clearance) / 60))) continue;
+        if (beside.clearance < 5 || !random.Chance(std::exp((5 - beside.clearance) / 45))) continue;
         if (beside.side == rules.stream && beside.clearance < kStreamTo + 2) continue;
         if (CuttingShare(rules, beside.side, beside.point->distance) > 0 && beside.clearance < 14) continue;
         at.y = side.HeightAt(at) - 0.3f;
@@ -279,6 +302,17 @@ Mesh Stream(const TrackLayout& layout, float streamSide) {
         AddFace(water, corners);
     }
     return water;
+}
+
+/// Layered grey stone, its beds broken into blocks.
+std::shared_ptr<Texture> RockTexture() {
+    return GeneratedTexture("Mountain Rock", 128, 128, [](Vec2 uv) {
+        const float strata = FractalNoise(Vec2(uv.x * 2, uv.y * 12), 3, 81, 2);
+        const float grain = FractalNoise(uv * 24.0f, 2, 83, 24);
+        const float block = Hash(int(uv.x * 6 + 0.5f * float(int(uv.y * 12) % 2)), int(uv.y * 12), 87);
+        const float light = 0.7f + 0.25f * strata + 0.1f * grain + 0.12f * block;
+        return Color{light, light * 0.97f, light * 0.93f};
+    });
 }
 
 std::shared_ptr<Texture> WaterTexture() {
@@ -329,19 +363,15 @@ std::vector<SceneryPiece> MountainScenery(const TrackLayout& layout) {
 
     Mesh rocks;
     for (const Cutting& cutting : rules.cuttings) AddCuttingFace(layout, cutting, rules.seed, rocks);
-    if (!rocks.vertices.empty()) pieces.push_back({"Cuttings", std::move(rocks), lit("Rock", ConcreteTexture())});
+    if (!rocks.vertices.empty()) pieces.push_back({"Cuttings", std::move(rocks), lit("Rock", RockTexture())});
 
     const Mountainside side(layout, rules);
     Random random(rules.seed);
-    pieces.push_back({.name = "Trees",
-                      .mesh = Woods(layout, side, rules, random),
-                      .material = lit("Trees"),
-                      .isHiddenInLow = true});
+    pieces.push_back(
+        {.name = "Trees", .mesh = Woods(layout, side, rules, random), .material = lit("Trees"), .isHiddenInLow = true});
     if (rules.stream != 0) {
-        const auto water =
-            std::make_shared<Material>("Stream", Shader::Lit, Color::Hex(0xD0E0DC), WaterTexture());
-        pieces.push_back({.name = "Stream", .mesh = Stream(layout, rules.stream), .material = water,
-                          .isWater = true});
+        const auto water = std::make_shared<Material>("Stream", Shader::Lit, Color::Hex(0xD0E0DC), WaterTexture());
+        pieces.push_back({.name = "Stream", .mesh = Stream(layout, rules.stream), .material = water, .isWater = true});
     }
     pieces.push_back({"Mountainside", side.Build(), lit("Mountainside", GrassTexture()), false, 0, true});
     pieces.push_back({"Ridges", Ridges(layout, rules.seed), lit("Ridges"), false, 0, true});
