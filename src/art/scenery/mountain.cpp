@@ -122,7 +122,7 @@ public:
             // Under the cut face, which leans back from the rail, and level with its top behind it.
             const float height = CuttingHeight(rules, beside.side, point.distance);
             const float underFace = (height + 1.5f) * (c - 2.8f) / (2.5f + 0.25f * height) - 2.4f;
-            rise = std::max(rise, std::min(height * cutting, underFace));
+            rise = Lerp(rise, std::min(height + rise * 0.5f, underFace), cutting);
         }
         // Away from the road the slope leans towards every part of the lap nearby, so that it climbs smoothly from
         // one level of the switchbacks to the next rather than breaking off half way between them.
@@ -175,6 +175,17 @@ private:
     const Rules& rules;
 };
 
+/// Across a guard rail's beam, from its lower edge up: two ridges that catch the light round a shadowed groove.
+std::shared_ptr<Texture> RailTexture() {
+    return GeneratedTexture("Guard Rail", 4, 32, [](Vec2 uv) {
+        const float groove = 1 - 0.45f * SmoothStep(0.3f, 0.5f, uv.y) * SmoothStep(0.7f, 0.5f, uv.y);
+        const float ridge = 0.9f + 0.1f * std::sin(uv.y * 2 * kPi * 2);
+        const float edge = uv.y < 0.08f ? 0.6f : uv.y > 0.93f ? 1.08f : 1;
+        const float light = groove * ridge * edge;
+        return Color{light, light, light * 1.02f};
+    });
+}
+
 /// A beam of galvanised steel along both walls, on posts, and its back face.
 Mesh GuardRails(const TrackLayout& layout) {
     MeshBuilder rails;
@@ -223,13 +234,15 @@ void AddCuttingFace(const TrackLayout& layout, const Cutting& cutting, std::uint
         columns.push_back(std::move(column));
     }
     if (columns.size() < 2) return;
-    const Color stone = Color::Hex(0x948B80), dark = Color::Hex(0x5E5750);
+    const Color stone = Color::Hex(0x8C8378), dark = Color::Hex(0x6A6158);
     Mesh face;
     for (std::size_t i = 0; i + 1 < columns.size(); ++i) {
         for (int row = 0; row < kRows; ++row) {
             const auto r = std::size_t(row);
-            const float crack = Hash(int(i / 2), row, seed + 11);
-            const Color shade = Lerp(stone, dark, crack * crack) * Color{1 - 0.04f * float(row), 1, 1};
+            // Streaks down the face where water runs, and ledges that catch a little more light.
+            const float streak = Hash(int(i / 3), 0, seed + 11), ledge = Hash(int(i / 2), row, seed + 13);
+            const float light = 0.92f + 0.1f * ledge - 0.03f * float(row);
+            const Color shade = Lerp(stone, dark, streak * streak) * Color{light, light, light};
             const Pixel color = Pixel::From(shade);
             std::array<Vertex, 4> corners{
                 Vertex{columns[i][r], kUp, {}, color}, Vertex{columns[i][r + 1], kUp, {}, color},
@@ -252,9 +265,9 @@ Mesh AutumnTree(Color leaves) {
     tree.Add(Cylinder(0.22f, 3.4f, 5), {0, 1.5f, 0});
     tree.color = leaves;
     const auto shade = [](const Vertex& vertex) { return 0.68f + 0.32f * Clamp(vertex.normal.y * 0.5f + 0.5f, 0, 1); };
-    tree.Add(Shaded(Faceted(Sphere(2.4f, 5)), shade), {0, 4.9f, 0}, {}, {1, 0.9f, 1});
-    tree.Add(Shaded(Faceted(Sphere(1.6f, 4)), shade), {1.2f, 4.1f, 0.5f});
-    tree.Add(Shaded(Faceted(Sphere(1.5f, 4)), shade), {-1.0f, 4.3f, -0.7f});
+    tree.Add(Shaded(Faceted(Sphere(2.4f, 6)), shade), {0, 4.9f, 0}, {}, {1, 0.9f, 1});
+    tree.Add(Shaded(Faceted(Sphere(1.6f, 5)), shade), {1.2f, 4.1f, 0.5f});
+    tree.Add(Shaded(Faceted(Sphere(1.5f, 5)), shade), {-1.0f, 4.3f, -0.7f});
     return tree.Take();
 }
 
@@ -359,7 +372,7 @@ std::vector<SceneryPiece> MountainScenery(const TrackLayout& layout) {
         return std::make_shared<Material>(name, Shader::Lit, kWhite, std::move(texture));
     };
     std::vector<SceneryPiece> pieces;
-    pieces.push_back({"Guard Rails", GuardRails(layout), lit("Guard Rail")});
+    pieces.push_back({"Guard Rails", GuardRails(layout), lit("Guard Rail", RailTexture())});
 
     Mesh rocks;
     for (const Cutting& cutting : rules.cuttings) AddCuttingFace(layout, cutting, rules.seed, rocks);
