@@ -15,7 +15,7 @@ namespace polvera::art {
 namespace {
 
 /// Metres of mountainside round the roads, and the size of one of its squares.
-constexpr float kSlopeMargin = 170, kSlopeCell = 7;
+constexpr float kSlopeMargin = 150, kSlopeCell = 8;
 /// Metres beyond the wall's face where the slope comes out from under the verge, and how steeply it then climbs.
 constexpr float kSlopeFoot = 3, kSlopeGrade = 0.32f, kHighestSlope = 60;
 /// Metres beyond the wall's face: the bed of the stream, from its near bank to its far one, and the water's depth.
@@ -214,15 +214,15 @@ Mesh GuardRails(const TrackLayout& layout) {
 }
 
 /// A cut face of rock that rises behind the rail, leaning back, broken into ledges and fissures.
-void AddCuttingFace(const TrackLayout& layout, const Cutting& cutting, std::uint32_t seed, Mesh& rocks) {
+void AddCuttingFace(const TrackLayout& layout, const Rules& rules, const Cutting& cutting, Mesh& rocks) {
+    const std::uint32_t seed = rules.seed;
     const std::vector<WallPoint> line = WallLine(layout, cutting.side, 1.2f);
     constexpr int kRows = 6;
     std::vector<std::vector<Vec3>> columns;
     for (const WallPoint& point : line) {
-        if (point.distance < cutting.from - 14 || point.distance > cutting.to + 14) continue;
-        // Lower at the ends, where the face runs out into the slope.
-        const float ends = SmoothStep(cutting.from - 14, cutting.from + 4, point.distance) *
-                           (1 - SmoothStep(cutting.to - 4, cutting.to + 14, point.distance));
+        if (point.distance < cutting.from || point.distance > cutting.to) continue;
+        // Lower at the ends, where the face runs out into the slope, just as the slope above it does.
+        const float ends = CuttingShare(rules, cutting.side, point.distance);
         std::vector<Vec3> column;
         for (int row = 0; row <= kRows; ++row) {
             const float t = float(row) / kRows;
@@ -231,13 +231,15 @@ void AddCuttingFace(const TrackLayout& layout, const Cutting& cutting, std::uint
             const float back = 0.6f + t * (2.5f + cutting.height * 0.25f) + jag * 1.6f * std::min(t * 3, 1.0f);
             column.push_back(point.foot + point.outward * back + kUp * height);
         }
+        // A ledge along the top, back to where the slope behind has climbed level with it.
+        column.push_back(column.back() + point.outward * 3.5f);
         columns.push_back(std::move(column));
     }
     if (columns.size() < 2) return;
     const Color stone = Color::Hex(0x8C8378), dark = Color::Hex(0x6A6158);
     Mesh face;
     for (std::size_t i = 0; i + 1 < columns.size(); ++i) {
-        for (int row = 0; row < kRows; ++row) {
+        for (int row = 0; row <= kRows; ++row) {
             const auto r = std::size_t(row);
             // Streaks down the face where water runs, and ledges that catch a little more light.
             const float streak = Hash(int(i / 3), 0, seed + 11), ledge = Hash(int(i / 2), row, seed + 13);
@@ -265,9 +267,8 @@ Mesh AutumnTree(Color leaves) {
     tree.Add(Cylinder(0.22f, 3.4f, 5), {0, 1.5f, 0});
     tree.color = leaves;
     const auto shade = [](const Vertex& vertex) { return 0.68f + 0.32f * Clamp(vertex.normal.y * 0.5f + 0.5f, 0, 1); };
-    tree.Add(Shaded(Faceted(Sphere(2.4f, 6)), shade), {0, 4.9f, 0}, {}, {1, 0.9f, 1});
-    tree.Add(Shaded(Faceted(Sphere(1.6f, 5)), shade), {1.2f, 4.1f, 0.5f});
-    tree.Add(Shaded(Faceted(Sphere(1.5f, 5)), shade), {-1.0f, 4.3f, -0.7f});
+    tree.Add(Shaded(Faceted(Sphere(2.5f, 6)), shade), {0, 4.9f, 0}, {}, {1.05f, 0.9f, 1});
+    tree.Add(Shaded(Faceted(Sphere(1.7f, 5)), shade), {1.1f, 4.0f, 0.4f});
     return tree.Take();
 }
 
@@ -375,7 +376,7 @@ std::vector<SceneryPiece> MountainScenery(const TrackLayout& layout) {
     pieces.push_back({"Guard Rails", GuardRails(layout), lit("Guard Rail", RailTexture())});
 
     Mesh rocks;
-    for (const Cutting& cutting : rules.cuttings) AddCuttingFace(layout, cutting, rules.seed, rocks);
+    for (const Cutting& cutting : rules.cuttings) AddCuttingFace(layout, rules, cutting, rocks);
     if (!rocks.vertices.empty()) pieces.push_back({"Cuttings", std::move(rocks), lit("Rock", RockTexture())});
 
     const Mountainside side(layout, rules);
