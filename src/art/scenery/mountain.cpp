@@ -102,7 +102,8 @@ public:
         const Beside beside = BesideRoad(layout, at);
         const TrackPoint& point = *beside.point;
         const float wall = beside.side < 0 ? point.wallLeft : point.wallRight;
-        const float edge = point.At(beside.side * std::min(wall, point.width / 2)).y;
+        // The lower of the road's edge and the verge's, which banking may tilt below it.
+        const float edge = std::min(point.At(beside.side * point.width / 2).y, point.At(beside.side * (wall + 2.5f)).y);
         const float c = beside.clearance;
         if (c < 0) return edge - 3;
         if (c < kSlopeFoot) return edge - 0.45f;
@@ -387,9 +388,18 @@ std::vector<SceneryPiece> MountainScenery(const TrackLayout& layout) {
         const auto water = std::make_shared<Material>("Stream", Shader::Lit, Color::Hex(0xD0E0DC), WaterTexture());
         pieces.push_back({.name = "Stream", .mesh = Stream(layout, rules.stream), .material = water, .isWater = true});
     }
-    pieces.push_back({"Mountainside", side.Build(), lit("Mountainside", GrassTexture()), false, 0, true});
+    Mesh slopes = side.Build();
+    float lowest = std::numeric_limits<float>::max();
+    for (const Vertex& vertex : slopes.vertices) lowest = std::min(lowest, vertex.position.y);
+    pieces.push_back({"Mountainside", std::move(slopes), lit("Mountainside", GrassTexture()), false, 0, true});
     pieces.push_back({"Ridges", Ridges(layout, rules.seed), lit("Ridges"), false, 0, true});
     AddLandscape(layout, rules.seed, Color::Hex(0x5E6A4C), pieces);
+    // The flat land lies under the slopes, which follow the road down its banked edges and into the stream's bed,
+    // below the lowest point of the centre line.
+    for (SceneryPiece& piece : pieces) {
+        if (piece.name != "Land") continue;
+        for (Vertex& vertex : piece.mesh.vertices) vertex.position.y = lowest - 0.5f;
+    }
     return pieces;
 }
 
