@@ -34,8 +34,9 @@ struct Rules {
     std::uint32_t seed = 1;
     int trees = 200;
     std::vector<Cutting> cuttings;
-    /// -1 or 1 for the side of the road the stream runs along, 0 for none.
+    /// -1 or 1 for the side of the road the stream runs along, 0 for none, and metres along the lap where it runs.
     float stream = 0;
+    float streamFrom = 0, streamTo = 0;
 };
 
 Rules ReadRules(const DataNode& data) {
@@ -53,7 +54,14 @@ Rules ReadRules(const DataNode& data) {
             rules.cuttings.push_back({sideOf(item["side"]), at - half, at + half, item.Get("height", 9.0f)});
         }
     }
-    if (data.Has("stream")) rules.stream = sideOf(data["stream"]);
+    if (data.Has("stream")) {
+        const DataNode& stream = data["stream"];
+        stream.AllowOnly({"side", "from", "to"});
+        rules.stream = sideOf(stream["side"]);
+        rules.streamFrom = stream["from"].As<float>();
+        rules.streamTo = stream["to"].As<float>();
+        if (rules.streamTo < rules.streamFrom + 60) stream["to"].Fail("must be at least 60 m beyond \"from\"");
+    }
     return rules;
 }
 
@@ -83,6 +91,20 @@ float CuttingShare(const Rules& rules, float side, float distance) {
     return share;
 }
 
+/// How far into the stream's run a distance along its side lies: 0 outside, 1 well inside, easing in over 25 m, where
+/// its bed climbs out above the water.
+float StreamShare(const Rules& rules, float side, float distance) {
+    if (side != rules.stream) return 0;
+    return SmoothStep(rules.streamFrom, rules.streamFrom + 25, distance) *
+           (1 - SmoothStep(rules.streamTo - 25, rules.streamTo, distance));
+}
+
+/// The lower of the road's edge and the verge's beyond it, which banking may tilt below it.
+float GroundEdge(const TrackPoint& point, float side) {
+    const float wall = side < 0 ? point.wallLeft : point.wallRight;
+    return std::min(point.At(side * point.width / 2).y, point.At(side * (wall + 2.5f)).y);
+}
+
 float CuttingHeight(const Rules& rules, float side, float distance) {
     float height = 0;
     for (const Cutting& cutting : rules.cuttings) {
@@ -101,9 +123,7 @@ public:
     float HeightAt(Vec3 at) const {
         const Beside beside = BesideRoad(layout, at);
         const TrackPoint& point = *beside.point;
-        const float wall = beside.side < 0 ? point.wallLeft : point.wallRight;
-        // The lower of the road's edge and the verge's, which banking may tilt below it.
-        const float edge = std::min(point.At(beside.side * point.width / 2).y, point.At(beside.side * (wall + 2.5f)).y);
+        const float edge = GroundEdge(point, beside.side);
         const float c = beside.clearance;
         if (c < 0) return edge - 3;
         if (c < kSlopeFoot) return edge - 0.45f;
@@ -113,10 +133,12 @@ public:
         float rise =
             std::min(up * kSlopeGrade * SmoothStep(0, 40, up) + up * 0.08f, kHighestSlope) * (0.4f + 1.2f * rough);
         rise += 4 * FractalNoise(Vec2(at.x, at.z) / 17.0f, 2, rules.seed + 3) * SmoothStep(kSlopeFoot, 20, c);
-        if (beside.side == rules.stream) {
+        const float stream = StreamShare(rules, beside.side, point.distance);
+        if (stream > 0) {
             // A bank down to the bed, and the valley's side beyond it.
             const float bed = SmoothStep(kSlopeFoot, kStreamFrom, c) * (1 - SmoothStep(kStreamTo - 4, kStreamTo, c));
-            rise = Lerp(rise * SmoothStep(kStreamTo - 4, kStreamTo + 30, c), -kStreamSink, bed);
+            const float valley = Lerp(rise * SmoothStep(kStreamTo - 4, kStreamTo + 30, c), -kStreamSink, bed);
+            rise = Lerp(rise, valley, stream);
         }
         const float cutting = CuttingShare(rules, beside.side, point.distance);
         if (cutting > 0) {
@@ -286,7 +308,7 @@ Mesh Woods(const TrackLayout& layout, const Mountainside& side, const Rules& rul
         const Beside beside = BesideRoad(layout, at);
         // Thick near the road, thinning up the slopes; never in the stream or on a cutting's face.
         if (beside.clearance < 5 || !random.Chance(std::exp((5 - beside.clearance) / 45))) continue;
-        if (beside.side == rules.stream && beside.clearance < kStreamTo + 2) continue;
+        if (StreamShare(rules, beside.side, beside.point->distance) > 0 && beside.clearance < kStreamTo + 2) continue;
         if (CuttingShare(rules, beside.side, beside.point->distance) > 0 && beside.clearance < 14) continue;
         at.y = side.HeightAt(at) - 0.3f;
         const float scale = random.Range(0.85f, 1.4f);
@@ -298,17 +320,19 @@ Mesh Woods(const TrackLayout& layout, const Mountainside& side, const Rules& rul
     return woods.Take();
 }
 
-/// The stream's water, from bank to bank along the whole lap on its side.
-Mesh Stream(const TrackLayout& layout, float streamSide) {
+/// The stream's water, from bank to bank along its run. Its ends sink under the bed where that climbs out of it.
+Mesh Stream(const TrackLayout& layout, const Rules& rules) {
+    const float streamSide = rules.stream;
     const std::vector<WallPoint> near = WallLine(layout, streamSide, kStreamFrom - 2);
     const std::vector<WallPoint> far = WallLine(layout, streamSide, kStreamTo - 3);
     Mesh water;
     for (std::size_t i = 0; i + 1 < near.size(); ++i) {
+        if (near[i].distance < rules.streamFrom + 4 || near[i + 1].distance > rules.streamTo - 4) continue;
         const auto at = [&](std::size_t index, const WallPoint& point, float u) {
             // Level across, at the height of the road's edge less the bed's depth and a little water over it.
             const TrackPoint& road = layout.points[index % layout.points.size()];
             Vec3 position = point.foot;
-            position.y = road.At(streamSide * road.width / 2).y - 0.45f - kStreamSink + kWaterBelow;
+            position.y = GroundEdge(road, streamSide) - 0.45f - kStreamSink + kWaterBelow;
             return Vertex{position, kUp, {u, point.along / 14}, Pixel::From(kWhite)};
         };
         std::array<Vertex, 4> corners{at(i, near[i], 0), at(i + 1, near[i + 1], 0), at(i + 1, far[i + 1], 1),
@@ -386,7 +410,7 @@ std::vector<SceneryPiece> MountainScenery(const TrackLayout& layout) {
         {.name = "Trees", .mesh = Woods(layout, side, rules, random), .material = lit("Trees"), .isHiddenInLow = true});
     if (rules.stream != 0) {
         const auto water = std::make_shared<Material>("Stream", Shader::Lit, Color::Hex(0xD0E0DC), WaterTexture());
-        pieces.push_back({.name = "Stream", .mesh = Stream(layout, rules.stream), .material = water, .isWater = true});
+        pieces.push_back({.name = "Stream", .mesh = Stream(layout, rules), .material = water, .isWater = true});
     }
     Mesh slopes = side.Build();
     float lowest = std::numeric_limits<float>::max();
