@@ -33,6 +33,8 @@ struct Cutting {
 struct Rules {
     std::uint32_t seed = 1;
     int trees = 200;
+    /// How steeply the mountainside climbs away from the road, as a share of the usual: low on a plateau.
+    float slope = 1;
     std::vector<Cutting> cuttings;
     /// -1 or 1 for the side of the road the stream runs along, 0 for none, and metres along the lap where it runs.
     float stream = 0;
@@ -40,8 +42,9 @@ struct Rules {
 };
 
 Rules ReadRules(const DataNode& data) {
-    data.AllowOnly({"seed", "trees", "cuttings", "stream"});
-    Rules rules{.seed = std::uint32_t(data.Get("seed", 1)), .trees = data.Get("trees", 200)};
+    data.AllowOnly({"seed", "trees", "slope", "cuttings", "stream"});
+    Rules rules{
+        .seed = std::uint32_t(data.Get("seed", 1)), .trees = data.Get("trees", 200), .slope = data.Get("slope", 1.0f)};
     const auto sideOf = [](const DataNode& node) {
         const auto side = node.As<std::string>();
         if (side != "left" && side != "right") node.Fail("must be \"left\" or \"right\"");
@@ -130,8 +133,8 @@ public:
         const float rough = FractalNoise(Vec2(at.x, at.z) / 60.0f, 3, rules.seed);
         // Gentle at first, so that the woods beside the road show, then climbing to the crags.
         const float up = std::max(c - kSlopeFoot, 0.0f);
-        float rise =
-            std::min(up * kSlopeGrade * SmoothStep(0, 40, up) + up * 0.08f, kHighestSlope) * (0.4f + 1.2f * rough);
+        float rise = std::min(up * kSlopeGrade * SmoothStep(0, 40, up) + up * 0.08f, kHighestSlope) *
+                     (0.4f + 1.2f * rough) * rules.slope;
         rise += 4 * FractalNoise(Vec2(at.x, at.z) / 17.0f, 2, rules.seed + 3) * SmoothStep(kSlopeFoot, 20, c);
         const float stream = StreamShare(rules, beside.side, point.distance);
         if (stream > 0) {
