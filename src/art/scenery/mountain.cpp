@@ -171,18 +171,19 @@ public:
         slopes = Faceted(std::move(slopes));
         // Steep faces are bare rock, the rest is grass strewn with fallen leaves; both darker where they turn from
         // the light, which here comes softly through the mist.
-        const Color grass = Color::Hex(0x8E8A50), leaves = Color::Hex(0xB07A3A), rock = Color::Hex(0x8E867C);
+        const Color grass = Color::Hex(0x6C7836), leaves = Color::Hex(0x9E6C30), rock = Color::Hex(0x8A8278);
         const std::uint32_t seed = rules.seed;
-        return BoxMapped(Tinted(std::move(slopes),
-                                [&](const Vertex& vertex) {
-                                    const Vec2 ground{vertex.position.x, vertex.position.z};
-                                    const Color floor = Lerp(grass, leaves, FractalNoise(ground / 45.0f, 3, seed + 5));
-                                    const float steep = SmoothStep(0.72f, 0.55f, vertex.normal.y);
-                                    const float light =
-                                        0.72f + 0.28f * Clamp(vertex.normal.y * 0.7f + 0.3f * vertex.normal.x, 0, 1);
-                                    return Lerp(floor, rock, steep) * Color{light, light, light};
-                                }),
-                         6);
+        return BoxMapped(
+            Tinted(std::move(slopes),
+                   [&](const Vertex& vertex) {
+                       const Vec2 ground{vertex.position.x, vertex.position.z};
+                       const Color floor =
+                           Lerp(grass, leaves, SmoothStep(0.45f, 0.7f, FractalNoise(ground / 45.0f, 3, seed + 5)));
+                       const float steep = SmoothStep(0.72f, 0.55f, vertex.normal.y);
+                       const float light = 0.72f + 0.28f * Clamp(vertex.normal.y * 0.7f + 0.3f * vertex.normal.x, 0, 1);
+                       return Lerp(floor, rock, steep) * Color{light, light, light};
+                   }),
+            6);
     }
 
 private:
@@ -346,6 +347,17 @@ Mesh Stream(const TrackLayout& layout, const Rules& rules) {
     return water;
 }
 
+/// Grass and fallen leaves without a colour of their own, which the slope's vertex colours give it: a fine speckle
+/// over soft patches.
+std::shared_ptr<Texture> MeadowTexture() {
+    return GeneratedTexture("Mountain Meadow", 128, 128, [](Vec2 uv) {
+        const float patches = FractalNoise(uv * 4.0f, 3, 91, 4);
+        const float blades = Hash(int(uv.x * 128), int(uv.y * 128), 93);
+        const float light = 0.78f + 0.16f * patches + 0.1f * blades;
+        return Color{light, light, light * 0.96f};
+    });
+}
+
 /// Layered grey stone, its beds broken into blocks.
 std::shared_ptr<Texture> RockTexture() {
     return GeneratedTexture("Mountain Rock", 128, 128, [](Vec2 uv) {
@@ -418,7 +430,7 @@ std::vector<SceneryPiece> MountainScenery(const TrackLayout& layout) {
     Mesh slopes = side.Build();
     float lowest = std::numeric_limits<float>::max();
     for (const Vertex& vertex : slopes.vertices) lowest = std::min(lowest, vertex.position.y);
-    pieces.push_back({"Mountainside", std::move(slopes), lit("Mountainside", GrassTexture()), false, 0, true});
+    pieces.push_back({"Mountainside", std::move(slopes), lit("Mountainside", MeadowTexture()), false, 0, true});
     pieces.push_back({"Ridges", Ridges(layout, rules.seed), lit("Ridges"), false, 0, true});
     AddLandscape(layout, rules.seed, Color::Hex(0x5E6A4C), pieces);
     // The flat land lies under the slopes, which follow the road down its banked edges and into the stream's bed,
