@@ -34,6 +34,8 @@ std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout);
 std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout);
 /// The city world: streets between lit blocks at dusk.
 std::vector<SceneryPiece> CityScenery(const TrackLayout& layout);
+/// The airport world: taxiways and a runway among hangars and parked aircraft, on a clear morning.
+std::vector<SceneryPiece> AirportScenery(const TrackLayout& layout);
 /// The mountain world: a road that climbs and banks between autumn woods and rock, in the mist.
 std::vector<SceneryPiece> MountainScenery(const TrackLayout& layout);
 
