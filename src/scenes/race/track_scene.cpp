@@ -69,11 +69,13 @@ struct WorldLook {
     bool hasKerbs = true;
     /// Tints the paved run-off, and the pavement where the verges are paved.
     Color runOff;
+    /// Tints grass verges: autumn turns them.
+    Color grass = kWhite;
 };
 
 WorldLook ReadWorld(const std::string& world) {
     const DataNode data = Assets::ReadData(fmt::format("worlds/{}.json", world));
-    data.AllowOnly({"sun", "sky", "fog", "skyLight", "groundLight", "verge", "kerbs", "runOff"});
+    data.AllowOnly({"sun", "sky", "fog", "skyLight", "groundLight", "verge", "kerbs", "runOff", "grass"});
     WorldLook look;
     const DataNode sun = data["sun"];
     sun.AllowOnly({"angles", "color", "intensity", "shadowDistance"});
@@ -103,6 +105,7 @@ WorldLook ReadWorld(const std::string& world) {
     look.hasGrassVerges = verge == "grass";
     look.hasKerbs = data.Get("kerbs", true);
     look.runOff = data["runOff"].As<Color>();
+    look.grass = data.Get("grass", look.grass);
     return look;
 }
 
@@ -157,7 +160,7 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& w
     const auto vergeCollision = art::SurfaceCollision(verges);
     const MaterialPtr vergeLook =
         world.hasGrassVerges
-            ? lit("Grass", art::GrassTexture())
+            ? std::make_shared<Material>("Grass", Shader::Lit, world.grass, art::GrassTexture())
             : std::make_shared<Material>("Pavement", Shader::Lit, world.runOff, art::ConcreteTexture());
     SceneObject& vergeObject =
         AddMesh(track, world.hasGrassVerges ? "Grass" : "Pavement", std::move(verges), vergeLook);
