@@ -34,6 +34,8 @@ std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout);
 std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout);
 /// The city world: streets between lit blocks at dusk.
 std::vector<SceneryPiece> CityScenery(const TrackLayout& layout);
+/// The container world: a port's yard and quay at golden hour.
+std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout);
 
 /// The arch over the finish, `width` metres between its posts, in its own space: x across, z along the road. The
 /// mesh's first part is the posts, and its second the chequered banner, for ChequerTexture.
