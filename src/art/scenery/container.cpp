@@ -22,9 +22,9 @@ constexpr int kBrands = 8;
 constexpr float kDoorsFrom = 0.8f;
 /// The concrete barrier along the walls' faces, and how far behind it the first stacks stand.
 constexpr float kJerseyDepth = 0.6f, kJerseyHeight = 1.2f, kStacksBeyond = 1.6f;
-/// Metres from the quay's edge down to the water, and from the middle of the yard to the far shore and its end.
-constexpr float kQuayDrop = 2.4f;
-constexpr float kFarShoreFrom = 330, kFarShoreDepth = 140;
+/// Metres from the quay's edge down to the water, and out to the far shore, and its depth.
+constexpr float kQuayDrop = 1.3f, kApron = 24;
+constexpr float kFarShoreFrom = 560, kFarShoreDepth = 90;
 constexpr float kGroundReach = 1400;
 
 Color Shade(Color color, float brightness) {
@@ -142,13 +142,13 @@ void AddStack(Mesh& mesh, Vec3 foot, Vec3 along, float length, int high, int bra
                    Vertex{top + x + z, {}, {0.6f, v + 0.01f}, roof}, Vertex{top + x - z, {}, {0.1f, v + 0.01f}, roof}});
 }
 
-/// Whether a footprint keeps `margin` metres from every wall and stays on land.
+/// Whether a footprint keeps `margin` metres from every wall and stays off the quay's apron, where the cranes run.
 bool IsFreeGround(const TrackLayout& layout, const Quay& quay, Vec3 centre, Vec3 along, Vec2 size, float margin) {
     const Vec3 right = Cross(kUp, along);
     for (const float x : {-0.5f, 0.0f, 0.5f}) {
         for (const float z : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f}) {
             const Vec3 at = centre + right * (x * size.x) + along * (z * size.y);
-            if (layout.ClearanceAt(at) < margin || quay.Offshore(at) > -6) return false;
+            if (layout.ClearanceAt(at) < margin || quay.Offshore(at) > -kApron) return false;
         }
     }
     return true;
@@ -215,27 +215,30 @@ void AddYard(const TrackLayout& layout, const Quay& quay, float reach, Random& r
             const Vec3 centre = quay.origin + right * (x + block.x / 2) + quay.along * (z + block.y / 2);
             // A lamp mast at every other crossing of the lanes.
             const Vec3 crossing = centre + right * (block.x / 2 + kLane / 2) + quay.along * (block.y / 2 + kLane / 2);
-            if ((int(x) / 7 + int(z) / 5) % 2 == 0 && layout.ClearanceAt(crossing) > 3) {
+            if ((int(x) / 7 + int(z) / 5) % 3 == 0 && layout.ClearanceAt(crossing) > 3) {
                 masts.Add(Cylinder(0.35f, 30, 8), crossing + kUp * 14.7f);
                 masts.Add(Box({5, 0.4f, 0.4f}), crossing + kUp * 29.4f);
                 for (const float offset : {-2.0f, -0.7f, 0.7f, 2.0f})
                     lamps.Add(Box({1, 0.7f, 0.35f}), crossing + kUp * 30.0f + right * offset);
             }
-            if (!IsFreeGround(layout, quay, centre, quay.along, block + Vec2(6, 2), 2)) continue;
-            if (random.Chance(0.15f)) continue;
+            if (random.Chance(0.12f)) continue;
+            // A block cut short by a wall keeps the stacks that clear it.
+            const bool isWhole = IsFreeGround(layout, quay, centre, quay.along, block + Vec2(6, 2), 2);
             const int tallest = random.Int(2, 6);
             for (int row = 0; row < kRows; ++row) {
                 for (int bay = 0; bay < kBays; ++bay) {
                     const int high = std::max(0, tallest - random.Int(0, 3));
-                    if (high == 0) continue;
-                    const Vec3 foot = centre + right * ((float(row) - (kRows - 1) / 2.0f) * kRowPitch) +
-                                      quay.along * ((float(bay) - (kBays - 1) / 2.0f) * kBayPitch) +
-                                      kUp * (quay.base - 0.05f - centre.y);
+                    Vec3 foot = centre + right * ((float(row) - (kRows - 1) / 2.0f) * kRowPitch) +
+                                quay.along * ((float(bay) - (kBays - 1) / 2.0f) * kBayPitch);
+                    foot.y = quay.base - 0.05f;
+                    if (high == 0 || (!isWhole && !IsFreeGround(layout, quay, foot, quay.along,
+                                                                {kBoxWidth, kBoxLength}, kStacksBeyond + 0.5f)))
+                        continue;
                     AddStack(stacks, foot, quay.along, kBoxLength, high, random.Int(0, kBrands),
                              random.Range(0.86f, 1.04f));
                 }
             }
-            if (!random.Chance(0.35f)) continue;
+            if (!isWhole || !random.Chance(0.35f)) continue;
             // A gantry astride the block, its legs in the lanes.
             const float span = block.x / 2 + 1.6f, at = random.Range(-block.y / 3, block.y / 3);
             const Vec3 middle = centre + quay.along * at + kUp * (quay.base - centre.y);
@@ -330,29 +333,58 @@ Color Ripples(Vec2 uv) {
     return Shade(kWhite, 0.72f + 0.28f * waves);
 }
 
-/// Far across the water: a low shore with its own cranes and stacks, standing in the haze.
-void AddFarShore(const Quay& quay, float yardOffshore, Random& random, std::vector<SceneryPiece>& pieces) {
-    const float from = kFarShoreFrom + yardOffshore, to = from + kFarShoreDepth;
+/// Far across the water: a low shore with its own cranes and sheds, and a ridge behind it, standing in the haze.
+void AddFarShore(const Quay& quay, Random& random, std::vector<SceneryPiece>& pieces) {
+    constexpr float kFrom = kFarShoreFrom, kTo = kFarShoreFrom + kFarShoreDepth, kRidgeTo = kTo + 380;
     const Mesh shore = Grid(24, 2, [&](Vec2 uv) {
-        return quay.At((uv.x * 2 - 1) * kGroundReach, Lerp(from, to, uv.y), quay.base - 0.9f);
+        return quay.At((uv.x * 2 - 1) * kGroundReach, Lerp(kFrom, kTo, uv.y), quay.base - 0.6f);
     });
-    pieces.push_back({"Far Shore", Tinted(shore, [](const Vertex&) { return Color::Hex(0x6E6458); }),
+    pieces.push_back({"Far Shore", Tinted(shore, [](const Vertex&) { return Color::Hex(0x6A645C); }),
                       std::make_shared<Material>("Far Shore", Shader::Lit), false, 0, true});
+    const Mesh ridge = Grid(96, 6, [&](Vec2 uv) {
+        const float along = (uv.x * 2 - 1) * kGroundReach;
+        const float crest = 30 + 110 * Square(FractalNoise(Vec2(along / 260, 3), 4, 19));
+        return quay.At(along, Lerp(kTo - 20, kRidgeTo, uv.y), quay.base - 1 + crest * std::sin(uv.y * kPi * 0.85f));
+    });
+    pieces.push_back({"Far Ridge",
+                      Tinted(Smoothed(ridge, 70),
+                             [&](const Vertex& vertex) {
+                                 const float height = Clamp((vertex.position.y - quay.base) / 120, 0, 1);
+                                 return Lerp(Color::Hex(0x5E6660), Color::Hex(0x8A94A8), height);
+                             }),
+                      std::make_shared<Material>("Far Ridge", Shader::Lit), false, 0, true});
     MeshBuilder far;
     const Quat facing = LookRotation(quay.out * -1.0f, kUp);
-    for (float along = -700; along < 700; along += random.Range(40, 90)) {
-        const Vec3 foot = quay.At(along, from + random.Range(4, 30), quay.base - 0.9f);
-        if (random.Chance(0.45f)) {
-            far.color = random.Chance(0.5f) ? Color::Hex(0x9C5A4A) : Color::Hex(0x7C8CA0);
-            for (const float apart : {-6.0f, 6.0f}) far.Add(Box({1.4f, 44, 1.4f}), foot + kUp * 22.0f + quay.along * apart);
-            far.Add(Box({14, 3, 86}), foot + kUp * 44.0f + quay.out * -10.0f, facing);
-            far.Add(Box({1, 20, 1}), foot + kUp * 54.0f);
+    for (float along = -1000; along < 1000; along += random.Range(40, 90)) {
+        const Vec3 foot = quay.At(along, kFrom + random.Range(4, 20), quay.base - 0.6f);
+        if (random.Chance(0.5f)) {
+            far.color = random.Chance(0.5f) ? Color::Hex(0xB05A44) : Color::Hex(0x7C8CA0);
+            for (const float apart : {-6.0f, 6.0f})
+                far.Add(Box({1.6f, 44, 1.6f}), foot + kUp * 22.0f + quay.along * apart);
+            far.Add(Box({14, 3, 86}), foot + kUp * 44.0f + quay.out * 8.0f, facing);
+            far.Add(Box({1.2f, 20, 1.2f}), foot + kUp * 54.0f);
         }
-        far.color = Lerp(Color::Hex(0x8A6A5A), Color::Hex(0x6A7A8A), random.Value());
-        far.Add(Box({random.Range(30, 70), random.Range(5, 13), random.Range(12, 30)}),
-                foot + quay.out * 30.0f + kUp * 3.0f, Euler(0, 90, 0) * facing);
+        far.color = Lerp(Color::Hex(0x9A6A58), Color::Hex(0x6A7A8A), random.Value());
+        far.Add(Box({random.Range(12, 30), random.Range(5, 13), random.Range(30, 70)}),
+                foot + quay.out * 45.0f + kUp * 3.0f, facing);
     }
     pieces.push_back({"Far Cranes", far.Take(), std::make_shared<Material>("Far Cranes", Shader::Lit), false, 0, true});
+}
+
+/// The triangles of a mesh that stand on land, none out over the water.
+Mesh OnLand(Mesh mesh, const Quay& quay) {
+    for (std::vector<std::uint32_t>& part : mesh.parts) {
+        std::vector<std::uint32_t> kept;
+        for (std::size_t i = 0; i + 2 < part.size(); i += 3) {
+            const bool isOver = std::ranges::any_of(part.begin() + std::ptrdiff_t(i), part.begin() + std::ptrdiff_t(i + 3),
+                                                    [&](std::uint32_t index) {
+                                                        return quay.Offshore(mesh.vertices[index].position) > 0;
+                                                    });
+            if (!isOver) kept.insert(kept.end(), part.begin() + std::ptrdiff_t(i), part.begin() + std::ptrdiff_t(i + 3));
+        }
+        part = std::move(kept);
+    }
+    return mesh;
 }
 
 }  // namespace
@@ -380,7 +412,7 @@ std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout) {
     pieces.push_back({"Gantries", gantries.Take(), lit("Gantries")});
     pieces.push_back({"Cranes", cranes.Take(), lit("Cranes")});
     if (rules.Has("ship")) pieces.push_back({"Ship", hull.Take(), lit("Ship")});
-    masts.color = Color::Hex(0x6A6C72);
+    masts.color = Color::Hex(0x55575E);
     pieces.push_back({"Lamp Masts", masts.Take(), lit("Lamp Masts")});
     auto glow = std::make_shared<Material>("Mast Lamps", Shader::Emissive, Color::Hex(0xFFE2B0));
     pieces.push_back({.name = "Mast Lamps", .mesh = lamps.Take(), .material = glow, .isHiddenInLow = true});
@@ -398,7 +430,7 @@ std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout) {
     });
     const auto patches = [&](const Vertex& vertex) {
         const float mottle = FractalNoise(Vec2(vertex.position.x, vertex.position.z) / 90.0f, 3, 5);
-        return Lerp(Color::Hex(0x7C766E), Color::Hex(0xA49C90), mottle);
+        return Lerp(Color::Hex(0x5E5C5A), Color::Hex(0x7A7670), mottle);
     };
     pieces.push_back({"Land", Tinted(BoxMapped(land, 5), patches), lit("Yard Paving", ConcreteTexture()), false, 0, true});
     const Mesh sea = Grid(24, 24, [&](Vec2 uv) {
@@ -413,14 +445,12 @@ std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout) {
                       .isBackdrop = true,
                       .isWater = true});
 
-    Bounds area;
-    for (const TrackPoint& point : layout.points) area.Include(point.position);
-    AddFarShore(quay, -quay.Offshore(Vec3(area.Center().x, quay.base, area.Center().z)), random, pieces);
-    // Of the shared landscape only the hills: the paving and the water take the place of its grass.
+    AddFarShore(quay, random, pieces);
+    // Of the shared landscape only the hills inland: the paving and the water take the place of its grass.
     std::vector<SceneryPiece> landscape;
-    AddLandscape(layout, std::uint32_t(rules.Get("seed", 1)), Color::Hex(0x7A6E5C), landscape);
+    AddLandscape(layout, std::uint32_t(rules.Get("seed", 1)), Color::Hex(0x5C665E), landscape);
     for (SceneryPiece& piece : landscape) {
-        if (piece.name == "Hills") pieces.push_back(std::move(piece));
+        if (piece.name == "Hills") pieces.push_back({"Hills", OnLand(std::move(piece.mesh), quay), piece.material, false, 0, true});
     }
     return pieces;
 }
