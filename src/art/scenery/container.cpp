@@ -371,16 +371,21 @@ void AddFarShore(const Quay& quay, Random& random, std::vector<SceneryPiece>& pi
     pieces.push_back({"Far Cranes", far.Take(), std::make_shared<Material>("Far Cranes", Shader::Lit), false, 0, true});
 }
 
-/// The triangles of a mesh that stand on land, none out over the water.
+/// The hills inland, eased down to the water's level as they near the quay's line, and none out over the water.
 Mesh OnLand(Mesh mesh, const Quay& quay) {
+    constexpr float kShoulder = 300;
+    for (Vertex& vertex : mesh.vertices) {
+        const float inland = Clamp(-quay.Offshore(vertex.position) / kShoulder, 0, 1);
+        vertex.position.y = quay.base - 1 + (vertex.position.y - quay.base + 1) * SmoothStep(0, 1, inland);
+    }
     for (std::vector<std::uint32_t>& part : mesh.parts) {
         std::vector<std::uint32_t> kept;
         for (std::size_t i = 0; i + 2 < part.size(); i += 3) {
-            const bool isOver = std::ranges::any_of(part.begin() + std::ptrdiff_t(i), part.begin() + std::ptrdiff_t(i + 3),
-                                                    [&](std::uint32_t index) {
-                                                        return quay.Offshore(mesh.vertices[index].position) > 0;
-                                                    });
-            if (!isOver) kept.insert(kept.end(), part.begin() + std::ptrdiff_t(i), part.begin() + std::ptrdiff_t(i + 3));
+            const auto first = part.begin() + std::ptrdiff_t(i);
+            const bool isOver = std::any_of(first, first + 3, [&](std::uint32_t index) {
+                return quay.Offshore(mesh.vertices[index].position) > 0;
+            });
+            if (!isOver) kept.insert(kept.end(), first, first + 3);
         }
         part = std::move(kept);
     }
