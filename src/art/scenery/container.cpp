@@ -103,8 +103,7 @@ Color ContainerSheet(Vec2 uv) {
             const bool isBar = x > 0.38f && x < 0.62f && y > 0.3f && y < 0.75f && slant < 0.45f;
             return isBar ? Shade(mark, grime) : steel;
         }
-        default:
-            return steel;
+        default: return steel;
     }
 }
 
@@ -231,8 +230,8 @@ void AddYard(const TrackLayout& layout, const Quay& quay, float reach, Random& r
                     Vec3 foot = centre + right * ((float(row) - (kRows - 1) / 2.0f) * kRowPitch) +
                                 quay.along * ((float(bay) - (kBays - 1) / 2.0f) * kBayPitch);
                     foot.y = quay.base - 0.05f;
-                    if (high == 0 || (!isWhole && !IsFreeGround(layout, quay, foot, quay.along,
-                                                                {kBoxWidth, kBoxLength}, kStacksBeyond + 0.5f)))
+                    if (high == 0 || (!isWhole && !IsFreeGround(layout, quay, foot, quay.along, {kBoxWidth, kBoxLength},
+                                                                kStacksBeyond + 0.5f)))
                         continue;
                     AddStack(stacks, foot, quay.along, kBoxLength, high, random.Int(0, kBrands),
                              random.Range(0.86f, 1.04f));
@@ -413,7 +412,8 @@ std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout) {
     for (const float at : rules.Get("cranes", std::vector<float>{}))
         AddCrane(quay, at, random.Chance(0.5f) ? Color::Hex(0xC8423A) : Color::Hex(0x4A7CB8), cranes);
     if (rules.Has("ship")) AddShip(quay, rules["ship"].As<float>(), random, hull, stacks);
-    pieces.push_back({"Containers", std::move(stacks), lit("Containers", GeneratedTexture("Containers", 512, 512, ContainerSheet))});
+    pieces.push_back(
+        {"Containers", std::move(stacks), lit("Containers", GeneratedTexture("Containers", 512, 512, ContainerSheet))});
     pieces.push_back({"Gantries", gantries.Take(), lit("Gantries")});
     pieces.push_back({"Cranes", cranes.Take(), lit("Cranes")});
     if (rules.Has("ship")) pieces.push_back({"Ship", hull.Take(), lit("Ship")});
@@ -426,8 +426,8 @@ std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout) {
     MeshBuilder fittings;
     AddQuayEdge(quay, face, fittings);
     pieces.push_back({"Quay Edge", std::move(face), lit("Quay Edge")});
-    pieces.push_back({.name = "Quay Fittings", .mesh = fittings.Take(), .material = lit("Quay Fittings"),
-                      .isHiddenInLow = true});
+    pieces.push_back(
+        {.name = "Quay Fittings", .mesh = fittings.Take(), .material = lit("Quay Fittings"), .isHiddenInLow = true});
 
     // The yard's paving reaches the edge; the water lies a drop below it, out to the far shore and under the hills.
     const Mesh land = Grid(48, 24, [&](Vec2 uv) {
@@ -437,7 +437,8 @@ std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout) {
         const float mottle = FractalNoise(Vec2(vertex.position.x, vertex.position.z) / 90.0f, 3, 5);
         return Lerp(Color::Hex(0x5E5C5A), Color::Hex(0x7A7670), mottle);
     };
-    pieces.push_back({"Land", Tinted(BoxMapped(land, 5), patches), lit("Yard Paving", ConcreteTexture()), false, 0, true});
+    pieces.push_back(
+        {"Land", Tinted(BoxMapped(land, 5), patches), lit("Yard Paving", ConcreteTexture()), false, 0, true});
     const Mesh sea = Grid(24, 24, [&](Vec2 uv) {
         return quay.At((uv.x * 2 - 1) * kGroundReach, uv.y * kGroundReach, quay.base - kQuayDrop);
     });
@@ -455,7 +456,8 @@ std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout) {
     std::vector<SceneryPiece> landscape;
     AddLandscape(layout, std::uint32_t(rules.Get("seed", 1)), Color::Hex(0x5C665E), landscape);
     for (SceneryPiece& piece : landscape) {
-        if (piece.name == "Hills") pieces.push_back({"Hills", OnLand(std::move(piece.mesh), quay), piece.material, false, 0, true});
+        if (piece.name == "Hills")
+            pieces.push_back({"Hills", OnLand(std::move(piece.mesh), quay), piece.material, false, 0, true});
     }
     return pieces;
 }
