@@ -312,7 +312,7 @@ void AddShip(const Quay& quay, float alongEdge, Random& random, MeshBuilder& hul
     hull.color = Color::Hex(0x283848);
     hull.Add(BevelledBox({kBeam, 12, kLength}, 2.5f), quay.At(alongEdge, offshore, water + 3), facing);
     hull.color = Color::Hex(0x8A2A22);
-    hull.Add(Box({kBeam + 0.2f, 1.2f, kLength - 4}), quay.At(alongEdge, offshore, water - 2.2f), facing);
+    hull.Add(Box({kBeam + 0.2f, 1.2f, kLength - 4}), quay.At(alongEdge, offshore, water + 0.2f), facing);
     hull.color = Color::Hex(0xECE8DE);
     hull.Add(Box({kBeam - 4, 18, 12}), quay.At(alongEdge - kLength / 2 + 16, offshore, water + 18), facing);
     hull.color = Color::Hex(0x30343C);
