@@ -195,9 +195,34 @@ void AddWallRows(const TrackLayout& layout, const Quay& quay, Random& random, Me
     }
 }
 
+/// What the yard is made of, one mesh a material.
+struct Yard {
+    Mesh stacks;
+    MeshBuilder gantries, masts, lamps, lines;
+};
+
+/// A quad laid level, facing up whichever way its corners run.
+void AddLevel(MeshBuilder& builder, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    if (Cross(c - a, d - b).y < 0) std::swap(b, d);
+    builder.Quad(a, b, c, d);
+}
+
+/// A painted line round a block's footprint, `half` its half sizes across and along.
+void AddOutline(MeshBuilder& lines, Vec3 centre, Vec3 right, Vec3 along, Vec2 half) {
+    constexpr float kLine = 0.2f;
+    for (const float sign : {-1.0f, 1.0f}) {
+        const Vec3 side = centre + right * (sign * half.x), end = centre + along * (sign * half.y);
+        AddLevel(lines, side - along * half.y, side + along * half.y, side + along * half.y - right * (sign * kLine),
+                 side - along * half.y - right * (sign * kLine));
+        AddLevel(lines, end - right * half.x, end + right * half.x, end + right * half.x - along * (sign * kLine),
+                 end - right * half.x - along * (sign * kLine));
+    }
+}
+
 /// Blocks of stacks in a grid over the yard, lanes between them, gantries over some and lamp masts at crossings.
-void AddYard(const TrackLayout& layout, const Quay& quay, float reach, Random& random, Mesh& stacks,
-             MeshBuilder& gantries, MeshBuilder& masts, MeshBuilder& lamps) {
+void AddYard(const TrackLayout& layout, const Quay& quay, float reach, Random& random, Yard& yard) {
+    Mesh& stacks = yard.stacks;
+    MeshBuilder &gantries = yard.gantries, &masts = yard.masts, &lamps = yard.lamps;
     constexpr int kRows = 5, kBays = 3;
     constexpr float kRowPitch = kBoxWidth + 0.3f, kBayPitch = kBoxLength + 0.6f;
     const Vec2 block{kRows * kRowPitch, kBays * kBayPitch};
@@ -223,6 +248,10 @@ void AddYard(const TrackLayout& layout, const Quay& quay, float reach, Random& r
             if (random.Chance(0.12f)) continue;
             // A block cut short by a wall keeps the stacks that clear it.
             const bool isWhole = IsFreeGround(layout, quay, centre, quay.along, block + Vec2(6, 2), 2);
+            if (isWhole) {
+                AddOutline(yard.lines, Vec3(centre.x, quay.base - 0.01f, centre.z), right, quay.along,
+                           block / 2.0f + Vec2(1.2f, 1.2f));
+            }
             const int tallest = random.Int(2, 6);
             for (int row = 0; row < kRows; ++row) {
                 for (int bay = 0; bay < kBays; ++bay) {
@@ -404,10 +433,11 @@ std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout) {
     std::vector<SceneryPiece> pieces;
     pieces.push_back({"Barriers", JerseyBarriers(layout), lit("Barrier")});
 
-    Mesh stacks;
-    MeshBuilder gantries, masts, lamps;
+    Yard yard;
+    Mesh& stacks = yard.stacks;
+    MeshBuilder &gantries = yard.gantries, &masts = yard.masts, &lamps = yard.lamps;
     AddWallRows(layout, quay, random, stacks);
-    AddYard(layout, quay, rules.Get("yard", 150.0f), random, stacks, gantries, masts, lamps);
+    AddYard(layout, quay, rules.Get("yard", 150.0f), random, yard);
     MeshBuilder cranes, hull;
     for (const float at : rules.Get("cranes", std::vector<float>{}))
         AddCrane(quay, at, random.Chance(0.5f) ? Color::Hex(0xC8423A) : Color::Hex(0x4A7CB8), cranes);
@@ -415,6 +445,9 @@ std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout) {
     pieces.push_back(
         {"Containers", std::move(stacks), lit("Containers", GeneratedTexture("Containers", 512, 512, ContainerSheet))});
     pieces.push_back({"Gantries", gantries.Take(), lit("Gantries")});
+    auto paint = std::make_shared<Material>("Yard Lines", Shader::Lit, Color::Hex(0xD8B040));
+    paint->Set("_DepthBias", 1.0f);
+    pieces.push_back({.name = "Yard Lines", .mesh = yard.lines.Take(), .material = paint, .isHiddenInLow = true});
     pieces.push_back({"Cranes", cranes.Take(), lit("Cranes")});
     if (rules.Has("ship")) pieces.push_back({"Ship", hull.Take(), lit("Ship")});
     masts.color = Color::Hex(0x55575E);
