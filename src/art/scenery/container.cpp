@@ -314,7 +314,7 @@ void AddCrane(const Quay& quay, float alongEdge, Color paint, MeshBuilder& crane
     cranes.Add(Box({3, 2.4f, 3}), at(3, kBoom - 2.4f, 0), facing);       // the driver's cab under the boom
 }
 
-/// The edge of the quay: its face down to the water, a coping, fenders and bollards.
+/// The edge of the quay: its face down to the water, a coping and bollards.
 void AddQuayEdge(const Quay& quay, Mesh& face, MeshBuilder& fittings) {
     const float base = quay.base;
     AddFacing(face,
@@ -324,12 +324,10 @@ void AddQuayEdge(const Quay& quay, Mesh& face, MeshBuilder& fittings) {
     const Quat facing = LookRotation(quay.along, kUp);
     fittings.color = Color::Hex(0xE4DED2);
     fittings.Add(Box({0.6f, 0.3f, 2 * kGroundReach}), quay.At(0, -0.3f, base + 0.15f), facing);
+    fittings.color = Color::Hex(0x2C2C30);
     for (float along = -600; along <= 600; along += 16) {
-        fittings.color = Color::Hex(0x2C2C30);
         fittings.Add(Cylinder(0.22f, 0.6f, 8), quay.At(along, -1.2f, base + 0.3f));
         fittings.Add(Cylinder(0.34f, 0.14f, 8), quay.At(along, -1.2f, base + 0.62f));
-        fittings.color = Color::Hex(0x1E1E22);
-        fittings.Add(Box({1.6f, 1.8f, 0.5f}), quay.At(along + 8, 0.25f, base - 1.2f), facing);
     }
 }
 
