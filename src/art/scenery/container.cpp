@@ -5,6 +5,7 @@
 #include "art/mesh/mesh_builder.h"
 #include "art/mesh/shapes.h"
 #include "art/noise.h"
+#include "art/scenery/container_textures.h"
 #include "art/scenery/scenery.h"
 #include "art/scenery/wall_line.h"
 #include "art/texture/generate.h"
@@ -17,18 +18,17 @@ namespace {
 
 /// A container is 12.2 m long (a short one half that), 2.44 m wide and 2.6 m high.
 constexpr float kBoxLength = 12.2f, kBoxWidth = 2.44f, kBoxHeight = 2.6f;
-/// The sheet holds one brand a row; a side spans u up to kDoorsFrom, and the doors the rest.
-constexpr int kBrands = 8;
-constexpr float kDoorsFrom = 0.8f;
 /// The concrete barrier along the walls' faces, and how far behind it the first stacks stand.
 constexpr float kJerseyDepth = 0.6f, kJerseyHeight = 1.2f, kStacksBeyond = 1.6f;
-/// Metres from the quay's edge down to the water, and out to the far shore, and its depth.
+/// Metres from the quay's edge down to the water, and across the apron along it, which the cranes keep free of stacks.
 constexpr float kQuayDrop = 1.3f, kApron = 24;
+/// Metres out from the edge to the far shore, and its depth.
 constexpr float kFarShoreFrom = 560, kFarShoreDepth = 90;
 constexpr float kGroundReach = 1400;
 
-Color Shade(Color color, float brightness) {
-    return color * Color{brightness, brightness, brightness};
+/// A vertex colour that darkens by `brightness`: shade baked into the scenery.
+Pixel Grey(float brightness) {
+    return Pixel::From(Color{brightness, brightness, brightness});
 }
 
 /// The harbour's edge: a straight line parallel to the start, beyond every wall on the start's left.
@@ -58,55 +58,6 @@ Quay FindQuay(const TrackLayout& layout, float beyond) {
     return quay;
 }
 
-/// Ribbed steel in each brand's colour, some with its mark, weathered towards the foot; the doors at the end.
-Color ContainerSheet(Vec2 uv) {
-    constexpr Color kColours[kBrands] = {Color::Hex(0xB04A32), Color::Hex(0x2F5E9E), Color::Hex(0x3E7A4A),
-                                         Color::Hex(0xD0802E), Color::Hex(0x8E9296), Color::Hex(0x74303A),
-                                         Color::Hex(0x2F8A8C), Color::Hex(0xD8AE34)};
-    const int brand = std::clamp(int(uv.y * kBrands), 0, kBrands - 1);
-    const float y = Wrap(uv.y * kBrands, 1);
-    const Color paint = kColours[brand];
-    const float grime = 0.86f + 0.14f * SmoothStep(0, 0.5f, y) - 0.08f * Hash(int(uv.x * 512), int(uv.y * 512), 3);
-    if (y < 0.05f || y > 0.95f) return Shade(paint, 0.55f * grime);  // rails
-    if (uv.x >= kDoorsFrom) {
-        const float x = (uv.x - kDoorsFrom) / (1 - kDoorsFrom);
-        if (x < 0.06f || x > 0.94f || std::abs(x - 0.5f) < 0.01f) return Shade(paint, 0.5f);
-        const bool isBar = std::abs(Wrap(x * 4 + 0.5f, 1) - 0.5f) < 0.05f && y > 0.1f && y < 0.9f;
-        const bool isHandle = std::abs(Wrap(x * 4 + 0.5f, 1) - 0.5f) < 0.16f && std::abs(y - 0.45f) < 0.02f;
-        if (isBar || isHandle) return Shade(Lerp(paint, Color::Hex(0xB8B4AA), 0.6f), 0.9f);
-        return Shade(paint, (0.82f + 0.12f * std::cos(y * 60)) * grime);
-    }
-    const float x = uv.x / kDoorsFrom;
-    if (x < 0.012f || x > 0.988f) return Shade(paint, 0.5f);  // corner posts
-    // A trapezoid corrugation, about forty ribs along a side.
-    const float rib = SmoothStep(0.2f, 0.3f, std::abs(Wrap(x * 40, 1) - 0.5f));
-    const Color steel = Shade(paint, (0.78f + 0.22f * rib) * grime);
-    const Color mark = Color::Hex(0xEEEAE0);
-    switch (brand % 4) {
-        case 0: {
-            // A name in block letters, and a line under it.
-            const float letter = Wrap(x * 20, 1);
-            const bool isName = x > 0.25f && x < 0.75f && y > 0.42f && y < 0.7f && letter > 0.18f &&
-                                (Hash(int(x * 20), 1, 11) > 0.3f || y > 0.6f || y < 0.5f);
-            const bool isLine = x > 0.25f && x < 0.75f && y > 0.32f && y < 0.36f;
-            return isName || isLine ? Shade(mark, grime) : steel;
-        }
-        case 1: {
-            // A ring with a wave through it, far to one side.
-            const float ring = Distance(Vec2(x * 4.7f, y), Vec2(0.9f, 0.52f));
-            const bool isWave = std::abs(y - 0.52f - 0.08f * std::sin(x * 4.7f * 18)) < 0.035f && ring < 0.3f;
-            return (ring > 0.24f && ring < 0.3f) || isWave ? Shade(mark, grime) : steel;
-        }
-        case 2: {
-            // Three slanted bars across the middle.
-            const float slant = Wrap(x * 14 + y * 1.2f, 1);
-            const bool isBar = x > 0.38f && x < 0.62f && y > 0.3f && y < 0.75f && slant < 0.45f;
-            return isBar ? Shade(mark, grime) : steel;
-        }
-        default: return steel;
-    }
-}
-
 /// A stack of `high` boxes standing at `foot`, its length along `along`: one box drawn as one, the levels told apart
 /// by the brands of consecutive rows. Darker towards the ground, which the boxes keep from the sky.
 void AddStack(Mesh& mesh, Vec3 foot, Vec3 along, float length, int high, int brand, float brightness) {
@@ -114,8 +65,8 @@ void AddStack(Mesh& mesh, Vec3 foot, Vec3 along, float length, int high, int bra
     const float height = kBoxHeight * float(high);
     const float sideU = kDoorsFrom * length / kBoxLength;
     const float v0 = float(brand) / kBrands, v1 = float(brand + high) / kBrands;
-    const Pixel low = Pixel::From(Shade(kWhite, brightness * 0.62f)),
-                high_ = Pixel::From(Shade(kWhite, brightness * (0.8f + 0.2f * std::min(1.0f, float(high) / 3))));
+    const Pixel low = Grey(brightness * 0.62f),
+                upper = Grey(brightness * (0.8f + 0.2f * std::min(1.0f, float(high) / 3)));
     const struct {
         Vec3 normal;
         float half, reach;
@@ -129,14 +80,14 @@ void AddStack(Mesh& mesh, Vec3 foot, Vec3 along, float length, int high, int bra
         const Vec3 across = Cross(kUp, -face.normal) * face.half;
         const Rect& uv = face.uv;
         AddFace(mesh, {Vertex{centre - across, {}, uv.min, low},
-                       Vertex{centre - across + kUp * height, {}, {uv.min.x, uv.max.y}, high_},
-                       Vertex{centre + across + kUp * height, {}, uv.max, high_},
+                       Vertex{centre - across + kUp * height, {}, {uv.min.x, uv.max.y}, upper},
+                       Vertex{centre + across + kUp * height, {}, uv.max, upper},
                        Vertex{centre + across, {}, {uv.max.x, uv.min.y}, low}});
     }
     // The roof shows the top box's ribs, lit by the open sky.
     const Vec3 top = foot + kUp * height, x = right * (kBoxWidth / 2), z = along * (length / 2);
     const float v = (float(brand + high) - 0.5f) / kBrands;
-    const Pixel roof = Pixel::From(Shade(kWhite, brightness * 1.05f));
+    const Pixel roof = Grey(brightness * 1.05f);
     AddFace(mesh, {Vertex{top - x - z, {}, {0.1f, v}, roof}, Vertex{top - x + z, {}, {0.6f, v}, roof},
                    Vertex{top + x + z, {}, {0.6f, v + 0.01f}, roof}, Vertex{top + x - z, {}, {0.1f, v + 0.01f}, roof}});
 }
@@ -353,12 +304,6 @@ void AddShip(const Quay& quay, float alongEdge, Random& random, MeshBuilder& hul
     }
 }
 
-/// Calm water that glints: brightness the glossy shader turns into ripples.
-Color Ripples(Vec2 uv) {
-    const float waves = FractalNoise(uv * 8.0f, 3, 71, 8) * 0.7f + 0.3f * Noise(uv * 32.0f, 73, 32);
-    return Shade(kWhite, 0.72f + 0.28f * waves);
-}
-
 /// Far across the water: a low shore with its own cranes and sheds, and a ridge behind it, standing in the haze.
 void AddFarShore(const Quay& quay, Random& random, std::vector<SceneryPiece>& pieces) {
     constexpr float kFrom = kFarShoreFrom, kTo = kFarShoreFrom + kFarShoreDepth, kRidgeTo = kTo + 380;
@@ -440,8 +385,7 @@ std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout) {
     for (const float at : rules.Get("cranes", std::vector<float>{}))
         AddCrane(quay, at, random.Chance(0.5f) ? Color::Hex(0xC8423A) : Color::Hex(0x4A7CB8), cranes);
     if (rules.Has("ship")) AddShip(quay, rules["ship"].As<float>(), random, hull, stacks);
-    pieces.push_back(
-        {"Containers", std::move(stacks), lit("Containers", GeneratedTexture("Containers", 512, 512, ContainerSheet))});
+    pieces.push_back({"Containers", std::move(stacks), lit("Containers", ContainerTexture())});
     pieces.push_back({"Gantries", gantries.Take(), lit("Gantries")});
     auto paint = std::make_shared<Material>("Yard Lines", Shader::Lit, Color::Hex(0xD8B040));
     paint->Set("_DepthBias", 1.0f);
@@ -473,8 +417,7 @@ std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout) {
     const Mesh sea = Grid(24, 24, [&](Vec2 uv) {
         return quay.At((uv.x * 2 - 1) * kGroundReach, uv.y * kGroundReach, quay.base - kQuayDrop);
     });
-    auto water = std::make_shared<Material>("Harbour Water", Shader::Glossy, Color::Hex(0x2C5866),
-                                            GeneratedTexture("Harbour Ripples", 128, 128, Ripples));
+    auto water = std::make_shared<Material>("Harbour Water", Shader::Glossy, Color::Hex(0x2C5866), RippleTexture());
     water->Set("_Ripple", 0.6f);
     pieces.push_back({.name = "Water",
                       .mesh = PlanarMapped(sea, quay.along / 24.0f, quay.out / 24.0f),
