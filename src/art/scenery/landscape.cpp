@@ -69,6 +69,7 @@ std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout) {
     if (layout.world == "city") return CityScenery(layout);
     if (layout.world == "airport") return AirportScenery(layout);
     if (layout.world == "mountain") return MountainScenery(layout);
+    if (layout.world == "container") return ContainerScenery(layout);
     layout.scenery->Fail("has no rules for the world \"" + layout.world + '"');
 }
 

@@ -38,6 +38,8 @@ std::vector<SceneryPiece> CityScenery(const TrackLayout& layout);
 std::vector<SceneryPiece> AirportScenery(const TrackLayout& layout);
 /// The mountain world: a road that climbs and banks between autumn woods and rock, in the mist.
 std::vector<SceneryPiece> MountainScenery(const TrackLayout& layout);
+/// The container world: a port's yard and quay at golden hour.
+std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout);
 
 /// The arch over the finish, `width` metres between its posts, in its own space: x across, z along the road. The
 /// mesh's first part is the posts, and its second the chequered banner, for ChequerTexture.
