@@ -34,6 +34,10 @@ std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout);
 std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout);
 /// The city world: streets between lit blocks at dusk.
 std::vector<SceneryPiece> CityScenery(const TrackLayout& layout);
+/// The square world: an old town's great square inside its brick walls, by day or, lamplit, by night.
+std::vector<SceneryPiece> SquareScenery(const TrackLayout& layout);
+/// Worn granite setts, five metres a repeat.
+std::shared_ptr<Texture> CobbleTexture();
 
 /// The arch over the finish, `width` metres between its posts, in its own space: x across, z along the road. The
 /// mesh's first part is the posts, and its second the chequered banner, for ChequerTexture.

@@ -1,0 +1,581 @@
+#include "art/mesh/finish.h"
+#include "art/mesh/loft.h"
+#include "art/mesh/mesh_builder.h"
+#include "art/mesh/shapes.h"
+#include "art/noise.h"
+#include "art/scenery/scenery.h"
+#include "art/scenery/wall_line.h"
+#include "art/texture/effects.h"
+#include "art/texture/generate.h"
+#include "art/track/road_meshes.h"
+#include "engine/core/random.h"
+
+namespace polvera::art {
+namespace square_world {
+namespace {
+
+/// Metres of brick that the brick sheet covers each way, and of one bay of the arcade's front.
+constexpr float kBrickTile = 3, kBay = 6;
+/// The parapet on the walls' faces: its height, and how deep it is to its back.
+constexpr float kParapetHeight = 1.1f, kParapetDepth = 0.6f;
+/// The old fortress wall stands this far beyond the walls' faces, so high and so thick, its merlons this far apart.
+constexpr float kRampartBeyond = 7, kRampartHeight = 11, kRampartDepth = 3, kMerlonSpacing = 2.6f;
+constexpr float kArcadeBeyond = 5, kArcadeHeight = 13, kArcadeDepth = 16;
+constexpr float kLampHeight = 6.8f;
+/// Metres from the middle of the square to the nearest and the farthest houses of the town round it.
+constexpr float kTownFrom = 230, kTownTo = 640;
+constexpr float kGroundRadius = 1200;
+
+/// Light that a floodlit facade catches, strongest at its foot; 0..1 in a vertex's alpha, which the night material
+/// turns into glow.
+float Flood(float height, float top) {
+    return Clamp(0.85f - 0.6f * height / std::max(top, 1.0f), 0.25f, 0.85f);
+}
+
+/// Bakes the light into everything that a piece holds: by day shade gathers at the foot of walls, by night the
+/// floodlights in the paving throw their light up the walls.
+Mesh Baked(Mesh mesh, float base, bool isNight, float top = 30) {
+    for (Vertex& vertex : mesh.vertices) {
+        const float height = vertex.position.y - base;
+        Color color = vertex.color.ToColor();
+        if (isNight) {
+            color.a = Flood(height, top);
+        } else {
+            const float shade = Lerp(0.72f, 1.0f, Clamp(height / 3.5f, 0, 1)) * (0.9f + 0.1f * vertex.normal.y);
+            color = Color{color.r * shade, color.g * shade, color.b * shade, 1};
+        }
+        vertex.color = Pixel::From(color);
+    }
+    mesh.MarkChanged();
+    return mesh;
+}
+
+Color Brick(Vec2 uv) {
+    // Stylised bricks, 0.5 by 0.19 m with the mortar, in running bond; some burnt darker, and the wall worn in patches.
+    constexpr int kCourses = 16, kAcross = 6;
+    const float course = uv.y * kCourses;
+    const int row = int(course);
+    const float x = uv.x * kAcross + (row % 2 == 0 ? 0 : 0.5f);
+    const int column = int(x);
+    const float inX = Wrap(x, 1), inY = Wrap(course, 1);
+    const bool isMortar = inX < 0.04f || inY < 0.12f;
+    const float wear = FractalNoise(uv * 4.0f, 3, 41, 4);
+    if (isMortar) return Lerp(Color::Hex(0xB8ADA0), Color::Hex(0x9A8E82), wear);
+    const float burn = Hash(column % kAcross, row, 43);
+    const Color brick = Lerp(Color::Hex(0xB0402E), Color::Hex(0x7E2A22), burn * burn);
+    const float grain = 0.92f + 0.1f * Hash(int(uv.x * 256), int(uv.y * 256), 47);
+    const Color worn = Lerp(brick, Color::Hex(0xA8705C), SmoothStep(0.55f, 0.8f, wear) * 0.6f);
+    return worn * Color{grain, grain, grain};
+}
+
+Color Setts(Vec2 uv) {
+    // Granite setts, ten across a five-metre tile and twelve along it, each row shifted by half a sett. Cars have
+    // polished their tops and grit has darkened the joints.
+    constexpr int kAcross = 10, kAlong = 12;
+    const float along = uv.y * kAlong;
+    const int row = int(along);
+    const float x = uv.x * kAcross + (row % 2 == 0 ? 0 : 0.5f);
+    const int column = int(x) % kAcross;
+    const Vec2 in{Wrap(x, 1) - 0.5f, Wrap(along, 1) - 0.5f};
+    const float edge = std::max(std::abs(in.x), std::abs(in.y) * 1.05f);
+    const float joint = SmoothStep(0.38f, 0.47f, edge);
+    const float tone = Hash(column, row, 53);
+    const Color stone = Lerp(Color::Hex(0x8A8580), Color::Hex(0x6E6661), tone) *
+                        (Hash(column, row, 59) < 0.15f ? Color::Hex(0xC8B4A4) : kWhite);
+    const float polish = 0.1f * (1 - SmoothStep(0, 0.4f, Length(in)));
+    const float wear = 0.08f * (FractalNoise(uv * 6.0f, 2, 61, 6) - 0.5f);
+    const float grain = 0.06f * (Hash(int(uv.x * 256), int(uv.y * 256), 67) - 0.5f);
+    const float light = 1 + polish + wear + grain;
+    return Lerp(stone * Color{light, light, light}, Color::Hex(0x2E2A28), joint * 0.85f);
+}
+
+Color ArcadeFront(Vec2 uv) {
+    // One bay: an arch on the ground floor with a lit shop behind it, two windows above under white sills, and a
+    // cornice. u runs across the bay, v up the 13 m front.
+    const float x = uv.x, y = uv.y * kArcadeHeight;
+    const Color wall = Color::Hex(0xE6D3A8), trim = Color::Hex(0xF6F0E2), shade = Color::Hex(0x8C7A5E);
+    if (y > 12) return y > 12.4f ? trim : shade;
+    if (std::abs(y - 5.4f) < 0.25f) return trim;
+    const float fromMiddle = std::abs(x - 0.5f) * kBay;
+    // The arch: 4.2 m wide, its crown 4.9 m up.
+    const float archTop = 2.8f + std::sqrt(std::max(0.0f, 4.41f - fromMiddle * fromMiddle));
+    if (y < 5.2f && fromMiddle < 2.1f && y < archTop) {
+        if (archTop - y < 0.25f) return trim;
+        // Under the arch, the shop window glows behind the shadow of the walk.
+        const bool isWindow = y > 0.6f && y < 3.4f && fromMiddle < 1.6f && Wrap(x * 6, 1) > 0.06f;
+        return isWindow ? Lerp(Color::Hex(0xFFE4A0), Color::Hex(0xFFF2D0), Hash(int(x * 3), 1, 71))
+                        : Color::Hex(0x5A4A3A);
+    }
+    if (y < 5.2f) return fromMiddle > 2.75f ? wall * Color{0.9f, 0.9f, 0.9f} : wall;
+    // Two windows above, each under a pediment.
+    const float window = std::abs(fromMiddle - 1.35f);
+    if (window < 0.55f && y > 6.6f && y < 9.6f) {
+        if (window > 0.45f || y < 6.75f) return trim;
+        const bool isLit = Hash(int(x * 2), int(uv.y * 4), 73) < 0.55f;
+        return isLit ? Color::Hex(0xFFD890) : Color::Hex(0x30394C);
+    }
+    if (window < 0.75f && y > 9.7f && y < 10.1f) return trim;
+    return wall * Color{0.97f + 0.03f * Hash(int(x * 64), int(y * 20), 79), 1, 1};
+}
+
+/// Spiral stripes on the domes: the sheet holds four colourings, one a quarter of v from the bottom.
+Color DomeStripes(Vec2 uv) {
+    constexpr Color kFirst[] = {Color::Hex(0xD8302A), Color::Hex(0x2A66C8), Color::Hex(0x2E9A4A),
+                                Color::Hex(0xE8B83A)};
+    constexpr Color kSecond[] = {Color::Hex(0x3FA45A), Color::Hex(0xF2F0E6), Color::Hex(0xF2C640),
+                                 Color::Hex(0xF6D870)};
+    const int band = std::min(int(uv.y * 4), 3);
+    const float up = Wrap(uv.y * 4, 1);
+    const bool isFirst = Wrap(uv.x * 10 + up * 1.4f, 1) < 0.5f;
+    const Color color = isFirst ? kFirst[band] : kSecond[band];
+    return color * Color{0.85f + 0.25f * up, 0.85f + 0.25f * up, 0.85f + 0.25f * up};
+}
+
+MaterialPtr LitWith(const char* name, std::shared_ptr<Texture> texture = nullptr) {
+    return std::make_shared<Material>(name, Shader::Lit, kWhite, std::move(texture));
+}
+
+/// By night a facade glows by its vertices' alpha, the floodlight baked into it.
+MaterialPtr Facade(const char* name, bool isNight, std::shared_ptr<Texture> texture = nullptr) {
+    if (!isNight) return LitWith(name, std::move(texture));
+    auto material = std::make_shared<Material>(name, Shader::Emissive, kWhite, std::move(texture));
+    material->Set("_GlowThreshold", -1.0f);
+    material->Set("_Intensity", 0.55f);
+    return material;
+}
+
+/// An onion dome `height` tall on a neck of `neck` radius, its bulge `radius` across.
+Mesh Onion(float radius, float height) {
+    const Outline profile{{0, height},
+                          {0.08f * radius, 0.94f * height},
+                          {0.3f * radius, 0.82f * height},
+                          {0.62f * radius, 0.66f * height},
+                          {0.9f * radius, 0.5f * height},
+                          {1.0f * radius, 0.36f * height},
+                          {0.92f * radius, 0.2f * height},
+                          {0.7f * radius, 0.08f * height},
+                          {0.62f * radius, 0}};
+    return Lathe(profile, 14, 60);
+}
+
+/// Puts a mesh's texture coordinates into one band of the dome sheet.
+Mesh InBand(Mesh mesh, int band) {
+    for (Vertex& vertex : mesh.vertices) vertex.uv.y = (float(band) + Clamp(vertex.uv.y, 0.02f, 0.98f)) / 4;
+    mesh.MarkChanged();
+    return mesh;
+}
+
+struct Span {
+    float from, to;
+};
+
+/// Whether a distance along the centre line falls in a span, which may run over the finish.
+bool IsIn(const std::vector<Span>& spans, float distance, float length) {
+    for (const Span& span : spans) {
+        const float from = Wrap(span.from, length), to = Wrap(span.to, length);
+        if (from <= to ? distance >= from && distance <= to : distance >= from || distance <= to) return true;
+    }
+    return false;
+}
+
+/// Brick parapets along both walls' faces, with a stone coping.
+Mesh Parapets(const TrackLayout& layout) {
+    Mesh parapets;
+    for (const float side : {-1.0f, 1.0f}) {
+        const std::vector<WallPoint> face = WallLine(layout, side, 0), back = WallLine(layout, side, kParapetDepth);
+        for (std::size_t i = 0; i + 1 < face.size(); ++i) {
+            const float u0 = face[i].along / kBrickTile, u1 = face[i + 1].along / kBrickTile;
+            const Rect uv{{u0, -0.1f / kBrickTile}, {u1, (kParapetHeight - 0.12f) / kBrickTile}};
+            AddBand(parapets, face[i], face[i + 1], side, {-0.1f, kParapetHeight - 0.12f}, uv, true);
+            AddBand(parapets, back[i], back[i + 1], side, {-0.3f, kParapetHeight - 0.12f}, uv, false);
+            // The coping is pale stone, from the plain mortar of the sheet's corner.
+            const Rect stone{{0.002f, 0.002f}, {0.003f, 0.003f}};
+            AddBand(parapets, face[i], face[i + 1], side, {kParapetHeight - 0.12f, kParapetHeight}, stone, true,
+                    Color::Hex(0xF4EEE4));
+            AddTread(parapets, face[i], face[i + 1], back[i], back[i + 1], side, kParapetHeight, true,
+                     Color::Hex(0xF4EEE4));
+        }
+    }
+    return parapets;
+}
+
+/// A square tower of brick with a stage on it and a tall green roof, whose gilded tip goes to `tips`.
+void AddTower(MeshBuilder& brick, MeshBuilder& roofs, Vec3 foot, Quat facing, float width, float height,
+              Random& random) {
+    const Vec3 up = kUp;
+    brick.color = kWhite;
+    brick.Add(BoxMapped(Box({width, height, width}), kBrickTile), foot + up * (height / 2), facing);
+    // A white band under the merlons, and the merlons round the top.
+    brick.color = Color::Hex(0xF0E8DC);
+    brick.Add(Box({width + 0.4f, 0.5f, width + 0.4f}), foot + up * (height - 0.25f), facing);
+    brick.color = kWhite;
+    for (int i = 0; i < 4; ++i) {
+        const Quat turned = facing * Euler(0, 90.0f * float(i), 0);
+        for (const float along : {-0.3f, 0.0f, 0.3f}) {
+            const Vec3 at = foot + turned * Vec3(along * width, height + 0.6f, width / 2 - 0.3f);
+            brick.Add(BoxMapped(Box({0.9f, 1.2f, 0.6f}), kBrickTile), at, turned);
+        }
+    }
+    const float stage = width * 0.62f, stageHeight = width * 0.75f;
+    brick.Add(BoxMapped(Box({stage, stageHeight, stage}), kBrickTile), foot + up * (height + stageHeight / 2), facing);
+    const float roof = random.Range(1.6f, 2.1f) * width;
+    roofs.color = Color::Hex(0x3E7A52);
+    roofs.Add(Faceted(Cone(stage * 0.78f, 0, roof, 4)), foot + up * (height + stageHeight), facing * Euler(0, 45, 0));
+    roofs.color = Color::Hex(0xF0C24A);
+    roofs.Add(Cone(0.22f, 0, 2.4f, 6), foot + up * (height + stageHeight + roof - 0.2f));
+}
+
+/// The old wall with its merlons beyond the outer side of the lap, and towers along it and where it ends.
+void AddRampart(const TrackLayout& layout, float side, const std::vector<Span>& gaps, Random& random, Mesh& wall,
+                MeshBuilder& brick, MeshBuilder& roofs) {
+    const std::vector<WallPoint> front = WallLine(layout, side, kRampartBeyond),
+                                 back = WallLine(layout, side, kRampartBeyond + kRampartDepth);
+    const float base = BaseHeight(layout);
+    float nextMerlon = 0, nextTower = 40;
+    bool wasOpen = true;
+    for (std::size_t i = 0; i + 1 < front.size(); ++i) {
+        const bool isOpen = IsIn(gaps, front[i].distance, layout.length);
+        if (isOpen != wasOpen && i > 0) {
+            // A tower closes each end of a stretch of wall.
+            const Vec3 at = (front[i].foot + back[i].foot) * 0.5f;
+            AddTower(brick, roofs, {at.x, base, at.z}, LookRotation(front[i].outward), 9, 16, random);
+            nextTower = front[i].along + 90;
+        }
+        wasOpen = isOpen;
+        if (isOpen) continue;
+        WallPoint near = front[i], far = front[i + 1], nearBack = back[i], farBack = back[i + 1];
+        for (WallPoint* point : {&near, &far, &nearBack, &farBack}) point->foot.y = base;
+        const float u0 = near.along / kBrickTile, u1 = far.along / kBrickTile;
+        const Rect uv{{u0, 0}, {u1, kRampartHeight / kBrickTile}};
+        AddBand(wall, near, far, side, {0, kRampartHeight}, uv, true);
+        AddBand(wall, nearBack, farBack, side, {0, kRampartHeight}, uv, false);
+        AddTread(wall, near, far, nearBack, farBack, side, kRampartHeight, true, Color::Hex(0x8A3A2E));
+        // The walk behind the merlons is edged by white stone on the square's side.
+        AddBand(wall, near, far, side, {kRampartHeight - 1.4f, kRampartHeight - 1.0f}, {{0.002f, 0.002f}, {0.003f, 0.003f}},
+                true, Color::Hex(0xF0E8DC));
+        if (near.along >= nextMerlon) {
+            nextMerlon = near.along + kMerlonSpacing;
+            const Quat facing = LookRotation(near.outward);
+            // A swallowtail merlon: two horns with a notch between them.
+            for (const float horn : {-0.42f, 0.42f}) {
+                const Vec3 at = near.foot + near.outward * 0.4f + Cross(kUp, near.outward) * horn;
+                brick.Add(BoxMapped(Box({0.62f, 1.9f, 0.7f}), kBrickTile), at + kUp * (kRampartHeight + 0.95f),
+                          facing);
+            }
+        }
+        if (near.along >= nextTower && std::abs(near.curvature) < 1 / 80.0f) {
+            nextTower = near.along + 95;
+            const Vec3 at = (near.foot + nearBack.foot) * 0.5f + near.outward * 1.0f;
+            AddTower(brick, roofs, at, LookRotation(near.outward), 8, random.Range(15, 19), random);
+        }
+    }
+}
+
+/// The long arcaded front on the outer side, its pillars standing proud of it.
+void AddArcade(const TrackLayout& layout, float side, Span span, Mesh& front, MeshBuilder& stone, Mesh& roof) {
+    const std::vector<WallPoint> face = WallLine(layout, side, kArcadeBeyond),
+                                 back = WallLine(layout, side, kArcadeBeyond + kArcadeDepth);
+    const float base = BaseHeight(layout);
+    std::optional<std::size_t> first, last;
+    float nextPillar = -1;
+    for (std::size_t i = 0; i + 1 < face.size(); ++i) {
+        if (!IsIn({span}, face[i].distance, layout.length) || !IsIn({span}, face[i + 1].distance, layout.length))
+            continue;
+        if (!first) first = i, nextPillar = face[i].along;
+        last = i + 1;
+        WallPoint near = face[i], far = face[i + 1], nearBack = back[i], farBack = back[i + 1];
+        for (WallPoint* point : {&near, &far, &nearBack, &farBack}) point->foot.y = base;
+        const float u0 = (near.along - face[*first].along) / kBay, u1 = (far.along - face[*first].along) / kBay;
+        AddBand(front, near, far, side, {0, kArcadeHeight}, {{u0, 0}, {u1, 1}}, true);
+        AddBand(front, nearBack, farBack, side, {0, kArcadeHeight}, {{u0, 0}, {u1, 1}}, false);
+        // A pitched roof of grey-green sheet, from the cornice to a ridge over the middle.
+        WallPoint ridge = near, ridgeFar = far;
+        ridge.foot = (near.foot + nearBack.foot) * 0.5f, ridgeFar.foot = (far.foot + farBack.foot) * 0.5f;
+        const Color sheet = Color::Hex(0x5E7468);
+        std::array<Vec3, 4> slope{near.foot + kUp * kArcadeHeight, far.foot + kUp * kArcadeHeight,
+                                  ridgeFar.foot + kUp * (kArcadeHeight + 5), ridge.foot + kUp * (kArcadeHeight + 5)};
+        AddFacing(roof, slope, kUp - near.outward, sheet);
+        std::array<Vec3, 4> rear{nearBack.foot + kUp * kArcadeHeight, farBack.foot + kUp * kArcadeHeight,
+                                 ridgeFar.foot + kUp * (kArcadeHeight + 5), ridge.foot + kUp * (kArcadeHeight + 5)};
+        AddFacing(roof, rear, kUp + near.outward, sheet * Color{0.8f, 0.8f, 0.8f});
+        if (near.along >= nextPillar) {
+            nextPillar += kBay;
+            stone.color = Color::Hex(0xF2EADA);
+            const Vec3 at = near.foot - near.outward * 0.35f;
+            stone.Add(Box({0.8f, 5.2f, 0.7f}), at + kUp * 2.6f, LookRotation(near.outward));
+        }
+    }
+    if (!first) return;
+    // Gable ends, in the wall's colour.
+    for (const std::size_t end : {*first, *last}) {
+        Vec3 a = face[end].foot, d = back[end].foot;
+        a.y = d.y = base;
+        const Vec3 along = Normalized(Cross(d - a, kUp)) * side * (end == *first ? 1.0f : -1.0f);
+        const Color wall = Color::Hex(0xD8C49A);
+        AddFacing(front, {a, a + kUp * kArcadeHeight, d + kUp * kArcadeHeight, d}, -along, wall);
+        const Vec3 peak = (a + d) * 0.5f + kUp * (kArcadeHeight + 5);
+        Mesh& gable = roof;
+        AddFacing(gable, {a + kUp * kArcadeHeight, peak, peak, d + kUp * kArcadeHeight}, -along, wall);
+    }
+}
+
+/// A cathedral of many chapels, each under its own striped onion dome, round a tall tented tower.
+void AddCathedral(Vec3 middle, float turn, MeshBuilder& walls, MeshBuilder& domes, MeshBuilder& gold) {
+    const Quat facing = Euler(0, turn, 0);
+    const auto at = [&](Vec3 local) { return middle + facing * local; };
+    walls.color = Color::Hex(0xE8E0D0);
+    walls.Add(BevelledBox({40, 1.6f, 40}, 0.3f), at({0, 0.8f, 0}), facing);
+    // The body: a cross of two halls of red brick under white cornices.
+    walls.color = Color::Hex(0xC04A34);
+    walls.Add(Box({30, 12, 13}), at({0, 7.6f, 0}), facing);
+    walls.Add(Box({13, 12, 30}), at({0, 7.6f, 0}), facing);
+    walls.color = Color::Hex(0xF4EEE2);
+    walls.Add(Box({31, 0.7f, 14}), at({0, 13.6f, 0}), facing);
+    walls.Add(Box({14, 0.7f, 31}), at({0, 13.6f, 0}), facing);
+    walls.Add(Box({31.2f, 0.8f, 14.2f}), at({0, 2.0f, 0}), facing);
+    walls.Add(Box({14.2f, 0.8f, 31.2f}), at({0, 2.0f, 0}), facing);
+    // Eight chapels round the middle, each a drum with a dome; the four on the arms are the taller.
+    for (int i = 0; i < 8; ++i) {
+        const bool isArm = i % 2 == 0;
+        const float angle = 45.0f * float(i) + 22.5f * float(isArm ? 0 : 0);
+        const Vec3 out = Euler(0, angle, 0) * kForward * (isArm ? 11.0f : 9.5f);
+        const float drum = isArm ? 9.0f : 6.5f, radius = isArm ? 3.0f : 2.4f;
+        walls.color = isArm ? Color::Hex(0xD85A3A) : Color::Hex(0xE8D8B0);
+        walls.Add(Cylinder(radius, drum, 12), at(out + Vec3(0, 14 + drum / 2, 0)));
+        walls.color = Color::Hex(0xF4EEE2);
+        walls.Add(Cylinder(radius + 0.3f, 0.5f, 12), at(out + Vec3(0, 14 + drum - 0.25f, 0)));
+        const float dome = radius * 2.3f;
+        domes.Add(InBand(Onion(radius * 1.35f, dome), i % 4), at(out + Vec3(0, 14 + drum, 0)));
+        gold.Add(Cone(0.18f, 0, 2.6f, 6), at(out + Vec3(0, 14 + drum + dome - 0.2f, 0)));
+        gold.Add(Sphere(0.35f, 6), at(out + Vec3(0, 14 + drum + dome + 0.2f, 0)));
+    }
+    // The tall tower in the middle: an octagon, a tent roof with dormers, and a small gilded dome.
+    walls.color = Color::Hex(0xE2D6BC);
+    walls.Add(Faceted(Cylinder(5, 14, 8)), at({0, 21, 0}));
+    walls.color = Color::Hex(0xC04A34);
+    walls.Add(Faceted(Cone(5.4f, 1.4f, 16, 8)), at({0, 28, 0}));
+    walls.color = Color::Hex(0xF4EEE2);
+    walls.Add(Faceted(Cylinder(5.5f, 0.8f, 8)), at({0, 28.2f, 0}));
+    gold.Add(Onion(2.2f, 5), at({0, 44, 0}));
+    gold.Add(Cone(0.2f, 0, 3.5f, 6), at({0, 48.8f, 0}));
+}
+
+/// A column on a plinth in the island that a hairpin wraps round, with a gilded figure on it.
+void AddMonument(Vec3 foot, MeshBuilder& walls, MeshBuilder& gold) {
+    walls.color = Color::Hex(0xE8E0D0);
+    walls.Add(BevelledBox({7, 1.2f, 7}, 0.2f), foot + kUp * 0.6f);
+    walls.Add(BevelledBox({4, 3, 4}, 0.15f), foot + kUp * 2.7f);
+    walls.color = Color::Hex(0xC04A34);
+    walls.Add(Cylinder(0.8f, 12, 12), foot + kUp * 10.2f);
+    walls.color = Color::Hex(0xF4EEE2);
+    walls.Add(Cylinder(1.2f, 0.6f, 12), foot + kUp * 16.4f);
+    gold.Add(Cylinder(0.35f, 1.6f, 8), foot + kUp * 17.5f);
+    gold.Add(Sphere(0.45f, 8), foot + kUp * 18.6f);
+    gold.Add(Box({2.2f, 0.25f, 0.25f}), foot + kUp * 17.9f);
+}
+
+/// A pool of lamplight on the paving inside the walls, round the foot of a lamp's lantern.
+void AddPool(const TrackLayout& layout, Vec3 under, MeshBuilder& pools) {
+    constexpr float kRadius = 6.5f, kLift = 0.012f;
+    const TrackPoint& point = layout.points[layout.NearestIndex(under)];
+    const Vec3 apart = under - point.position;
+    const float across = Dot(apart, point.right), along = Dot(apart, point.forward);
+    const TrackPoint near = layout.PointAt(point.distance + along - kRadius);
+    const TrackPoint far = layout.PointAt(point.distance + along + kRadius);
+    const float left = std::min({point.wallLeft, near.wallLeft, far.wallLeft}) - 0.3f;
+    const float right = std::min({point.wallRight, near.wallRight, far.wallRight}) - 0.3f;
+    const float from = std::max(across - kRadius, -left), to = std::min(across + kRadius, right);
+    if (to <= from) return;
+    const auto on = [&](const TrackPoint& at, float x) { return at.At(x) + at.up * kLift; };
+    const Rect uv{{(from - across + kRadius) / (2 * kRadius), 0}, {(to - across + kRadius) / (2 * kRadius), 1}};
+    Vec3 a = on(near, from), b = on(far, from), c = on(far, to), d = on(near, to);
+    if (Cross(c - a, d - b).y < 0) std::swap(b, d);
+    pools.Quad(a, b, c, d, uv);
+}
+
+/// Cast-iron lamps behind the parapets: a fluted post on a plinth, and a crown of three lanterns leaning over the
+/// road. By night each throws a pool of light on the setts.
+void AddLamps(const TrackLayout& layout, float spacing, bool isNight, MeshBuilder& iron, MeshBuilder& lanterns,
+              MeshBuilder& pools) {
+    iron.color = Color::Hex(0x2A2C30);
+    lanterns.color = isNight ? Color::Hex(0xFFD08A) : Color::Hex(0xF4EEDC);
+    const Mesh post = Cylinder(0.11f, kLampHeight, 8), plinth = Cylinder(0.28f, 0.9f, 8);
+    const Mesh lantern = Faceted(Cone(0.2f, 0.28f, 0.6f, 6)), cap = Faceted(Cone(0.34f, 0, 0.35f, 6));
+    for (const float side : {-1.0f, 1.0f}) {
+        const std::vector<WallPoint> line = WallLine(layout, side, 1.1f);
+        float next = side < 0 ? 0 : spacing / 2;
+        for (const WallPoint& point : line) {
+            if (point.along < next) continue;
+            next = point.along + spacing;
+            const Vec3 inward = point.outward * -1.0f;
+            const Quat facing = LookRotation(inward);
+            iron.Add(plinth, point.foot + kUp * 0.45f);
+            iron.Add(post, point.foot + kUp * (kLampHeight / 2));
+            iron.Add(Box({1.9f, 0.08f, 0.08f}), point.foot + kUp * (kLampHeight - 0.5f), facing);
+            iron.Add(Box({0.08f, 0.08f, 1.5f}), point.foot + kUp * (kLampHeight - 0.5f) + inward * 0.7f, facing);
+            const Vec3 arms[] = {Cross(kUp, inward) * 0.95f, Cross(kUp, inward) * -0.95f, inward * 1.4f};
+            for (const Vec3& arm : arms) {
+                const Vec3 head = point.foot + arm + kUp * (kLampHeight - 0.85f);
+                lanterns.Add(lantern, head);
+                iron.Add(cap, head + kUp * 0.45f);
+            }
+            lanterns.Add(Sphere(0.22f, 6), point.foot + kUp * (kLampHeight + 0.2f));
+            if (isNight && std::abs(point.curvature) < 1 / 26.0f) AddPool(layout, point.foot + inward * 2.8f, pools);
+        }
+    }
+}
+
+/// Steep roofs, spires and domes of the town all round, far enough to stand in the haze: the horizon is never bare.
+void AddTown(const TrackLayout& layout, Vec3 middle, Random& random, MeshBuilder& houses, MeshBuilder& roofs,
+             MeshBuilder& domes) {
+    const float base = BaseHeight(layout);
+    constexpr Color kWalls[] = {Color::Hex(0xE8D8B8), Color::Hex(0xD89A7A), Color::Hex(0xF0E6D2),
+                                Color::Hex(0xC8B090), Color::Hex(0xB8604A)};
+    constexpr Color kRoofs[] = {Color::Hex(0x3E6A50), Color::Hex(0x8A3A2E), Color::Hex(0x5A5E66),
+                                Color::Hex(0x2E5A7A)};
+    for (int i = 0; i < 240; ++i) {
+        const float angle = random.Range(0, 360), distance = random.Range(kTownFrom, kTownTo);
+        const Vec3 out = Euler(0, angle, 0) * kForward;
+        const Vec3 foot = middle + out * distance;
+        if (layout.ClearanceAt(foot) < 70) continue;
+        const Quat facing = LookRotation(-out);
+        const Vec3 size{random.Range(18, 34), random.Range(12, 24), random.Range(14, 22)};
+        houses.color = kWalls[random.Int(0, 5)];
+        const Vec3 ground{foot.x, base - 0.5f, foot.z};
+        // The texture's windows run along the front in bays.
+        Mesh block = Box(size);
+        for (Vertex& vertex : block.vertices) {
+            const float across = std::abs(vertex.normal.x) > 0.5f ? vertex.position.z : vertex.position.x;
+            vertex.uv = {(across + size.x) / kBay, (vertex.position.y + size.y / 2) / kArcadeHeight};
+        }
+        houses.Add(block, ground + kUp * (size.y / 2), facing);
+        roofs.color = kRoofs[random.Int(0, 4)];
+        const float pitch = random.Range(5, 10);
+        roofs.Add(Extrude({{-size.x / 2 - 0.5f, 0}, {0, pitch}, {size.x / 2 + 0.5f, 0}}, size.z + 1),
+                  ground + kUp * size.y, facing);
+        if (random.Chance(0.16f)) {
+            // A church: a belfry with a spire or a dome.
+            const float tower = random.Range(26, 48), width = random.Range(5, 8);
+            const Vec3 beside = ground + facing * Vec3(size.x / 2 + width / 2, 0, 0);
+            houses.Add(Box({width, tower, width}), beside + kUp * (tower / 2), facing);
+            if (random.Chance(0.5f)) {
+                roofs.Add(Faceted(Cone(width * 0.75f, 0, width * 2.4f, 4)), beside + kUp * tower,
+                          facing * Euler(0, 45, 0));
+            } else {
+                domes.Add(InBand(Onion(width * 0.7f, width * 1.4f), random.Int(0, 4)), beside + kUp * tower);
+            }
+        }
+    }
+}
+
+std::vector<SceneryPiece> Build(const TrackLayout& layout) {
+    const DataNode& rules = *layout.scenery;
+    rules.AllowOnly({"seed", "night", "cathedral", "cathedralTurn", "arcade", "monument", "lampSpacing", "gaps"});
+    const bool isNight = rules.Get("night", false);
+    Random random(std::uint32_t(rules.Get("seed", 1)));
+    const float base = BaseHeight(layout);
+    std::vector<SceneryPiece> pieces;
+
+    // The square lies inside the lap, on its turning side; the old wall and the arcade stand on the other.
+    float turning = 0;
+    for (const TrackPoint& point : layout.points) turning += point.curvature;
+    const float outer = turning > 0 ? -1.0f : 1.0f;
+
+    const auto brickTexture = GeneratedTexture("Square Brick", 256, 256, Brick);
+    pieces.push_back({"Parapets", Baked(Parapets(layout), base, isNight, 6), Facade("Parapet", isNight, brickTexture)});
+
+    std::vector<Span> gaps;
+    const std::optional<DataNode> gapRules = rules.Find("gaps");
+    for (const DataNode& gap : gapRules ? gapRules->Items() : std::vector<DataNode>{}) {
+        const float at = gap["at"].As<float>(), length = gap["length"].As<float>();
+        gaps.push_back({at - length / 2, at + length / 2});
+    }
+    const DataNode arcadeRule = rules["arcade"];
+    const float arcadeAt = arcadeRule["at"].As<float>(), arcadeLength = arcadeRule["length"].As<float>();
+    const Span arcade{arcadeAt - arcadeLength / 2, arcadeAt + arcadeLength / 2};
+    gaps.push_back({arcade.from - 4, arcade.to + 4});
+
+    Mesh rampart;
+    MeshBuilder brick, roofs;
+    AddRampart(layout, outer, gaps, random, rampart, brick, roofs);
+    Mesh front, roof;
+    MeshBuilder pillars;
+    AddArcade(layout, outer, arcade, front, pillars, roof);
+
+    MeshBuilder walls, domes, gold;
+    const Vec2 cathedral = rules["cathedral"].As<Vec2>();
+    AddCathedral({cathedral.x, base, cathedral.y}, rules.Get("cathedralTurn", 0.0f), walls, domes, gold);
+    if (rules.Has("monument")) {
+        const Vec2 monument = rules["monument"].As<Vec2>();
+        AddMonument({monument.x, base, monument.y}, walls, gold);
+    }
+
+    pieces.push_back({"Rampart", Baked(std::move(rampart), base, isNight, 14), Facade("Rampart", isNight, brickTexture)});
+    Mesh towers = brick.Take();
+    towers = BoxMapped(std::move(towers), kBrickTile);
+    pieces.push_back({"Towers", Baked(std::move(towers), base, isNight, 26), Facade("Towers", isNight, brickTexture)});
+    pieces.push_back({"Tower Roofs", Baked(roofs.Take(), base, isNight, 40), Facade("Tower Roofs", isNight)});
+    const auto arcadeTexture = GeneratedTexture("Arcade Front", 128, 256, ArcadeFront);
+    MaterialPtr arcadeLook = LitWith("Arcade", arcadeTexture);
+    if (isNight) {
+        // The shops under the arches and some windows above stay lit; the floodlights do the rest.
+        arcadeLook = std::make_shared<Material>("Arcade", Shader::Emissive, kWhite, arcadeTexture);
+        arcadeLook->Set("_GlowThreshold", -1.0f);
+        arcadeLook->Set("_Intensity", 0.5f);
+    }
+    pieces.push_back({"Arcade", Baked(std::move(front), base, isNight, 16), arcadeLook});
+    pieces.push_back({"Arcade Pillars", Baked(pillars.Take(), base, isNight, 8), Facade("Arcade Pillars", isNight)});
+    pieces.push_back({"Arcade Roof", Baked(std::move(roof), base, isNight, 30), Facade("Arcade Roof", isNight)});
+
+    const auto domeTexture = GeneratedTexture("Dome Stripes", 128, 256, DomeStripes);
+    pieces.push_back({"Cathedral", Baked(walls.Take(), base, isNight, 50), Facade("Cathedral", isNight)});
+    pieces.push_back({"Domes", Baked(domes.Take(), base, isNight, 50), Facade("Domes", isNight, domeTexture)});
+    const auto gilt = std::make_shared<Material>("Gilt", Shader::Glossy, Color::Hex(0xF0C050));
+    pieces.push_back({"Gilt", gold.Take(), gilt});
+
+    MeshBuilder iron, lanterns, pools;
+    AddLamps(layout, rules.Get("lampSpacing", 24.0f), isNight, iron, lanterns, pools);
+    pieces.push_back({"Lamp Posts", iron.Take(), LitWith("Lamp Posts")});
+    pieces.push_back({"Lanterns", lanterns.Take(),
+                      isNight ? std::make_shared<Material>("Lanterns", Shader::Emissive) : LitWith("Lanterns")});
+    if (isNight) {
+        const auto light =
+            std::make_shared<Material>("Lamplight", Shader::Additive, Color::Hex(0xFFB060, 0.36f), GlowTexture());
+        light->Set("_DepthBias", 2.0f);
+        pieces.push_back(
+            {.name = "Lamplight", .mesh = pools.Take(), .material = light, .isPaint = true, .isHiddenInLow = true});
+    }
+
+    Bounds area;
+    for (const TrackPoint& point : layout.points) area.Include(point.position);
+    const Vec3 middle{area.Center().x, 0, area.Center().z};
+    MeshBuilder houses, townRoofs, townDomes;
+    AddTown(layout, middle, random, houses, townRoofs, townDomes);
+    pieces.push_back({"Town", Baked(houses.Take(), base, isNight, 60), Facade("Town", isNight, arcadeTexture), false,
+                      0, true});
+    pieces.push_back(
+        {"Town Roofs", Baked(townRoofs.Take(), base, isNight, 60), Facade("Town Roofs", isNight), false, 0, true});
+    pieces.push_back({"Town Domes", Baked(townDomes.Take(), base, isNight, 60), Facade("Town Domes", isNight, domeTexture),
+                      false, 0, true});
+
+    const Mesh ground = Grid(48, 48, [&](Vec2 uv) {
+        return middle + Vec3((uv.x * 2 - 1) * kGroundRadius, base - 0.02f, (uv.y * 2 - 1) * kGroundRadius);
+    });
+    const auto paving =
+        std::make_shared<Material>("Square Ground", Shader::Lit, Color::Hex(0xA89E94), CobbleTexture());
+    pieces.push_back({"Land", BoxMapped(ground, 5), paving, false, 0, true});
+    return pieces;
+}
+
+}  // namespace
+}  // namespace square_world
+
+std::shared_ptr<Texture> CobbleTexture() {
+    return GeneratedTexture("Setts", 256, 256, square_world::Setts);
+}
+
+std::vector<SceneryPiece> SquareScenery(const TrackLayout& layout) {
+    return square_world::Build(layout);
+}
+
+}  // namespace polvera::art
