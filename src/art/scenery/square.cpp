@@ -29,7 +29,7 @@ constexpr float kGroundRadius = 1200;
 /// Light that a floodlit facade catches, strongest at its foot; 0..1 in a vertex's alpha, which the night material
 /// turns into glow.
 float Flood(float height, float top) {
-    return Clamp(0.85f - 0.6f * height / std::max(top, 1.0f), 0.25f, 0.85f);
+    return Clamp(1.0f - 0.9f * height / std::max(top, 1.0f), 0.1f, 1.0f);
 }
 
 /// Bakes the light into everything that a piece holds: by day shade gathers at the foot of walls, by night the
@@ -39,7 +39,8 @@ Mesh Baked(Mesh mesh, float base, bool isNight, float top = 30) {
         const float height = vertex.position.y - base;
         Color color = vertex.color.ToColor();
         if (isNight) {
-            color.a = Flood(height, top);
+            // Sodium floodlights: warm, and the stone's own colour shows through.
+            color = Color{color.r, color.g * 0.86f, color.b * 0.68f, Flood(height, top)};
         } else {
             const float shade = Lerp(0.72f, 1.0f, Clamp(height / 3.5f, 0, 1)) * (0.9f + 0.1f * vertex.normal.y);
             color = Color{color.r * shade, color.g * shade, color.b * shade, 1};
@@ -69,9 +70,9 @@ Color Brick(Vec2 uv) {
 }
 
 Color Setts(Vec2 uv) {
-    // Granite setts, ten across a five-metre tile and twelve along it, each row shifted by half a sett. Cars have
+    // Granite setts, fourteen across a five-metre tile and sixteen along it, each row shifted by half a sett. Cars have
     // polished their tops and grit has darkened the joints.
-    constexpr int kAcross = 10, kAlong = 12;
+    constexpr int kAcross = 14, kAlong = 16;
     const float along = uv.y * kAlong;
     const int row = int(along);
     const float x = uv.x * kAcross + (row % 2 == 0 ? 0 : 0.5f);
@@ -80,13 +81,13 @@ Color Setts(Vec2 uv) {
     const float edge = std::max(std::abs(in.x), std::abs(in.y) * 1.05f);
     const float joint = SmoothStep(0.38f, 0.47f, edge);
     const float tone = Hash(column, row, 53);
-    const Color stone = Lerp(Color::Hex(0x8A8580), Color::Hex(0x6E6661), tone) *
+    const Color stone = Lerp(Color::Hex(0x8C8782), Color::Hex(0x77706A), tone) *
                         (Hash(column, row, 59) < 0.15f ? Color::Hex(0xC8B4A4) : kWhite);
     const float polish = 0.1f * (1 - SmoothStep(0, 0.4f, Length(in)));
     const float wear = 0.08f * (FractalNoise(uv * 6.0f, 2, 61, 6) - 0.5f);
     const float grain = 0.06f * (Hash(int(uv.x * 256), int(uv.y * 256), 67) - 0.5f);
     const float light = 1 + polish + wear + grain;
-    return Lerp(stone * Color{light, light, light}, Color::Hex(0x2E2A28), joint * 0.85f);
+    return Lerp(stone * Color{light, light, light}, Color::Hex(0x3E3834), joint * 0.75f);
 }
 
 Color ArcadeFront(Vec2 uv) {
@@ -140,7 +141,7 @@ MaterialPtr Facade(const char* name, bool isNight, std::shared_ptr<Texture> text
     if (!isNight) return LitWith(name, std::move(texture));
     auto material = std::make_shared<Material>(name, Shader::Emissive, kWhite, std::move(texture));
     material->Set("_GlowThreshold", -1.0f);
-    material->Set("_Intensity", 0.55f);
+    material->Set("_Intensity", 0.24f);
     return material;
 }
 
@@ -376,7 +377,7 @@ void AddMonument(Vec3 foot, MeshBuilder& walls, MeshBuilder& gold) {
 
 /// A pool of lamplight on the paving inside the walls, round the foot of a lamp's lantern.
 void AddPool(const TrackLayout& layout, Vec3 under, MeshBuilder& pools) {
-    constexpr float kRadius = 6.5f, kLift = 0.012f;
+    constexpr float kRadius = 8.5f, kLift = 0.012f;
     const TrackPoint& point = layout.points[layout.NearestIndex(under)];
     const Vec3 apart = under - point.position;
     const float across = Dot(apart, point.right), along = Dot(apart, point.forward);
@@ -398,7 +399,7 @@ void AddPool(const TrackLayout& layout, Vec3 under, MeshBuilder& pools) {
 void AddLamps(const TrackLayout& layout, float spacing, bool isNight, MeshBuilder& iron, MeshBuilder& lanterns,
               MeshBuilder& pools) {
     iron.color = Color::Hex(0x2A2C30);
-    lanterns.color = isNight ? Color::Hex(0xFFD08A) : Color::Hex(0xF4EEDC);
+    lanterns.color = isNight ? Color::Hex(0xFFB860) : Color::Hex(0xF4EEDC);
     const Mesh post = Cylinder(0.11f, kLampHeight, 8), plinth = Cylinder(0.28f, 0.9f, 8);
     const Mesh lantern = Faceted(Cone(0.2f, 0.28f, 0.6f, 6)), cap = Faceted(Cone(0.34f, 0, 0.35f, 6));
     for (const float side : {-1.0f, 1.0f}) {
@@ -420,7 +421,7 @@ void AddLamps(const TrackLayout& layout, float spacing, bool isNight, MeshBuilde
                 iron.Add(cap, head + kUp * 0.45f);
             }
             lanterns.Add(Sphere(0.22f, 6), point.foot + kUp * (kLampHeight + 0.2f));
-            if (isNight && std::abs(point.curvature) < 1 / 26.0f) AddPool(layout, point.foot + inward * 2.8f, pools);
+            if (isNight && std::abs(point.curvature) < 1 / 26.0f) AddPool(layout, point.foot + inward * 4.5f, pools);
         }
     }
 }
@@ -521,7 +522,7 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
         // The shops under the arches and some windows above stay lit; the floodlights do the rest.
         arcadeLook = std::make_shared<Material>("Arcade", Shader::Emissive, kWhite, arcadeTexture);
         arcadeLook->Set("_GlowThreshold", -1.0f);
-        arcadeLook->Set("_Intensity", 0.5f);
+        arcadeLook->Set("_Intensity", 0.3f);
     }
     pieces.push_back({"Arcade", Baked(std::move(front), base, isNight, 16), arcadeLook});
     pieces.push_back({"Arcade Pillars", Baked(pillars.Take(), base, isNight, 8), Facade("Arcade Pillars", isNight)});
@@ -536,11 +537,15 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
     MeshBuilder iron, lanterns, pools;
     AddLamps(layout, rules.Get("lampSpacing", 24.0f), isNight, iron, lanterns, pools);
     pieces.push_back({"Lamp Posts", iron.Take(), LitWith("Lamp Posts")});
-    pieces.push_back({"Lanterns", lanterns.Take(),
-                      isNight ? std::make_shared<Material>("Lanterns", Shader::Emissive) : LitWith("Lanterns")});
+    MaterialPtr lanternLook = LitWith("Lanterns");
+    if (isNight) {
+        lanternLook = std::make_shared<Material>("Lanterns", Shader::Emissive);
+        lanternLook->Set("_Intensity", 1.6f);
+    }
+    pieces.push_back({"Lanterns", lanterns.Take(), lanternLook});
     if (isNight) {
         const auto light =
-            std::make_shared<Material>("Lamplight", Shader::Additive, Color::Hex(0xFFB060, 0.36f), GlowTexture());
+            std::make_shared<Material>("Lamplight", Shader::Additive, Color::Hex(0xFFB060, 0.5f), GlowTexture());
         light->Set("_DepthBias", 2.0f);
         pieces.push_back(
             {.name = "Lamplight", .mesh = pools.Take(), .material = light, .isPaint = true, .isHiddenInLow = true});
