@@ -426,6 +426,42 @@ void AddLamps(const TrackLayout& layout, float spacing, bool isNight, MeshBuilde
     }
 }
 
+/// Lamps standing in rows across the open square inside the lap, clear of its walls. By night each lights the setts
+/// round its foot.
+void AddSquareLamps(const TrackLayout& layout, float inner, Vec3 cathedral, bool isNight, MeshBuilder& iron,
+                    MeshBuilder& lanterns, MeshBuilder& pools) {
+    constexpr float kSpacing = 26, kPool = 10;
+    const float base = BaseHeight(layout);
+    Bounds area;
+    for (const TrackPoint& point : layout.points) area.Include(point.position);
+    const Mesh post = Cylinder(0.11f, kLampHeight, 8), plinth = Cylinder(0.28f, 0.9f, 8);
+    const Mesh lantern = Faceted(Cone(0.2f, 0.28f, 0.6f, 6)), cap = Faceted(Cone(0.34f, 0, 0.35f, 6));
+    for (float x = area.min.x + kSpacing / 2; x < area.max.x; x += kSpacing) {
+        for (float z = area.min.z + kSpacing / 2; z < area.max.z; z += kSpacing) {
+            const Vec3 foot{x, base, z};
+            const TrackPoint& point = layout.points[layout.NearestIndex(foot)];
+            const float across = Dot(foot - point.position, point.Level());
+            // Only on the square's own side of the lap, and well clear of the walls and the cathedral's steps.
+            if (across * inner < 0 || layout.ClearanceAt(foot) < 12) continue;
+            if (Distance(Vec2(x, z), Vec2(cathedral.x, cathedral.z)) < 30) continue;
+            iron.Add(plinth, foot + kUp * 0.45f);
+            iron.Add(post, foot + kUp * (kLampHeight / 2));
+            iron.Add(Box({1.9f, 0.08f, 0.08f}), foot + kUp * (kLampHeight - 0.5f));
+            for (const float arm : {-0.95f, 0.95f}) {
+                const Vec3 head = foot + Vec3(arm, kLampHeight - 0.85f, 0);
+                lanterns.Add(lantern, head);
+                iron.Add(cap, head + kUp * 0.45f);
+            }
+            lanterns.Add(Sphere(0.22f, 6), foot + kUp * (kLampHeight + 0.2f));
+            if (isNight) {
+                const Vec3 lift = kUp * 0.03f;
+                pools.Quad(foot + Vec3(-kPool, 0, -kPool) + lift, foot + Vec3(-kPool, 0, kPool) + lift,
+                           foot + Vec3(kPool, 0, kPool) + lift, foot + Vec3(kPool, 0, -kPool) + lift);
+            }
+        }
+    }
+}
+
 /// Steep roofs, spires and domes of the town all round, far enough to stand in the haze: the horizon is never bare.
 void AddTown(const TrackLayout& layout, Vec3 middle, Random& random, MeshBuilder& houses, MeshBuilder& roofs,
              MeshBuilder& domes) {
@@ -529,13 +565,18 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
     pieces.push_back({"Arcade Roof", Baked(std::move(roof), base, isNight, 30), Facade("Arcade Roof", isNight)});
 
     const auto domeTexture = GeneratedTexture("Dome Stripes", 128, 256, DomeStripes);
-    pieces.push_back({"Cathedral", Baked(walls.Take(), base, isNight, 50), Facade("Cathedral", isNight)});
-    pieces.push_back({"Domes", Baked(domes.Take(), base, isNight, 50), Facade("Domes", isNight, domeTexture)});
+    // The cathedral is the square's jewel, and by night the most brightly lit.
+    const MaterialPtr cathedralLook = Facade("Cathedral", isNight), domeLook = Facade("Domes", isNight, domeTexture);
+    if (isNight) cathedralLook->Set("_Intensity", 0.5f), domeLook->Set("_Intensity", 0.55f);
+    pieces.push_back({"Cathedral", Baked(walls.Take(), base, isNight, 60), cathedralLook});
+    pieces.push_back({"Domes", Baked(domes.Take(), base, isNight, 60), domeLook});
     const auto gilt = std::make_shared<Material>("Gilt", Shader::Glossy, Color::Hex(0xF0C050));
     pieces.push_back({"Gilt", gold.Take(), gilt});
 
     MeshBuilder iron, lanterns, pools;
     AddLamps(layout, rules.Get("lampSpacing", 24.0f), isNight, iron, lanterns, pools);
+    MeshBuilder squarePools;
+    AddSquareLamps(layout, -outer, {cathedral.x, base, cathedral.y}, isNight, iron, lanterns, squarePools);
     pieces.push_back({"Lamp Posts", iron.Take(), LitWith("Lamp Posts")});
     MaterialPtr lanternLook = LitWith("Lanterns");
     if (isNight) {
@@ -549,6 +590,16 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
         light->Set("_DepthBias", 2.0f);
         pieces.push_back(
             {.name = "Lamplight", .mesh = pools.Take(), .material = light, .isPaint = true, .isHiddenInLow = true});
+        // Out on the open square the pools are wider and warmer, as nothing else lights it.
+        const auto openLight =
+            std::make_shared<Material>("Square Lamplight", Shader::Additive, Color::Hex(0xFFA850, 0.7f), GlowTexture());
+        openLight->Set("_DepthBias", 2.0f);
+        Mesh squareLight = squarePools.Take();
+        if (squareLight.TriangleCount() > 0)
+            pieces.push_back({.name = "Square Lamplight",
+                              .mesh = std::move(squareLight),
+                              .material = openLight,
+                              .isHiddenInLow = true});
     }
 
     Bounds area;
