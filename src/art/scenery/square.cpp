@@ -20,6 +20,7 @@ constexpr float kBrickTile = 3, kBay = 6;
 constexpr float kParapetHeight = 1.1f, kParapetDepth = 0.6f;
 /// The old fortress wall stands this far beyond the walls' faces, so high and so thick, its merlons this far apart.
 constexpr float kRampartBeyond = 7, kRampartHeight = 11, kRampartDepth = 3, kMerlonSpacing = 2.6f;
+constexpr float kRampartBay = 6;
 constexpr float kArcadeBeyond = 5, kArcadeHeight = 13, kArcadeDepth = 16;
 constexpr float kLampHeight = 6.8f;
 /// Metres from the middle of the square to the nearest and the farthest houses of the town round it.
@@ -67,6 +68,26 @@ Color Brick(Vec2 uv) {
     const float grain = 0.92f + 0.1f * Hash(int(uv.x * 256), int(uv.y * 256), 47);
     const Color worn = Lerp(brick, Color::Hex(0xA8705C), SmoothStep(0.55f, 0.8f, wear) * 0.6f);
     return worn * Color{grain, grain, grain};
+}
+
+/// The old wall's face: one bay of brick, kRampartBay wide and the wall's height tall, with a deep blind arch, a
+/// plinth of grey stone and a white band under the merlons.
+Color RampartFace(Vec2 uv) {
+    const float x = uv.x * kRampartBay, y = uv.y * kRampartHeight;
+    const Color brick = Brick({uv.x * kRampartBay / kBrickTile, y / kBrickTile});
+    if (y < 0.9f) return Lerp(Color::Hex(0xA8A296), Color::Hex(0x8E887E), Hash(int(x * 8), int(y * 8), 83));
+    if (y < 1.05f) return Color::Hex(0x6E6860);
+    if (std::abs(y - (kRampartHeight - 1.2f)) < 0.2f) return Color::Hex(0xF0E8DC);
+    const float fromMiddle = std::abs(x - kRampartBay / 2);
+    constexpr float kHalf = 1.7f, kFoot = 2.2f, kSpring = 6.6f;
+    const float crown = kSpring + std::sqrt(std::max(0.0f, kHalf * kHalf - fromMiddle * fromMiddle));
+    if (fromMiddle < kHalf && y > kFoot && y < crown) {
+        // In the niche the brick lies in shadow, deepest under the arch.
+        const float depth = 0.55f + 0.25f * Clamp((crown - y) / 2, 0, 1);
+        return brick * Color{depth, depth, depth};
+    }
+    if (fromMiddle < kHalf + 0.25f && y > kFoot - 0.25f && y < crown + 0.25f) return brick * Color{1.15f, 1.1f, 1.05f};
+    return brick;
 }
 
 Color Setts(Vec2 uv) {
@@ -117,6 +138,23 @@ Color ArcadeFront(Vec2 uv) {
     }
     if (window < 0.75f && y > 9.7f && y < 10.1f) return trim;
     return wall * Color{0.97f + 0.03f * Hash(int(x * 64), int(y * 20), 79), 1, 1};
+}
+
+/// The cathedral's red walls: a bay six metres square between white pilasters, with a tall arched window in a white
+/// frame over a white string course.
+Color CathedralWall(Vec2 uv) {
+    const float x = uv.x * 6, y = uv.y * 6;
+    const Color plaster = Color::Hex(0xC04A34) * Color{0.95f + 0.08f * Hash(int(uv.x * 64), int(uv.y * 64), 89), 1, 1};
+    const Color white = Color::Hex(0xF4EEE2);
+    if (x < 0.35f || x > 5.65f || y < 0.3f) return white;
+    const float fromMiddle = std::abs(x - 3);
+    const float crown = 4.2f + std::sqrt(std::max(0.0f, 0.36f - fromMiddle * fromMiddle));
+    if (fromMiddle < 0.6f && y > 1.4f && y < crown) {
+        const bool isMullion = std::abs(x - 3) < 0.05f || std::abs(y - 3.2f) < 0.05f;
+        return isMullion ? white : Lerp(Color::Hex(0x263046), Color::Hex(0x46506A), (y - 1.4f) / 3.4f);
+    }
+    if (fromMiddle < 0.78f && y > 1.2f && y < crown + 0.18f) return white;
+    return plaster;
 }
 
 /// Spiral stripes on the domes: the sheet holds four colourings, one a quarter of v from the bottom.
@@ -246,14 +284,10 @@ void AddRampart(const TrackLayout& layout, float side, const std::vector<Span>& 
         if (isOpen) continue;
         WallPoint near = front[i], far = front[i + 1], nearBack = back[i], farBack = back[i + 1];
         for (WallPoint* point : {&near, &far, &nearBack, &farBack}) point->foot.y = base;
-        const float u0 = near.along / kBrickTile, u1 = far.along / kBrickTile;
-        const Rect uv{{u0, 0}, {u1, kRampartHeight / kBrickTile}};
+        const Rect uv{{near.along / kRampartBay, 0}, {far.along / kRampartBay, 1}};
         AddBand(wall, near, far, side, {0, kRampartHeight}, uv, true);
         AddBand(wall, nearBack, farBack, side, {0, kRampartHeight}, uv, false);
         AddTread(wall, near, far, nearBack, farBack, side, kRampartHeight, true, Color::Hex(0x8A3A2E));
-        // The walk behind the merlons is edged by white stone on the square's side.
-        AddBand(wall, near, far, side, {kRampartHeight - 1.4f, kRampartHeight - 1.0f}, {{0.002f, 0.002f}, {0.003f, 0.003f}},
-                true, Color::Hex(0xF0E8DC));
         if (near.along >= nextMerlon) {
             nextMerlon = near.along + kMerlonSpacing;
             const Quat facing = LookRotation(near.outward);
@@ -321,15 +355,15 @@ void AddArcade(const TrackLayout& layout, float side, Span span, Mesh& front, Me
 }
 
 /// A cathedral of many chapels, each under its own striped onion dome, round a tall tented tower.
-void AddCathedral(Vec3 middle, float turn, MeshBuilder& walls, MeshBuilder& domes, MeshBuilder& gold) {
+void AddCathedral(Vec3 middle, float turn, MeshBuilder& walls, MeshBuilder& red, MeshBuilder& domes,
+                  MeshBuilder& gold) {
     const Quat facing = Euler(0, turn, 0);
     const auto at = [&](Vec3 local) { return middle + facing * local; };
     walls.color = Color::Hex(0xE8E0D0);
-    walls.Add(BevelledBox({40, 1.6f, 40}, 0.3f), at({0, 0.8f, 0}), facing);
-    // The body: a cross of two halls of red brick under white cornices.
-    walls.color = Color::Hex(0xC04A34);
-    walls.Add(Box({30, 12, 13}), at({0, 7.6f, 0}), facing);
-    walls.Add(Box({13, 12, 30}), at({0, 7.6f, 0}), facing);
+    walls.Add(BevelledBox({34, 1.6f, 34}, 0.3f), at({0, 0.8f, 0}), facing);
+    // The body: a cross of two halls of red plaster, two storeys of arched windows, under white cornices.
+    red.Add(BoxMapped(Box({30, 12, 13}), 6), at({0, 7.6f, 0}), facing);
+    red.Add(BoxMapped(Box({13, 12, 30}), 6), at({0, 7.6f, 0}), facing);
     walls.color = Color::Hex(0xF4EEE2);
     walls.Add(Box({31, 0.7f, 14}), at({0, 13.6f, 0}), facing);
     walls.Add(Box({14, 0.7f, 31}), at({0, 13.6f, 0}), facing);
@@ -341,8 +375,12 @@ void AddCathedral(Vec3 middle, float turn, MeshBuilder& walls, MeshBuilder& dome
         const float angle = 45.0f * float(i) + 22.5f * float(isArm ? 0 : 0);
         const Vec3 out = Euler(0, angle, 0) * kForward * (isArm ? 11.0f : 9.5f);
         const float drum = isArm ? 9.0f : 6.5f, radius = isArm ? 3.0f : 2.4f;
-        walls.color = isArm ? Color::Hex(0xD85A3A) : Color::Hex(0xE8D8B0);
-        walls.Add(Cylinder(radius, drum, 12), at(out + Vec3(0, 14 + drum / 2, 0)));
+        if (isArm) {
+            red.Add(BoxMapped(Cylinder(radius, drum, 12), 6), at(out + Vec3(0, 14 + drum / 2, 0)));
+        } else {
+            walls.color = Color::Hex(0xE8D8B0);
+            walls.Add(Cylinder(radius, drum, 12), at(out + Vec3(0, 14 + drum / 2, 0)));
+        }
         walls.color = Color::Hex(0xF4EEE2);
         walls.Add(Cylinder(radius + 0.3f, 0.5f, 12), at(out + Vec3(0, 14 + drum - 0.25f, 0)));
         const float dome = radius * 2.3f;
@@ -539,15 +577,16 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
     MeshBuilder pillars;
     AddArcade(layout, outer, arcade, front, pillars, roof);
 
-    MeshBuilder walls, domes, gold;
+    MeshBuilder walls, red, domes, gold;
     const Vec2 cathedral = rules["cathedral"].As<Vec2>();
-    AddCathedral({cathedral.x, base, cathedral.y}, rules.Get("cathedralTurn", 0.0f), walls, domes, gold);
+    AddCathedral({cathedral.x, base, cathedral.y}, rules.Get("cathedralTurn", 0.0f), walls, red, domes, gold);
     if (rules.Has("monument")) {
         const Vec2 monument = rules["monument"].As<Vec2>();
         AddMonument({monument.x, base, monument.y}, walls, gold);
     }
 
-    pieces.push_back({"Rampart", Baked(std::move(rampart), base, isNight, 14), Facade("Rampart", isNight, brickTexture)});
+    pieces.push_back({"Rampart", Baked(std::move(rampart), base, isNight, 14),
+                      Facade("Rampart", isNight, GeneratedTexture("Rampart Face", 256, 256, RampartFace))});
     Mesh towers = brick.Take();
     towers = BoxMapped(std::move(towers), kBrickTile);
     pieces.push_back({"Towers", Baked(std::move(towers), base, isNight, 26), Facade("Towers", isNight, brickTexture)});
@@ -568,7 +607,11 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
     // The cathedral is the square's jewel, and by night the most brightly lit.
     const MaterialPtr cathedralLook = Facade("Cathedral", isNight), domeLook = Facade("Domes", isNight, domeTexture);
     if (isNight) cathedralLook->Set("_Intensity", 0.5f), domeLook->Set("_Intensity", 0.55f);
+    const MaterialPtr redLook =
+        Facade("Cathedral Walls", isNight, GeneratedTexture("Cathedral Wall", 128, 128, CathedralWall));
+    if (isNight) redLook->Set("_Intensity", 0.5f);
     pieces.push_back({"Cathedral", Baked(walls.Take(), base, isNight, 60), cathedralLook});
+    pieces.push_back({"Cathedral Walls", Baked(red.Take(), base, isNight, 60), redLook});
     pieces.push_back({"Domes", Baked(domes.Take(), base, isNight, 60), domeLook});
     const auto gilt = std::make_shared<Material>("Gilt", Shader::Glossy, Color::Hex(0xF0C050));
     pieces.push_back({"Gilt", gold.Take(), gilt});
