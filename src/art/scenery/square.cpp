@@ -159,8 +159,7 @@ Color CathedralWall(Vec2 uv) {
 
 /// Spiral stripes on the domes: the sheet holds four colourings, one a quarter of v from the bottom.
 Color DomeStripes(Vec2 uv) {
-    constexpr Color kFirst[] = {Color::Hex(0xD8302A), Color::Hex(0x2A66C8), Color::Hex(0x2E9A4A),
-                                Color::Hex(0xE8B83A)};
+    constexpr Color kFirst[] = {Color::Hex(0xD8302A), Color::Hex(0x2A66C8), Color::Hex(0x2E9A4A), Color::Hex(0xE8B83A)};
     constexpr Color kSecond[] = {Color::Hex(0x3FA45A), Color::Hex(0xF2F0E6), Color::Hex(0xF2C640),
                                  Color::Hex(0xF6D870)};
     const int band = std::min(int(uv.y * 4), 3);
@@ -294,8 +293,7 @@ void AddRampart(const TrackLayout& layout, float side, const std::vector<Span>& 
             // A swallowtail merlon: two horns with a notch between them.
             for (const float horn : {-0.42f, 0.42f}) {
                 const Vec3 at = near.foot + near.outward * 0.4f + Cross(kUp, near.outward) * horn;
-                brick.Add(BoxMapped(Box({0.62f, 1.9f, 0.7f}), kBrickTile), at + kUp * (kRampartHeight + 0.95f),
-                          facing);
+                brick.Add(BoxMapped(Box({0.62f, 1.9f, 0.7f}), kBrickTile), at + kUp * (kRampartHeight + 0.95f), facing);
             }
         }
         if (near.along >= nextTower && std::abs(near.curvature) < 1 / 80.0f) {
@@ -504,10 +502,9 @@ void AddSquareLamps(const TrackLayout& layout, float inner, Vec3 cathedral, bool
 void AddTown(const TrackLayout& layout, Vec3 middle, Random& random, MeshBuilder& houses, MeshBuilder& roofs,
              MeshBuilder& domes) {
     const float base = BaseHeight(layout);
-    constexpr Color kWalls[] = {Color::Hex(0xE8D8B8), Color::Hex(0xD89A7A), Color::Hex(0xF0E6D2),
-                                Color::Hex(0xC8B090), Color::Hex(0xB8604A)};
-    constexpr Color kRoofs[] = {Color::Hex(0x3E6A50), Color::Hex(0x8A3A2E), Color::Hex(0x5A5E66),
-                                Color::Hex(0x2E5A7A)};
+    constexpr Color kWalls[] = {Color::Hex(0xE8D8B8), Color::Hex(0xD89A7A), Color::Hex(0xF0E6D2), Color::Hex(0xC8B090),
+                                Color::Hex(0xB8604A)};
+    constexpr Color kRoofs[] = {Color::Hex(0x3E6A50), Color::Hex(0x8A3A2E), Color::Hex(0x5A5E66), Color::Hex(0x2E5A7A)};
     for (int i = 0; i < 240; ++i) {
         const float angle = random.Range(0, 360), distance = random.Range(kTownFrom, kTownTo);
         const Vec3 out = Euler(0, angle, 0) * kForward;
@@ -650,18 +647,17 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
     const Vec3 middle{area.Center().x, 0, area.Center().z};
     MeshBuilder houses, townRoofs, townDomes;
     AddTown(layout, middle, random, houses, townRoofs, townDomes);
-    pieces.push_back({"Town", Baked(houses.Take(), base, isNight, 60), Facade("Town", isNight, arcadeTexture), false,
-                      0, true});
+    pieces.push_back(
+        {"Town", Baked(houses.Take(), base, isNight, 60), Facade("Town", isNight, arcadeTexture), false, 0, true});
     pieces.push_back(
         {"Town Roofs", Baked(townRoofs.Take(), base, isNight, 60), Facade("Town Roofs", isNight), false, 0, true});
-    pieces.push_back({"Town Domes", Baked(townDomes.Take(), base, isNight, 60), Facade("Town Domes", isNight, domeTexture),
-                      false, 0, true});
+    pieces.push_back({"Town Domes", Baked(townDomes.Take(), base, isNight, 60),
+                      Facade("Town Domes", isNight, domeTexture), false, 0, true});
 
     const Mesh ground = Grid(48, 48, [&](Vec2 uv) {
         return middle + Vec3((uv.x * 2 - 1) * kGroundRadius, base - 0.02f, (uv.y * 2 - 1) * kGroundRadius);
     });
-    const auto paving =
-        std::make_shared<Material>("Square Ground", Shader::Lit, Color::Hex(0xA89E94), CobbleTexture());
+    const auto paving = std::make_shared<Material>("Square Ground", Shader::Lit, Color::Hex(0xA89E94), CobbleTexture());
     pieces.push_back({"Land", BoxMapped(ground, 5), paving, false, 0, true});
     return pieces;
 }
