@@ -157,6 +157,17 @@ Color CathedralWall(Vec2 uv) {
     return plaster;
 }
 
+/// A lit shop window: glazing bars, and goods on shelves dark against the light.
+Color ShopWindow(Vec2 uv) {
+    const bool isBar = Wrap(uv.x * 3, 1) < 0.05f || uv.x > 0.97f || uv.y < 0.03f || uv.y > 0.97f;
+    if (isBar) return Color::Hex(0x3A3026);
+    const float shelf = uv.y < 0.45f ? 0.1f : 0.5f;
+    const int item = int(uv.x * 14);
+    const bool isGoods = uv.y > shelf && uv.y < shelf + 0.08f + 0.12f * Hash(item, int(shelf * 10), 97);
+    if (isGoods) return Lerp(Color::Hex(0x8A5A40), Color::Hex(0x5A6A70), Hash(item, 3, 101));
+    return Lerp(Color::Hex(0xFFE8C0), Color::Hex(0xFFF6E4), uv.y);
+}
+
 /// Spiral stripes on the domes: the sheet holds four colourings, one a quarter of v from the bottom.
 Color DomeStripes(Vec2 uv) {
     constexpr Color kFirst[] = {Color::Hex(0xD8302A), Color::Hex(0x2A66C8), Color::Hex(0x2E9A4A), Color::Hex(0xE8B83A)};
@@ -305,7 +316,8 @@ void AddRampart(const TrackLayout& layout, float side, const std::vector<Span>& 
 }
 
 /// The long arcaded front on the outer side, its pillars standing proud of it.
-void AddArcade(const TrackLayout& layout, float side, Span span, Mesh& front, MeshBuilder& stone, Mesh& roof) {
+void AddArcade(const TrackLayout& layout, float side, Span span, Mesh& front, MeshBuilder& stone, Mesh& roof,
+               Mesh& shops) {
     const std::vector<WallPoint> face = WallLine(layout, side, kArcadeBeyond),
                                  back = WallLine(layout, side, kArcadeBeyond + kArcadeDepth);
     const float base = BaseHeight(layout);
@@ -336,6 +348,14 @@ void AddArcade(const TrackLayout& layout, float side, Span span, Mesh& front, Me
             stone.color = Color::Hex(0xF2EADA);
             const Vec3 at = near.foot - near.outward * 0.35f;
             stone.Add(Box({0.8f, 5.2f, 0.7f}), at + kUp * 2.6f, LookRotation(near.outward));
+            // The shop window in the bay, a hand's breadth proud of the front, for the lamps inside to light.
+            const Vec3 along = Normalized(far.foot - near.foot), proud = near.foot - near.outward * 0.04f;
+            const Vec3 from = proud + along * 1.45f, to = proud + along * 4.55f;
+            std::array<Vertex, 4> glass{Vertex{from + kUp * 0.6f, kUp, {0, 0}}, Vertex{from + kUp * 3.4f, kUp, {0, 1}},
+                                        Vertex{to + kUp * 3.4f, kUp, {1, 1}}, Vertex{to + kUp * 0.6f, kUp, {1, 0}}};
+            const Vec3 facing = Cross(glass[2].position - glass[0].position, glass[3].position - glass[1].position);
+            if (Dot(facing, near.outward) > 0) std::swap(glass[1], glass[3]);
+            AddFace(shops, glass);
         }
     }
     if (!first) return;
@@ -572,7 +592,8 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
     AddRampart(layout, outer, gaps, random, rampart, brick, roofs);
     Mesh front, roof;
     MeshBuilder pillars;
-    AddArcade(layout, outer, arcade, front, pillars, roof);
+    Mesh shops;
+    AddArcade(layout, outer, arcade, front, pillars, roof, shops);
 
     MeshBuilder walls, red, domes, gold;
     const Vec2 cathedral = rules["cathedral"].As<Vec2>();
@@ -597,6 +618,14 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
         arcadeLook->Set("_Intensity", 0.3f);
     }
     pieces.push_back({"Arcade", Baked(std::move(front), base, isNight, 16), arcadeLook});
+    if (isNight) {
+        // The shops under the arches are open late, their windows bright behind the walk.
+        auto glow = std::make_shared<Material>("Shop Windows", Shader::Emissive, Color::Hex(0xFFC878),
+                                               GeneratedTexture("Shop Window", 64, 64, ShopWindow));
+        glow->Set("_Intensity", 1.4f);
+        glow->Set("_DepthBias", 1.0f);
+        pieces.push_back({"Shop Windows", std::move(shops), glow});
+    }
     pieces.push_back({"Arcade Pillars", Baked(pillars.Take(), base, isNight, 8), Facade("Arcade Pillars", isNight)});
     pieces.push_back({"Arcade Roof", Baked(std::move(roof), base, isNight, 30), Facade("Arcade Roof", isNight)});
 
