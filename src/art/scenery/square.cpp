@@ -321,16 +321,22 @@ void AddArcade(const TrackLayout& layout, float side, Span span, Mesh& front, Me
     const std::vector<WallPoint> face = WallLine(layout, side, kArcadeBeyond),
                                  back = WallLine(layout, side, kArcadeBeyond + kArcadeDepth);
     const float base = BaseHeight(layout);
+    const std::size_t count = face.size() - 1;
+    const auto isInside = [&](std::size_t i) { return IsIn({span}, face[i].distance, layout.length); };
+    // From a point outside the span, so that a front across the finish is built in one run.
+    std::size_t start = 0;
+    while (start < count && isInside(start)) ++start;
     std::optional<std::size_t> first, last;
-    float nextPillar = -1;
-    for (std::size_t i = 0; i + 1 < face.size(); ++i) {
-        if (!IsIn({span}, face[i].distance, layout.length) || !IsIn({span}, face[i + 1].distance, layout.length))
-            continue;
-        if (!first) first = i, nextPillar = face[i].along;
+    float run = 0, nextPillar = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = (start + k) % count;
+        if (!isInside(i) || !isInside(i + 1)) continue;
+        if (!first) first = i;
         last = i + 1;
         WallPoint near = face[i], far = face[i + 1], nearBack = back[i], farBack = back[i + 1];
         for (WallPoint* point : {&near, &far, &nearBack, &farBack}) point->foot.y = base;
-        const float u0 = (near.along - face[*first].along) / kBay, u1 = (far.along - face[*first].along) / kBay;
+        const float step = Distance(near.foot, far.foot);
+        const float u0 = run / kBay, u1 = (run + step) / kBay;
         AddBand(front, near, far, side, {0, kArcadeHeight}, {{u0, 0}, {u1, 1}}, true);
         AddBand(front, nearBack, farBack, side, {0, kArcadeHeight}, {{u0, 0}, {u1, 1}}, false);
         // A pitched roof of grey-green sheet, from the cornice to a ridge over the middle.
@@ -343,7 +349,9 @@ void AddArcade(const TrackLayout& layout, float side, Span span, Mesh& front, Me
         std::array<Vec3, 4> rear{nearBack.foot + kUp * kArcadeHeight, farBack.foot + kUp * kArcadeHeight,
                                  ridgeFar.foot + kUp * (kArcadeHeight + 5), ridge.foot + kUp * (kArcadeHeight + 5)};
         AddFacing(roof, rear, kUp + near.outward, sheet * Color{0.8f, 0.8f, 0.8f});
-        if (near.along >= nextPillar) {
+        const bool isPillar = run >= nextPillar;
+        run += step;
+        if (isPillar) {
             nextPillar += kBay;
             stone.color = Color::Hex(0xF2EADA);
             const Vec3 at = near.foot - near.outward * 0.35f;
