@@ -425,20 +425,6 @@ void AddCathedral(Vec3 middle, float turn, MeshBuilder& walls, MeshBuilder& red,
     gold.Add(Cone(0.2f, 0, 3.5f, 6), at({0, 48.8f, 0}));
 }
 
-/// A column on a plinth in the island that a hairpin wraps round, with a gilded figure on it.
-void AddMonument(Vec3 foot, MeshBuilder& walls, MeshBuilder& gold) {
-    walls.color = Color::Hex(0xE8E0D0);
-    walls.Add(BevelledBox({7, 1.2f, 7}, 0.2f), foot + kUp * 0.6f);
-    walls.Add(BevelledBox({4, 3, 4}, 0.15f), foot + kUp * 2.7f);
-    walls.color = Color::Hex(0xC04A34);
-    walls.Add(Cylinder(0.8f, 12, 12), foot + kUp * 10.2f);
-    walls.color = Color::Hex(0xF4EEE2);
-    walls.Add(Cylinder(1.2f, 0.6f, 12), foot + kUp * 16.4f);
-    gold.Add(Cylinder(0.35f, 1.6f, 8), foot + kUp * 17.5f);
-    gold.Add(Sphere(0.45f, 8), foot + kUp * 18.6f);
-    gold.Add(Box({2.2f, 0.25f, 0.25f}), foot + kUp * 17.9f);
-}
-
 /// A pool of lamplight on the paving inside the walls, round the foot of a lamp's lantern.
 void AddPool(const TrackLayout& layout, Vec3 under, MeshBuilder& pools) {
     constexpr float kRadius = 8.5f, kLift = 0.012f;
@@ -570,7 +556,7 @@ void AddTown(const TrackLayout& layout, Vec3 middle, Random& random, MeshBuilder
 
 std::vector<SceneryPiece> Build(const TrackLayout& layout) {
     const DataNode& rules = *layout.scenery;
-    rules.AllowOnly({"seed", "night", "cathedral", "cathedralTurn", "arcade", "monument", "lampSpacing", "gaps"});
+    rules.AllowOnly({"seed", "night", "cathedral", "cathedralTurn", "arcade", "lampSpacing"});
     const bool isNight = rules.Get("night", false);
     Random random(std::uint32_t(rules.Get("seed", 1)));
     const float base = BaseHeight(layout);
@@ -584,16 +570,11 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
     const auto brickTexture = GeneratedTexture("Square Brick", 256, 256, Brick);
     pieces.push_back({"Parapets", Baked(Parapets(layout), base, isNight, 6), Facade("Parapet", isNight, brickTexture)});
 
-    std::vector<Span> gaps;
-    const std::optional<DataNode> gapRules = rules.Find("gaps");
-    for (const DataNode& gap : gapRules ? gapRules->Items() : std::vector<DataNode>{}) {
-        const float at = gap["at"].As<float>(), length = gap["length"].As<float>();
-        gaps.push_back({at - length / 2, at + length / 2});
-    }
+    // The old wall gives way to the arcade, with a tower at each end of it.
     const DataNode arcadeRule = rules["arcade"];
     const float arcadeAt = arcadeRule["at"].As<float>(), arcadeLength = arcadeRule["length"].As<float>();
     const Span arcade{arcadeAt - arcadeLength / 2, arcadeAt + arcadeLength / 2};
-    gaps.push_back({arcade.from - 4, arcade.to + 4});
+    const std::vector<Span> gaps{{arcade.from - 4, arcade.to + 4}};
 
     Mesh rampart;
     MeshBuilder brick, roofs;
@@ -606,10 +587,6 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
     MeshBuilder walls, red, domes, gold;
     const Vec2 cathedral = rules["cathedral"].As<Vec2>();
     AddCathedral({cathedral.x, base, cathedral.y}, rules.Get("cathedralTurn", 0.0f), walls, red, domes, gold);
-    if (rules.Has("monument")) {
-        const Vec2 monument = rules["monument"].As<Vec2>();
-        AddMonument({monument.x, base, monument.y}, walls, gold);
-    }
 
     pieces.push_back({"Rampart", Baked(std::move(rampart), base, isNight, 14),
                       Facade("Rampart", isNight, GeneratedTexture("Rampart Face", 256, 256, RampartFace))});
