@@ -62,8 +62,8 @@ MaterialPtr Facade(const char* name, bool isNight, std::shared_ptr<Texture> text
     return material;
 }
 
-/// An onion dome `height` tall on a neck of `neck` radius, its bulge `radius` across.
-Mesh Onion(float radius, float height) {
+/// An onion dome `height` tall, its bulge `radius` across; far ones need fewer `segments`.
+Mesh Onion(float radius, float height, int segments = 14) {
     const Outline profile{{0, height},
                           {0.08f * radius, 0.94f * height},
                           {0.3f * radius, 0.82f * height},
@@ -73,7 +73,7 @@ Mesh Onion(float radius, float height) {
                           {0.92f * radius, 0.2f * height},
                           {0.7f * radius, 0.08f * height},
                           {0.62f * radius, 0}};
-    return Lathe(profile, 14, 60);
+    return Lathe(profile, segments, 60);
 }
 
 /// Puts a mesh's texture coordinates into one band of the dome sheet.
@@ -319,8 +319,8 @@ void AddLamps(const TrackLayout& layout, float spacing, bool isNight, MeshBuilde
               MeshBuilder& pools) {
     iron.color = Color::Hex(0x2A2C30);
     lanterns.color = isNight ? Color::Hex(0xFFB860) : Color::Hex(0xF4EEDC);
-    const Mesh post = Cylinder(0.11f, kLampHeight, 8), plinth = Cylinder(0.28f, 0.9f, 8);
-    const Mesh lantern = Faceted(Cone(0.2f, 0.28f, 0.6f, 6)), cap = Faceted(Cone(0.34f, 0, 0.35f, 6));
+    const Mesh post = Cylinder(0.11f, kLampHeight, 6), plinth = Cylinder(0.28f, 0.9f, 6);
+    const Mesh lantern = Faceted(Cone(0.2f, 0.28f, 0.6f, 4)), cap = Faceted(Cone(0.34f, 0, 0.35f, 4));
     for (const float side : {-1.0f, 1.0f}) {
         const std::vector<WallPoint> line = WallLine(layout, side, 1.1f);
         float next = side < 0 ? 0 : spacing / 2;
@@ -339,7 +339,7 @@ void AddLamps(const TrackLayout& layout, float spacing, bool isNight, MeshBuilde
                 lanterns.Add(lantern, head);
                 iron.Add(cap, head + kUp * 0.45f);
             }
-            lanterns.Add(Sphere(0.22f, 6), point.foot + kUp * (kLampHeight + 0.2f));
+            lanterns.Add(Faceted(Cone(0.2f, 0, 0.45f, 4)), point.foot + kUp * kLampHeight);
             if (isNight && std::abs(point.curvature) < 1 / 26.0f) AddPool(layout, point.foot + inward * 4.5f, pools);
         }
     }
@@ -353,8 +353,8 @@ void AddSquareLamps(const TrackLayout& layout, float inner, Vec3 cathedral, bool
     const float base = BaseHeight(layout);
     Bounds area;
     for (const TrackPoint& point : layout.points) area.Include(point.position);
-    const Mesh post = Cylinder(0.11f, kLampHeight, 8), plinth = Cylinder(0.28f, 0.9f, 8);
-    const Mesh lantern = Faceted(Cone(0.2f, 0.28f, 0.6f, 6)), cap = Faceted(Cone(0.34f, 0, 0.35f, 6));
+    const Mesh post = Cylinder(0.11f, kLampHeight, 6), plinth = Cylinder(0.28f, 0.9f, 6);
+    const Mesh lantern = Faceted(Cone(0.2f, 0.28f, 0.6f, 4)), cap = Faceted(Cone(0.34f, 0, 0.35f, 4));
     for (float x = area.min.x + kSpacing / 2; x < area.max.x; x += kSpacing) {
         for (float z = area.min.z + kSpacing / 2; z < area.max.z; z += kSpacing) {
             const Vec3 foot{x, base, z};
@@ -371,7 +371,7 @@ void AddSquareLamps(const TrackLayout& layout, float inner, Vec3 cathedral, bool
                 lanterns.Add(lantern, head);
                 iron.Add(cap, head + kUp * 0.45f);
             }
-            lanterns.Add(Sphere(0.22f, 6), foot + kUp * (kLampHeight + 0.2f));
+            lanterns.Add(Faceted(Cone(0.2f, 0, 0.45f, 4)), foot + kUp * kLampHeight);
             if (isNight) {
                 const Vec3 lift = kUp * 0.03f;
                 pools.Quad(foot + Vec3(-kPool, 0, -kPool) + lift, foot + Vec3(-kPool, 0, kPool) + lift,
@@ -417,7 +417,7 @@ void AddTown(const TrackLayout& layout, Vec3 middle, Random& random, MeshBuilder
                 roofs.Add(Faceted(Cone(width * 0.75f, 0, width * 2.4f, 4)), beside + kUp * tower,
                           facing * Euler(0, 45, 0));
             } else {
-                domes.Add(InBand(Onion(width * 0.7f, width * 1.4f), random.Int(0, 4)), beside + kUp * tower);
+                domes.Add(InBand(Onion(width * 0.7f, width * 1.4f, 8), random.Int(0, 4)), beside + kUp * tower);
             }
         }
     }
@@ -536,7 +536,7 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
     pieces.push_back({"Town Domes", Baked(townDomes.Take(), base, isNight, 60),
                       Facade("Town Domes", isNight, domeTexture), false, 0, true});
 
-    const Mesh ground = Grid(48, 48, [&](Vec2 uv) {
+    const Mesh ground = Grid(24, 24, [&](Vec2 uv) {
         return middle + Vec3((uv.x * 2 - 1) * kGroundRadius, base - 0.02f, (uv.y * 2 - 1) * kGroundRadius);
     });
     const auto paving = std::make_shared<Material>("Square Ground", Shader::Lit, Color::Hex(0xA89E94), CobbleTexture());
