@@ -70,6 +70,7 @@ std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout) {
     if (layout.world == "airport") return AirportScenery(layout);
     if (layout.world == "mountain") return MountainScenery(layout);
     if (layout.world == "container") return ContainerScenery(layout);
+    if (layout.world == "square" || layout.world == "square_night") return SquareScenery(layout);
     layout.scenery->Fail("has no rules for the world \"" + layout.world + '"');
 }
 

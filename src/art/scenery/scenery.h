@@ -40,6 +40,10 @@ std::vector<SceneryPiece> AirportScenery(const TrackLayout& layout);
 std::vector<SceneryPiece> MountainScenery(const TrackLayout& layout);
 /// The container world: a port's yard and quay at golden hour.
 std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout);
+/// The square world: an old town's great square inside its brick walls, by day or, lamplit, by night.
+std::vector<SceneryPiece> SquareScenery(const TrackLayout& layout);
+/// Worn granite setts, five metres a repeat.
+std::shared_ptr<Texture> CobbleTexture();
 
 /// The arch over the finish, `width` metres between its posts, in its own space: x across, z along the road. The
 /// mesh's first part is the posts, and its second the chequered banner, for ChequerTexture.

@@ -71,11 +71,13 @@ struct WorldLook {
     Color runOff;
     /// Tints grass verges: autumn turns them.
     Color grass = kWhite;
+    /// What the road and its run-off are paved with: asphalt, or the setts of an old square.
+    std::shared_ptr<Texture> paving = art::AsphaltTexture();
 };
 
 WorldLook ReadWorld(const std::string& world) {
     const DataNode data = Assets::ReadData(fmt::format("worlds/{}.json", world));
-    data.AllowOnly({"sun", "sky", "fog", "skyLight", "groundLight", "verge", "kerbs", "runOff", "grass"});
+    data.AllowOnly({"sun", "sky", "fog", "skyLight", "groundLight", "verge", "kerbs", "runOff", "grass", "paving"});
     WorldLook look;
     const DataNode sun = data["sun"];
     sun.AllowOnly({"angles", "color", "intensity", "shadowDistance"});
@@ -106,6 +108,9 @@ WorldLook ReadWorld(const std::string& world) {
     look.hasKerbs = data.Get("kerbs", true);
     look.runOff = data["runOff"].As<Color>();
     look.grass = data.Get("grass", look.grass);
+    const auto paving = data.Get("paving", std::string("asphalt"));
+    if (paving != "asphalt" && paving != "cobbles") data["paving"].Fail("must be \"asphalt\" or \"cobbles\"");
+    if (paving == "cobbles") look.paving = art::CobbleTexture();
     return look;
 }
 
@@ -132,7 +137,7 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& w
     };
     Mesh road = art::RoadSurface(layout);
     const auto roadCollision = art::SurfaceCollision(road);
-    SceneObject& roadObject = AddMesh(track, "Road", std::move(road), lit("Asphalt", art::AsphaltTexture()));
+    SceneObject& roadObject = AddMesh(track, "Road", std::move(road), lit("Asphalt", world.paving));
     roadObject.SetLayer(kGroundLayer);
     roadObject.tag = kCrashFree;
     roadObject.Add<MeshCollider>(MeshColliderDef{roadCollision, false, surfaces.asphalt});
@@ -149,7 +154,7 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& w
 
     Mesh runOff = art::RunOff(layout);
     const auto runOffCollision = art::SurfaceCollision(runOff);
-    const auto paving = std::make_shared<Material>("Run-off", Shader::Lit, world.runOff, art::AsphaltTexture());
+    const auto paving = std::make_shared<Material>("Run-off", Shader::Lit, world.runOff, world.paving);
     paving->Set("_DepthBias", 1.0f);
     SceneObject& runOffObject = AddMesh(track, "Run-off", std::move(runOff), paving);
     runOffObject.SetLayer(kGroundLayer);
