@@ -24,8 +24,7 @@ struct WorldTrack {
     int track;
 };
 constexpr WorldTrack kWorldTracks[] = {
-    {"sponsored", 1},
-    {"city", 12},
+    {"sponsored", 1}, {"city", 12}, {"container", 21}, {"airport", 30}, {"mountain", 33}, {"square", 44},
 };
 
 std::string SceneOfTrack(int id) {

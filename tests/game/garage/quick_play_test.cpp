@@ -61,9 +61,12 @@ TEST_F(QuickPlay, EachRaceTypeShowsThePrizeButFreeDriveOnlyItsFun) {
 TEST_F(QuickPlay, TheListShowsTheTracksOfOneTypeInOrder) {
     TypeButton(RaceType::CONE).OpenTrackListPanel();
     EXPECT_EQ(menu->currentState, MainMenuStates::TrackList);
-    EXPECT_EQ(list->trackIDs, (std::vector{4, 11, 16, 20}));
+    std::vector<int> coneTracks;
+    for (const Track_SO& track : Database::Instance->allTracks)
+        if (track.track.raceType == RaceType::CONE) coneTracks.push_back(track.Id());
+    EXPECT_EQ(list->trackIDs, coneTracks) << "the cone tracks, in the table's order";
     std::vector<bool> expected(list->buttons.size(), false);
-    std::fill_n(expected.begin(), 4, true);
+    std::fill_n(expected.begin(), coneTracks.size(), true);
     EXPECT_EQ(TilesShown(), expected);
     EXPECT_EQ(list->buttons[1]->track_SO, &TrackWithId(11));
     EXPECT_TRUE(list->buttons[1]->lockPanel->IsActiveSelf());
@@ -143,7 +146,10 @@ TEST_F(QuickPlay, TheDetailLeadsBackToTheList) {
     EXPECT_EQ(detail->trackSO, &TrackWithId(4));
     detail->Back();
     EXPECT_EQ(menu->currentState, MainMenuStates::TrackList);
-    EXPECT_EQ(list->trackIDs, (std::vector{4, 11, 16, 20}));
+    std::vector<int> coneTracks;
+    for (const Track_SO& track : Database::Instance->allTracks)
+        if (track.track.raceType == RaceType::CONE) coneTracks.push_back(track.Id());
+    EXPECT_EQ(list->trackIDs, coneTracks) << "the cone tracks, in the table's order";
 
     // Shown again after it has led away, to the list and to the garage.
     GameProgress::Instance->allData.tracks.at(std::size_t(TrackWithId(11).trackIndex)).status = LockStatus::Purchased;
