@@ -25,6 +25,11 @@ struct SceneryPiece {
     bool isHiddenInLow = false;
     /// Water, whose texture the scene keeps flowing.
     bool isWater = false;
+    /// How far it is worth drawing: one of the scene's cull layers, from 11 (small props, near) to 15 (the horizon,
+    /// always). 0 lets the scene choose by the piece's role and height.
+    int cullLayer = 0;
+    /// A crowd board: its texture steps this far up every 0.2 s, through frames of the same people. 0 keeps it still.
+    float audienceStep = 0;
 };
 
 /// Throws FatalError for a world that has no rules.

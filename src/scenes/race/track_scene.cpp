@@ -9,15 +9,21 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/color_grading.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/static_batch.h"
 #include "game/car/camera/vehicle_camera_controller.h"
 #include "game/car/effects/tire_marks_renderer.h"
 #include "game/car/placement/car_on_track.h"
+#include "game/car/rendering/road_material_changer.h"
+#include "game/car/rendering/scene_decorations.h"
+#include "game/car/rendering/scene_properties.h"
 #include "game/car/vehicle/ground_material.h"
 #include "game/race/rules/check_points.h"
 #include "scenes/race/props_scene.h"
 #include "scenes/race/race_scene.h"
+#include "scenes/race/scene_properties_data.h"
 #include "scenes/race/tire_effects.h"
 
 namespace polvera {
@@ -27,8 +33,14 @@ using art::TrackLayout;
 
 /// A car that touches the ground with its body, rolling in a slide or landing off a kerb, has not crashed.
 constexpr char kCrashFree[] = "CrashFree";
-/// Metres: the squares that scenery is batched and culled in. A circuit is seen across, so large ones cost little.
+/// Metres: the squares that the road and the horizon are batched and culled in. A circuit is seen across, so large
+/// ones cost little.
 constexpr float kCellSize = 128;
+static_assert(kGroundLayer == kRoadLayer, "the road's distance is the ground's");
+
+/// Metres of the cells of each cull layer from 11 to 15: about a third of what the layer is drawn to, so that what is
+/// drawn reaches little farther than the table says.
+constexpr float kLayerCellSizes[] = {40, 64, 96, 128, 128};
 
 /// Spectators bob as if cheering, each row in its own time.
 class CrowdSway : public Component {
@@ -113,13 +125,27 @@ void AddSun(SceneBuilder& scene, const WorldLook& world) {
     sun.Add<Environment>(world.environment);
 }
 
+/// The lowest tier's version of a ground material: the same colour on a texture of a quarter of the pixels.
+MaterialPtr Cheaper(const MaterialPtr& high, std::shared_ptr<Texture> texture, RoadMaterialChanger& changer) {
+    auto low = std::make_shared<Material>(*high);
+    low->name = high->name + " (Low)";
+    low->Slot(Material::kMainTexture).texture = std::move(texture);
+    changer.hiLowMatDict.entries.emplace_back(high, low);
+    return low;
+}
+
 void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& world, const Surfaces& surfaces) {
     const auto lit = [](const char* name, std::shared_ptr<Texture> texture = nullptr) {
         return std::make_shared<Material>(name, Shader::Lit, kWhite, std::move(texture));
     };
+    // The road's own materials and their cheaper versions, which the changer swaps by the tier.
+    auto& changer = track.Add<RoadMaterialChanger>();
+    changer.layer = LayerMask::Of({kRoadLayer});
     Mesh road = art::RoadSurface(layout);
     const auto roadCollision = art::SurfaceCollision(road);
-    SceneObject& roadObject = AddMesh(track, "Road", std::move(road), lit("Asphalt", art::AsphaltTexture()));
+    const MaterialPtr asphalt = lit("Asphalt", art::AsphaltTexture());
+    Cheaper(asphalt, art::SmallAsphaltTexture(), changer);
+    SceneObject& roadObject = AddMesh(track, "Road", std::move(road), asphalt);
     roadObject.SetLayer(kGroundLayer);
     roadObject.tag = kCrashFree;
     roadObject.Add<MeshCollider>(MeshColliderDef{roadCollision, false, surfaces.asphalt});
@@ -138,6 +164,7 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& w
     const auto runOffCollision = art::SurfaceCollision(runOff);
     const auto paving = std::make_shared<Material>("Run-off", Shader::Lit, world.runOff, art::AsphaltTexture());
     paving->Set("_DepthBias", 1.0f);
+    Cheaper(paving, art::SmallAsphaltTexture(), changer);
     SceneObject& runOffObject = AddMesh(track, "Run-off", std::move(runOff), paving);
     runOffObject.SetLayer(kGroundLayer);
     runOffObject.tag = kCrashFree;
@@ -149,6 +176,7 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& w
         world.hasGrassVerges
             ? lit("Grass", art::GrassTexture())
             : std::make_shared<Material>("Pavement", Shader::Lit, world.runOff, art::ConcreteTexture());
+    Cheaper(vergeLook, world.hasGrassVerges ? art::SmallGrassTexture() : art::SmallConcreteTexture(), changer);
     SceneObject& vergeObject =
         AddMesh(track, world.hasGrassVerges ? "Grass" : "Pavement", std::move(verges), vergeLook);
     vergeObject.SetLayer(kGroundLayer);
@@ -198,6 +226,52 @@ void AddCheckPoints(SceneBuilder& scene, const TrackLayout& layout) {
     checkPoints.Add<CheckPointList>();
 }
 
+/// Paper squares that flutter down over the road, in the sponsors' colours.
+ParticleDefinition Confetti() {
+    const Color paper = kWhite;
+    return {
+        .rate = 140,
+        .lifetime = {2.2f, 3.2f},
+        .size = {0.16f, 0.26f},
+        .speed = {5, 9},
+        .coneAngle = 28,
+        .spin = {-540, 540},
+        .stages = {{0, 1, paper}, {0.75f, 1, paper}, {1, 0.8f, paper.WithAlpha(0)}},
+        .acceleration = {0, -3.2f, 0},
+        .drag = 1.4f,
+        .sheetSide = art::kConfettiSheetSide,
+        .nearFade = 0.2f,
+        .maxScreens = 1.5f,
+        .maxCount = 900,
+    };
+}
+
+/// Through the arch, a burst of confetti from the tops of both posts for a few seconds: "Confetti Trigger" shows
+/// "Confetti" when the car drives under it.
+void AddFinishConfetti(SceneObject& finish, float width) {
+    SceneObject& confetti = finish.AddChild("Confetti");
+    const auto material = std::make_shared<Material>("Confetti", Shader::Unlit, kWhite, art::ConfettiTexture());
+    material->Set("_Cutoff", 0.5f);
+    material->Set("_TwoSided", 1.0f);
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& cannon = confetti.AddChild(side < 0 ? "Left Cannon" : "Right Cannon");
+        // Up and in over the road from the top of the post.
+        cannon.transform.SetLocalPosition({side * width / 2, 6.2f, 0});
+        cannon.transform.SetLocalRotation(Euler(-62, -side * 35, 0));
+        cannon.Add<ParticleSystem>(Confetti(), material);
+    }
+    confetti.SetActive(false);
+
+    SceneObject& trigger = finish.AddChild("Confetti Trigger");
+    trigger.SetLayer(kTrackTriggerLayer);
+    trigger.Add<BoxCollider>(BoxColliderDef{.size = {width, 4, 1}, .center = {0, 2, 0}, .isTrigger = true});
+    auto& shower = trigger.Add<ObjectGroupTrigger>();
+    shower.obj = confetti;
+    shower.isOpen = true;
+    shower.isParticle = true;
+    shower.lifetime = 3.5f;
+}
+
 /// Shown by the rules near the end of the last lap, where the last checkpoint stands.
 void AddFinishLine(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& finish = scene.Add("Finish Line");
@@ -207,6 +281,7 @@ void AddFinishLine(SceneBuilder& scene, const TrackLayout& layout) {
         std::make_shared<Material>("Finish Posts", Shader::Lit),
         std::make_shared<Material>("Finish Banner", Shader::Lit, kWhite, art::ChequerTexture())};
     finish.Add<MeshRenderer>(std::make_shared<Mesh>(art::FinishArch(layout.finish.width + 1)), materials);
+    AddFinishConfetti(finish, layout.finish.width + 1);
 }
 
 void AddEdgeZones(SceneBuilder& scene, const TrackLayout& layout) {
@@ -260,6 +335,9 @@ void AddCameraController(SceneBuilder& scene, const TrackLayout& layout) {
     camera.fieldOfView = 58;
     camera.nearPlane = 0.2f;
     camera.farPlane = 1600;
+    // After the scenery, whose low-tier detail it collects as it is created. The scene's table sets both.
+    main.Add<Layer_Based_Culling>();
+    main.Add<ColorGrading>().SetEnabled(false);
 }
 
 /// What each ground does to a tyre: asphalt grips and smokes, a kerb or a pavement a little less, grass slows the car
@@ -290,18 +368,48 @@ void AddGroundMaterialManager(SceneBuilder& scene, const Surfaces& surfaces) {
     };
 }
 
+/// The cull layer of a piece: what it says, or else by its role and how tall it stands. A merged piece is as tall as
+/// the tallest of its things, which is what decides how far away it still shows.
+int CullLayerOf(const art::SceneryPiece& piece) {
+    if (piece.cullLayer != 0) return piece.cullLayer;
+    if (piece.isBackdrop) return kCulling5Layer;
+    if (piece.isCrowd) return kCulling3Layer;  // with the grandstands that hold them
+    const float height = piece.mesh.GetBounds().Size().y;
+    if (piece.isPaint || height < 3) return kCulling1Layer;
+    if (height < 10) return kCulling2Layer;
+    if (height < 20) return kCulling3Layer;
+    return kCulling4Layer;
+}
+
 void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& scenery = scene.Add("Scenery");
+    // One group a cull layer, each cut into cells of its own size.
+    std::array<SceneObject*, std::size(kLayerCellSizes)> reaches{};
+    for (std::size_t i = 0; i < reaches.size(); ++i) {
+        reaches[i] = &scenery.AddChild(fmt::format("Culling {}", i + 1));
+        reaches[i]->SetLayer(kCulling1Layer + int(i));
+    }
     SceneObject& crowd = scene.Add("Crowd");
     crowd.tag = "HiddenInLow";
+    crowd.SetLayer(kCulling3Layer);
+    SceneObject& water = scene.Add("Water");
     SceneObject& backdrop = scene.Add("Backdrop");
+    backdrop.SetLayer(kCulling5Layer);
     for (art::SceneryPiece& piece : art::BuildScenery(layout)) {
-        SceneObject& parent = piece.isCrowd ? crowd : piece.isBackdrop ? backdrop : scenery;
+        const int layer = CullLayerOf(piece);
+        SceneObject& parent = piece.isCrowd     ? crowd
+                              : piece.isWater    ? water
+                              : piece.isBackdrop ? backdrop
+                                                 : *reaches[std::size_t(layer - kCulling1Layer)];
         SceneObject& object = AddMesh(parent, piece.name, std::move(piece.mesh), piece.material);
+        object.SetLayer(layer);
         if (piece.isCrowd) object.Add<CrowdSway>(piece.phase);
+        if (piece.audienceStep != 0) object.Add<AudienceAnimate>().scrollDistance = piece.audienceStep;
+        // Water keeps a material of its own, out of the batches, for its texture to flow.
+        if (piece.isWater) object.Add<WaterAnimScript>();
         if (piece.isHiddenInLow) object.tag = "HiddenInLow";
     }
-    BatchStatic(scenery, {.cellSize = kCellSize});
+    for (std::size_t i = 0; i < reaches.size(); ++i) BatchStatic(*reaches[i], {.cellSize = kLayerCellSizes[i]});
 }
 
 }  // namespace
@@ -312,6 +420,7 @@ TrackWorld BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     const WorldLook world = ReadWorld(layout.world);
     AddSun(scene, world);
     SceneObject& track = scene.Add("Track");
+    track.tag = "TrackMap";
     AddGround(track, layout, world, surfaces);
     AddWalls(track, layout, surfaces);
     BatchStatic(track, {.cellSize = kCellSize});
@@ -324,10 +433,12 @@ TrackWorld BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     SceneObject& creator = AddCarCreator(scene, layout);
     AddCarStarter(scene, layout);
     AddCameraController(scene, layout);
+    scene.Add("Scene Properties Manager").Add<ScenePropertiesManager>();
     return {.cinematicObjects = AddCinematicObjects(scene, layout), .spawnPoint = creator.transform};
 }
 
 void RegisterTrackScenes() {
+    RegisterSceneProperties();
     for (const auto& [layoutName, row] : Assets::ReadData("tables/layouts.json").Members()) {
         if (!std::filesystem::exists(Assets::Folder() / "layouts" / (layoutName + ".json"))) continue;
         Scenes::Register(row["scene"].As<std::string>(),
