@@ -18,6 +18,7 @@
 #include "engine/render/flare.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/reflection_probe.h"
+#include "game/car/rendering/level_of_detail.h"
 #include "game/car/audio/vehicle_audio.h"
 #include "game/car/cinematic/cinematic_controller.h"
 #include "game/car/effects/car_dressing.h"
@@ -232,6 +233,8 @@ void AddReflection(SceneObject& car, const CarParts& parts) {
     camera.SetEnabled(false);
     camera.nearPlane = Length(Vec2(bounds.Extents().x, bounds.Extents().z)) + 0.2f;
     camera.farPlane = 150;
+    // What shows in the paint is small: the coarser levels do.
+    rig.Add<RenderCustomLODLevel>();
     rig.Add<ReflectionProbe>();
     auto& cubemap = rig.Add<RenderToCubemap>();
     cubemap.view = point.transform;

@@ -228,23 +228,25 @@ void AddCheckPoints(SceneBuilder& scene, const TrackLayout& layout) {
 
 /// Paper squares that flutter down over the road, in the sponsors' colours.
 ParticleDefinition Confetti() {
-    const Color paper = kWhite;
     return {
-        .rate = 140,
-        .lifetime = {2.2f, 3.2f},
-        .size = {0.16f, 0.26f},
-        .speed = {5, 9},
-        .coneAngle = 28,
+        .rate = 220,
+        .lifetime = {2.6f, 3.4f},
+        .size = {0.24f, 0.38f},
+        .speed = {9, 16},
+        .coneAngle = 40,
         .spin = {-540, 540},
-        .stages = {{0, 1, paper}, {0.75f, 1, paper}, {1, 0.8f, paper.WithAlpha(0)}},
-        .acceleration = {0, -3.2f, 0},
-        .drag = 1.4f,
+        .stages = {{0, 1, kWhite}, {0.8f, 1, kWhite}, {1, 0.8f, kWhite.WithAlpha(0)}},
+        .acceleration = {0, -4.5f, 0},
+        .drag = 0.9f,
         .sheetSide = art::kConfettiSheetSide,
         .nearFade = 0.2f,
         .maxScreens = 1.5f,
-        .maxCount = 900,
+        .maxCount = 1000,
     };
 }
+
+/// Metres beyond the finish line, where the confetti is fired from.
+constexpr float kConfettiAhead = 14;
 
 /// Through the arch, a burst of confetti from the tops of both posts for a few seconds: "Confetti Trigger" shows
 /// "Confetti" when the car drives under it.
@@ -255,9 +257,9 @@ void AddFinishConfetti(SceneObject& finish, float width) {
     material->Set("_TwoSided", 1.0f);
     for (const float side : {-1.0f, 1.0f}) {
         SceneObject& cannon = confetti.AddChild(side < 0 ? "Left Cannon" : "Right Cannon");
-        // Up and in over the road from the top of the post.
-        cannon.transform.SetLocalPosition({side * width / 2, 6.2f, 0});
-        cannon.transform.SetLocalRotation(Euler(-62, -side * 35, 0));
+        // From the road a little beyond the line, up and a little in: it rains in front of the car.
+        cannon.transform.SetLocalPosition({side * width * 0.22f, 0.5f, kConfettiAhead});
+        cannon.transform.SetLocalRotation(Euler(-72, -side * 16, 0));
         cannon.Add<ParticleSystem>(Confetti(), material);
     }
     confetti.SetActive(false);
