@@ -70,8 +70,8 @@ Color Crowd(Vec2 uv) {
     const bool isHead = Distance(cell, Vec2(0.5f + lean, 0.72f + bob)) < 0.16f;
     const bool isBody = std::abs(cell.x - 0.5f - lean * 0.5f) < 0.3f && cell.y < 0.56f + bob && cell.y > 0.05f;
     const bool cheers = pose == 2 && Hash(person, 0, 63) < 0.5f;
-    const bool isArm = cheers && std::abs(std::abs(cell.x - 0.5f - lean) - 0.33f) < 0.06f && cell.y > 0.4f + bob &&
-                       cell.y < 0.97f;
+    const bool isArm =
+        cheers && std::abs(std::abs(cell.x - 0.5f - lean) - 0.33f) < 0.06f && cell.y > 0.4f + bob && cell.y < 0.97f;
     if (Hash(person, 0, 67) < 0.12f || (!isHead && !isBody && !isArm)) return kClear;
     const Color skin = Lerp(Color::Hex(0x8D5A3B), Color::Hex(0xF0C8A0), Hash(person, 0, 71));
     if (isHead || (isArm && !isBody && cell.y > 0.85f)) return skin;

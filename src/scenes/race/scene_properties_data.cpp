@@ -10,9 +10,12 @@ namespace {
 SceneProperties_SO::LayerBasedCulling ReadCulling(const DataNode& data) {
     data.AllowOnly({"cullingGUI", "cullingRoad", "culling_1", "culling_2", "culling_3", "culling_4", "culling_5"});
     SceneProperties_SO::LayerBasedCulling record;
-    for (const auto& [name, field] : {std::pair{"cullingGUI", &record.cullingGUI}, {"cullingRoad", &record.cullingRoad},
-                                      {"culling_1", &record.culling_1}, {"culling_2", &record.culling_2},
-                                      {"culling_3", &record.culling_3}, {"culling_4", &record.culling_4},
+    for (const auto& [name, field] : {std::pair{"cullingGUI", &record.cullingGUI},
+                                      {"cullingRoad", &record.cullingRoad},
+                                      {"culling_1", &record.culling_1},
+                                      {"culling_2", &record.culling_2},
+                                      {"culling_3", &record.culling_3},
+                                      {"culling_4", &record.culling_4},
                                       {"culling_5", &record.culling_5}}) {
         *field = data[name].As<int>();
         if (*field < 0) data[name].Fail("must be 0 (the far plane) or more metres");
@@ -24,7 +27,8 @@ SceneProperties_SO::ColorGradingValues ReadGrading(const DataNode& data) {
     data.AllowOnly({"look", "blendLook", "blendAmount"});
     SceneProperties_SO::ColorGradingValues grading;
     grading.lookupTexture = art::GradingTable(art::GradingLook::Read(data["look"]));
-    if (const auto blend = data.Find("blendLook")) grading.blendLookupTexture = art::GradingTable(art::GradingLook::Read(*blend));
+    if (const auto blend = data.Find("blendLook"))
+        grading.blendLookupTexture = art::GradingTable(art::GradingLook::Read(*blend));
     grading.blendAmount = data.Get("blendAmount", 0.0f);
     if (grading.blendAmount < 0 || grading.blendAmount > 1) data["blendAmount"].Fail("must be from 0 to 1");
     return grading;
@@ -47,7 +51,8 @@ SceneProperties_SO ReadSceneProperties(std::string_view scene) {
     table.m_colorGrading = ReadGrading(data["colorGrading"]);
     table.m_tilingValues = ReadTiling(data["tilingValues"]);
     table.fewerObjectsShare = data.Get("fewerObjectsShare", table.fewerObjectsShare);
-    if (table.fewerObjectsShare <= 0 || table.fewerObjectsShare > 1) data["fewerObjectsShare"].Fail("must be above 0 and at most 1");
+    if (table.fewerObjectsShare <= 0 || table.fewerObjectsShare > 1)
+        data["fewerObjectsShare"].Fail("must be above 0 and at most 1");
     return table;
 }
 

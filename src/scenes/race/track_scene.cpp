@@ -370,17 +370,18 @@ void AddGroundMaterialManager(SceneBuilder& scene, const Surfaces& surfaces) {
     };
 }
 
-/// The cull layer of a piece: what it says, or else by its role and how tall it stands. A merged piece is as tall as
-/// the tallest of its things, which is what decides how far away it still shows.
+/// The cull layer of a piece, by how far it is worth drawing.
 int CullLayerOf(const art::SceneryPiece& piece) {
-    if (piece.cullLayer != 0) return piece.cullLayer;
-    if (piece.isBackdrop) return kCulling5Layer;
-    if (piece.isCrowd) return kCulling3Layer;  // with the grandstands that hold them
-    const float height = piece.mesh.GetBounds().Size().y;
-    if (piece.isPaint || height < 3) return kCulling1Layer;
-    if (height < 10) return kCulling2Layer;
-    if (height < 20) return kCulling3Layer;
-    return kCulling4Layer;
+    using enum art::Reach;
+    art::Reach reach = piece.reach;
+    if (reach == ByRole) reach = piece.isBackdrop ? Horizon : piece.isPaint ? SmallProp : Structure;
+    switch (reach) {
+        case SmallProp: return kCulling1Layer;
+        case Prop: return kCulling2Layer;
+        case Building: return kCulling4Layer;
+        case Horizon: return kCulling5Layer;
+        default: return kCulling3Layer;
+    }
 }
 
 void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
@@ -399,7 +400,7 @@ void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
     backdrop.SetLayer(kCulling5Layer);
     for (art::SceneryPiece& piece : art::BuildScenery(layout)) {
         const int layer = CullLayerOf(piece);
-        SceneObject& parent = piece.isCrowd     ? crowd
+        SceneObject& parent = piece.isCrowd      ? crowd
                               : piece.isWater    ? water
                               : piece.isBackdrop ? backdrop
                                                  : *reaches[std::size_t(layer - kCulling1Layer)];

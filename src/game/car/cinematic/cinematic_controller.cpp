@@ -114,7 +114,8 @@ void CinematicController::CarLoadedAction(VehicleController& vehicleController) 
 }
 
 void CinematicController::SetFloorMaterialTilingValues(const SceneProperties_SO& properties) {
-    const SceneProperties_SO::FloorMaterialTileValuesForCinematic values = properties.M_MaterialTileValuesForCinematic();
+    const SceneProperties_SO::FloorMaterialTileValuesForCinematic values =
+        properties.M_MaterialTileValuesForCinematic();
     isFloorMaterialChangeable = values.isFloorTileChangeable;
     m_cinematicTileValuesOfRoadMaterial = values.cinematicTilingValue;
     m_defaultTileValuesOfRoadMaterial = values.defaultTilingValue;

@@ -31,7 +31,8 @@ void LODFinder::OnCreate() {
 
 void LODFinder::OnFirstFrame() {
     // The garage always shows the detailed one, except at the lowest tier.
-    if (lodGroup && GameManager::IsMenuScene() && SaveManager::GetQualitySettingSetting() > 0) lodGroup->forcedLevel = 0;
+    if (lodGroup && GameManager::IsMenuScene() && SaveManager::GetQualitySettingSetting() > 0)
+        lodGroup->forcedLevel = 0;
 }
 
 // The camera's own limit is the one its drawing uses, so the global limit never has to change and change back.

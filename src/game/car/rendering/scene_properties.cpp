@@ -67,7 +67,8 @@ void ScenePropertiesManager::Init() {
         if (auto* culling = cinematicCamera->Find<Layer_Based_Culling>()) ApplyCulling(*culling, distances);
         if (auto* grading = cinematicCamera->Find<ColorGrading>()) ApplyColorGrading(*grading, *table);
         if (SceneObject* parent = cinematicCamera->Parent()) {
-            if (auto* controller = parent->Find<CinematicController>()) controller->SetFloorMaterialTilingValues(*table);
+            if (auto* controller = parent->Find<CinematicController>())
+                controller->SetFloorMaterialTilingValues(*table);
         }
     }
     if (auto* culling = main->object.Find<Layer_Based_Culling>()) ApplyCulling(*culling, distances);

@@ -140,7 +140,8 @@ TEST_F(SceneProperties, AtTheBestTierBothCamerasAreGradedAndCulledByTheTable) {
         ASSERT_NE(grading.table, nullptr) << camera->name;
         EXPECT_EQ(grading.table->entries, Table().m_colorGrading.lookupTexture->entries) << camera->name;
         EXPECT_NE(grading.table->entries, ColorTable::From([](Color color) { return color; })->entries);
-        EXPECT_EQ(camera->Get<Camera>().layerCullDistances, Layer_Based_Culling::CullDistances(Table().m_layerBasedCulling))
+        EXPECT_EQ(camera->Get<Camera>().layerCullDistances,
+                  Layer_Based_Culling::CullDistances(Table().m_layerBasedCulling))
             << camera->name;
     }
 }
