@@ -9,8 +9,10 @@
 namespace polvera {
 namespace {
 
-bool IsLowestDevice() {
-    return Device::Get().graphicsTier == GraphicsTier::Tier1;
+/// Without the settings manager there is no tier to follow, and the road keeps the materials it was made with.
+std::optional<bool> IsLowestDevice() {
+    if (!GameSettingsManager::Instance) return std::nullopt;
+    return GameSettingsManager::Instance->DeviceTier() == GraphicsTier::Tier1;
 }
 
 }  // namespace
@@ -29,7 +31,9 @@ void RoadMaterialChanger::OnCreate() {
         if (!layer.Contains(roadLayerInt)) Log::Error("Layer, Road olarak secilmemis!!!!");
         if (hiLowMatDict.IsEmpty()) Log::Error("road Material  tanimlanmamis!!!");
     }
-    if (!IsLowestDevice()) {
+    const std::optional<bool> isLowest = IsLowestDevice();
+    if (!isLowest) return;
+    if (!*isLowest) {
         SetQualitySettings();
     } else if (!IsCurrentMatLowQuality()) {
         ChangeMat(true);
@@ -41,7 +45,7 @@ void RoadMaterialChanger::OnEnable() {
 }
 
 void RoadMaterialChanger::SetQualitySettings() {
-    if (!hasRoad || IsLowestDevice()) return;
+    if (!hasRoad || IsLowestDevice().value_or(true)) return;
     const bool wantsLow = SaveManager::GetQualitySettingSetting() == 0;
     const bool isLow = IsCurrentMatLowQuality();
     if (!wantsLow && isLow) ChangeMat(false);

@@ -15,11 +15,12 @@ struct SpecialDayFog_SO {
     float fogStartDistance = 0;
     FogMode fogMode = FogMode::Exponential;
 
-    /// Onto the active scene's fog, which stays on or off as it was.
+    /// Onto the active scene's fog, which it shows.
     void Apply() const {
         Environment* environment = Environment::Active();
         if (!environment) return;
         Fog& fog = environment->fog;
+        fog.isOn = true;
         fog.color = fogColor;
         fog.density = fogDensity;
         fog.endDistance = fogEndDistance;

@@ -5,6 +5,7 @@
 #include "game/car/rendering/special_day_fog.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/event_manager.h"
+#include "platform/build.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -73,7 +74,7 @@ TEST_F(Decorations, AGroupTriggerShowsOrHidesItsObjectAndABurstHidesAgainAfterIt
     }
 }
 
-TEST_F(Decorations, ASpecialDaysFogTakesItsFiveValuesAndLeavesTheFogOnOrOff) {
+TEST_F(Decorations, ASpecialDaysFogTakesItsFiveValuesAndShows) {
     auto& environment = CreateObject("Sky").Add<Environment>(EnvironmentDef{.fog = {.isOn = false}});
     const SpecialDayFog_SO table{.useThisFog = true,
                                  .fogColor = Color::Hex(0xFF8000),
@@ -87,7 +88,7 @@ TEST_F(Decorations, ASpecialDaysFogTakesItsFiveValuesAndLeavesTheFogOnOrOff) {
     EXPECT_EQ(environment.fog.endDistance, 120);
     EXPECT_EQ(environment.fog.startDistance, 15);
     EXPECT_EQ(environment.fog.mode, FogMode::Linear);
-    EXPECT_FALSE(environment.fog.isOn);
+    EXPECT_TRUE(environment.fog.isOn);
 }
 
 /// The game on a device of a chosen graphics tier, with a road of its own made in the menu.
@@ -159,6 +160,22 @@ TEST_F(RoadMaterials, WithoutARoadOnItsLayersItSaysSoAndChangesNothing) {
     root.SetActive(true);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("Hic Road layerli gameObject bulunamadi!!!!"));
     EXPECT_EQ(GetObject("Track/Scenery").Get<MeshRenderer>().materials[0], asphalt);
+}
+
+TEST_F(RoadMaterials, ADebugBuildSaysWhenTheRoadLayerOrThePairsAreMissing) {
+    BootOn("Tier2");
+    Build::SetDebug(true);
+    SceneObject& root = CreateObject("Track");
+    root.SetActive(false);
+    SceneObject& road = root.AddChild("Road");
+    road.SetLayer(11);
+    road.Add<MeshRenderer>(std::make_shared<Mesh>(), asphalt);
+    root.Add<RoadMaterialChanger>().layer = LayerMask::Of({11});
+    root.SetActive(true);
+    Build::SetDebug(false);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("Layer, Road olarak secilmemis!!!!", "road Material  tanimlanmamis!!!"));
+    EXPECT_EQ(road.Get<MeshRenderer>().materials[0], asphalt);
 }
 
 }  // namespace
