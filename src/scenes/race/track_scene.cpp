@@ -370,20 +370,6 @@ void AddGroundMaterialManager(SceneBuilder& scene, const Surfaces& surfaces) {
     };
 }
 
-/// The cull layer of a piece, by how far it is worth drawing.
-int CullLayerOf(const art::SceneryPiece& piece) {
-    using enum art::Reach;
-    art::Reach reach = piece.reach;
-    if (reach == ByRole) reach = piece.isBackdrop ? Horizon : piece.isPaint ? SmallProp : Structure;
-    switch (reach) {
-        case SmallProp: return kCulling1Layer;
-        case Prop: return kCulling2Layer;
-        case Building: return kCulling4Layer;
-        case Horizon: return kCulling5Layer;
-        default: return kCulling3Layer;
-    }
-}
-
 void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& scenery = scene.Add("Scenery");
     // One group a cull layer, each cut into cells of its own size.
@@ -399,7 +385,7 @@ void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& backdrop = scene.Add("Backdrop");
     backdrop.SetLayer(kCulling5Layer);
     for (art::SceneryPiece& piece : art::BuildScenery(layout)) {
-        const int layer = CullLayerOf(piece);
+        const int layer = SceneryCullLayer(piece);
         SceneObject& parent = piece.isCrowd      ? crowd
                               : piece.isWater    ? water
                               : piece.isBackdrop ? backdrop
@@ -412,10 +398,28 @@ void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
         if (piece.isWater) object.Add<WaterAnimScript>();
         if (piece.isHiddenInLow) object.tag = "HiddenInLow";
     }
-    for (std::size_t i = 0; i < reaches.size(); ++i) BatchStatic(*reaches[i], {.cellSize = kLayerCellSizes[i]});
+    for (SceneObject* reach : reaches) BatchStatic(*reach, {.cellSize = CullLayerCellSize(reach->Layer())});
 }
 
 }  // namespace
+
+int SceneryCullLayer(const art::SceneryPiece& piece) {
+    using enum art::Reach;
+    art::Reach reach = piece.reach;
+    if (reach == ByRole) reach = piece.isBackdrop ? Horizon : piece.isPaint ? SmallProp : Structure;
+    switch (reach) {
+        case SmallProp: return kCulling1Layer;
+        case Prop: return kCulling2Layer;
+        case Building: return kCulling4Layer;
+        case Horizon: return kCulling5Layer;
+        default: return kCulling3Layer;
+    }
+}
+
+float CullLayerCellSize(int layer) {
+    const int index = std::clamp(layer - kCulling1Layer, 0, int(std::size(kLayerCellSizes)) - 1);
+    return kLayerCellSizes[std::size_t(index)];
+}
 
 TrackWorld BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     const TrackLayout& layout = TrackLayout::Get(layoutName);
