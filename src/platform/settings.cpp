@@ -16,13 +16,20 @@ void ReadLink(const DataNode& data, std::string_view member, std::string& link) 
 
 Settings Settings::Load(const std::filesystem::path& file) {
     const DataNode data = DataNode::Parse(ReadFile(file), file.string());
-    data.AllowOnly({"supportPage", "termsPage", "privacyPage", "graphicsTier"});
+    data.AllowOnly({"supportPage", "termsPage", "privacyPage", "graphicsTier", "qualitySegment"});
 
     Settings settings;
     ReadLink(data, "supportPage", settings.supportPage);
     ReadLink(data, "termsPage", settings.termsPage);
     ReadLink(data, "privacyPage", settings.privacyPage);
     data.Read("graphicsTier", settings.graphicsTier);
+    if (const std::optional<DataNode> segment = data.Find("qualitySegment")) {
+        segment->AllowOnly({"settings", "isBaseline", "segmentName"});
+        QualitySegmentRecord& record = settings.qualitySegment.emplace();
+        segment->Read("settings", record.settingsJson);
+        segment->Read("isBaseline", record.isBaseline);
+        segment->Read("segmentName", record.segmentName);
+    }
     return settings;
 }
 

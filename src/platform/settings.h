@@ -1,11 +1,21 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/device.h"
 
 namespace polvera {
+
+/// A device's quality segment, as a segment service would hand it over.
+struct QualitySegmentRecord {
+    /// The segment's quality settings, as JSON text.
+    std::string settingsJson;
+    /// The segment is the control group, to which nothing is applied.
+    bool isBaseline = false;
+    std::string segmentName;
+};
 
 /// The settings file: a JSON object with any of these members and no others.
 struct Settings {
@@ -20,6 +30,9 @@ struct Settings {
 
     /// Whatever runs the renderer at all has the features of the top tier; name a lower one for a weak device.
     GraphicsTier graphicsTier = GraphicsTier::Tier3;
+
+    /// The segment that the quality-segment service hands this device; none by default.
+    std::optional<QualitySegmentRecord> qualitySegment;
 };
 
 }  // namespace polvera

@@ -22,6 +22,7 @@
 #include "game/online/live_ops_manager.h"
 #include "game/online/pilot_manager.h"
 #include "scenes/audio/audio_setup.h"
+#include "scenes/kit/screen.h"
 #include "scenes/loading_screen.h"
 #include "scenes/menu/settings_panel.h"
 
@@ -56,7 +57,12 @@ void BuildFirstScene(SceneBuilder& scene) {
     scene.Add("Game Progress").Add<GameProgress>();
     scene.Add("State Action Manager").Add<StateActionManager>();
     scene.Add("Game Settings Manager").Add<GameSettingsManager>();
-    scene.Add("Quality Segment Manager").Add<QualitySegmentManager>();
+    auto& segments = scene.Add("Quality Segment Manager").Add<QualitySegmentManager>();
+    // Our own service has no segments: the settings file may name one.
+    segments.service.Initialize(Settings::Get().qualitySegment,
+                                [&segments](const std::string& settingsJson, bool isBaseline, const std::string& name) {
+                                    segments.HandleConfigurationSettings(settingsJson, isBaseline, name);
+                                });
 
     AddKept(scene, "Backend").Add<BackendCurrencyManager>();
     scene.Add("Consent").Add<GDPR_Consent_Quarlex>();
@@ -71,6 +77,8 @@ void BuildFirstScene(SceneBuilder& scene) {
 
     BuildAudioManager(scene.Add("Audio Manager"));
     BuildGameManager(scene.Add("Game Manager"));
+    // For the language page of a new install.
+    kit::AddEventSystem(scene);
 }
 
 }  // namespace polvera

@@ -7,6 +7,7 @@
 #include "game/economy/daily_track/daily_track_timer.h"
 #include "game/economy/store/promotion_manager.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "game/foundation/settings/game_settings.h"
 #include "game/foundation/settings/game_settings_manager.h"
 #include "game/foundation/state/state_action_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
@@ -42,7 +43,6 @@ TEST_F(Launching, TheMenuWaitsForTheConsentCheckAndOpensAtHome) {
     RunFor(5);
     ASSERT_EQ(Scenes::ActiveName(), "First Scene");
     EXPECT_TRUE(GameManager::Instance->IsLoadingPanelShown());
-    EXPECT_FALSE(DeviceStore().Has("isLanguageSet"));
 
     GDPR_Consent_Quarlex::Instance->isGDPRCheckEnded = true;
     ASSERT_TRUE(RunUntilScene("MainMenu"));
@@ -54,6 +54,36 @@ TEST_F(Launching, TheMenuWaitsForTheConsentCheckAndOpensAtHome) {
     EXPECT_EQ(Time::TargetFrameRate(), 45);
     EXPECT_THAT(Channel::Get().Sent(),
                 testing::ElementsAre(ChannelMessage{ChannelMessage::Kind::ProgressEvent, "Scene_Stage_GameMain"}));
+}
+
+TEST_F(Launching, ANewPlayerPicksALanguageOnOnePageThatLeadsOnToTheMenu) {
+    asksForLanguage = true;
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance && !GameManager::Instance->IsLoadingPanelShown(); }));
+    EXPECT_EQ(Scenes::ActiveName(), "First Scene");
+    GameSettings& panel = *GameManager::Instance->gameSettings;
+    LanguageManager& languages = *panel.languageManager;
+    ASSERT_TRUE(languages.object.IsActive());
+    EXPECT_FALSE(panel.settingsPanel->IsActiveSelf());
+    EXPECT_FALSE(languages.backButton->IsActiveSelf());
+    EXPECT_FALSE(DeviceStore().Has("isLanguageSet"));
+    for (const auto& [code, caption] : {std::pair{"es", "Siguiente"}, {"en", "Next"}, {"es", "Siguiente"}}) {
+        languages.togglesAndLangsDict.at(code)->SetOn(true);
+        EXPECT_EQ(languages.langSelectState, LangSelectState::FirstTime);
+        EXPECT_EQ(languages.confirmationButton->okText->text, caption);
+    }
+    EventManager::BackButtonClicked();  // there is no way back
+    EXPECT_TRUE(languages.object.IsActive());
+
+    languages.SaveLanguageAndExit();
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    EXPECT_EQ(DeviceStore().GetInt("isLanguageSet"), 1);
+    EXPECT_EQ(GetObject("Play Button/Text").Get<Label>().text, "Jugar");
+    EXPECT_FALSE(languages.isFirstTime);
+
+    Launch();  // the next launch goes straight on
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    EXPECT_EQ(LocalizationManager::Instance().CurrentLanguage()->code, "es");
 }
 
 TEST_F(Launching, ThePictureIsSizedForTheTierAndTheScreen) {

@@ -81,8 +81,19 @@ TEST_F(PlatformTest, SettingsOverrideTheDefaultsOrAreRefusedInOneLine) {
     EXPECT_EQ(Settings::Get().supportPage, Settings().supportPage);
     EXPECT_EQ(Device::Get().graphicsTier, GraphicsTier::Tier1);
 
+    EXPECT_FALSE(Settings::Get().qualitySegment);
+
+    folder.Write("settings.json", R"({"qualitySegment": {"settings": "{\"qualityTierIndex\": 3}", "isBaseline": true,
+                                                          "segmentName": "Control"}})");
+    Reopen();
+    ASSERT_TRUE(Settings::Get().qualitySegment);
+    EXPECT_EQ(Settings::Get().qualitySegment->settingsJson, R"({"qualityTierIndex": 3})");
+    EXPECT_TRUE(Settings::Get().qualitySegment->isBaseline);
+    EXPECT_EQ(Settings::Get().qualitySegment->segmentName, "Control");
+
     const auto isRefused = ThrowsMessage<FatalError>(AllOf(HasSubstr("settings.json"), Not(HasSubstr("\n"))));
-    for (const char* text : {"{\n", "[]", R"({"termPage": ""})", R"({"termsPage": 1})", R"({"termsPage": "-x"})"}) {
+    for (const char* text : {"{\n", "[]", R"({"termPage": ""})", R"({"termsPage": 1})", R"({"termsPage": "-x"})",
+                             R"({"qualitySegment": {"tier": 3}})", R"({"qualitySegment": {"settings": {}}})"}) {
         folder.Write("settings.json", text);
         EXPECT_THAT([&] { Reopen(); }, isRefused) << text;
     }

@@ -163,7 +163,7 @@ TEST_P(RaceTypeResultTest, ALostRaceIsPaidForItsDriftAloneAndCountedAndSavedOnce
     StartRace();
     CountMoneyChanges();
     // The driver lets go after a while.
-    Run("drive 25\nuntil 240 event GameOver");
+    Run("drive 22\nuntil 240 event GameOver");
     ASSERT_TRUE(Result().IsRaceFinished());
     EXPECT_EQ(session.Race().Outcome()->detail, GetParam().lost);
     EventManager::GameOver(true, RaceFinishDetail::NONE);  // a late second announcement counts for nothing

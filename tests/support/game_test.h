@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/game_manager.h"
+#include "platform/stores.h"
 #include "support/temp_dir.h"
 
 namespace polvera {
@@ -26,8 +27,11 @@ protected:
     /// Closes the game if it is running, and starts it on the same data. No frame has run yet.
     void Launch() {
         if (application) application->Quit();
-        application.emplace(ApplicationOptions{
-            .platform = {.dataDir = dataDir.Path(), .virtualClock = DateTime::Parse(clock), .opensLinks = false}});
+        application.emplace(ApplicationOptions{.platform = {.dataDir = dataDir.Path(),
+                                                            .configFile = configFile,
+                                                            .virtualClock = DateTime::Parse(clock),
+                                                            .opensLinks = false}});
+        if (!asksForLanguage && !DeviceStore().Has("isLanguageSet")) DeviceStore().SetInt("isLanguageSet", 1);
     }
     /// Launches, and runs until the managers and the progress exist.
     void Boot() {
@@ -57,6 +61,10 @@ protected:
 
     static constexpr int kFramesPerSecond = 45;
 
+    /// False: the language counts as chosen, so that a fresh install goes straight to the menu.
+    bool asksForLanguage = false;
+    /// The settings file of the next launch; empty for none.
+    std::filesystem::path configFile;
     /// The time of the next launch.
     std::string clock = "2027-01-15T12:00:00";
     TempDir dataDir;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/screen.h"
+#include "platform/stores.h"
 
 namespace polvera::playtest {
 namespace {
@@ -22,6 +23,8 @@ Session::Session(const SessionOptions& options, std::ostream& output)
       dataFolder(options.platform.dataDir),
       application(std::in_place, ToApplicationOptions(options, dataFolder)) {
     Screen::Resize(options.size.width, options.size.height);
+    // A new install asks for a language first; `set isLanguageSet 0` shows that.
+    if (!DeviceStore().Has("isLanguageSet")) DeviceStore().SetInt("isLanguageSet", 1);
 }
 
 void Session::RunFrame() {

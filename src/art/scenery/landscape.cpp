@@ -63,6 +63,7 @@ std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout) {
     if (!layout.scenery) throw FatalError("assets/layouts/{}.json: scenery: is missing", layout.name);
     if (layout.world == "sponsored") return SponsoredScenery(layout);
     if (layout.world == "city") return CityScenery(layout);
+    if (layout.world == "airport") return AirportScenery(layout);
     layout.scenery->Fail("has no rules for the world \"" + layout.world + '"');
 }
 

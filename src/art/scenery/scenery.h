@@ -53,6 +53,8 @@ std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout);
 std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout);
 /// The city world: streets between lit blocks at dusk.
 std::vector<SceneryPiece> CityScenery(const TrackLayout& layout);
+/// The airport world: taxiways and a runway among hangars and parked aircraft, on a clear morning.
+std::vector<SceneryPiece> AirportScenery(const TrackLayout& layout);
 
 /// The arch over the finish, `width` metres between its posts, in its own space: x across, z along the road. The
 /// mesh's first part is the posts, and its second the chequered banner, for ChequerTexture.

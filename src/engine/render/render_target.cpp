@@ -9,8 +9,11 @@ namespace polvera {
 void RenderTarget::Bind() {
     if (texture) return glBindTexture(GL_TEXTURE_2D, texture.Id());
     texture = gl::NewClampedTexture(GL_TEXTURE_2D);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Bitmap(width, height).pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Cleared a row at a time, so that a large target costs no picture's worth of zeros besides itself.
+    const std::vector<Pixel> clear(std::size_t(width), Pixel{});
+    for (int row = 0; row < height; ++row)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
 }
 
 void RenderTarget::BindForDrawing() {

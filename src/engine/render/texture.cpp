@@ -63,12 +63,17 @@ int BitmapTexture::Halvings() const {
 
 void BitmapTexture::Upload() {
     uploadedHalvings = Halvings();
-    Bitmap image = bitmap.FlippedVertically();
-    for (int i = 0; i < uploadedHalvings; ++i) image = image.Halved();
+    Bitmap halved;
+    const Bitmap* image = &bitmap;
+    for (int i = 0; i < uploadedHalvings; ++i) image = &(halved = image->Halved());
 
+    // Row by row, bottom first as the device counts them, so that no flipped copy of a large picture is ever held.
     handle = gl::NewClampedTexture(GL_TEXTURE_2D);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int row = 0; row < image->height; ++row) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image->height - 1 - row, image->width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &image->pixels[std::size_t(row) * std::size_t(image->width)]);
+    }
     if (options.hasMipMaps) UseMipMaps();
     if (!options.repeats) return;
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);

@@ -1,5 +1,9 @@
 #include "engine/scene/scenes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <fmt/core.h>
 
 #include "engine/core/resources.h"
@@ -81,6 +85,10 @@ void Scenes::Activate(SceneLoad& load) {
     definitions.at(load.name).build(scene);
     Stage::Get().FinishBuilding(scene.roots);
     onSceneLoaded.Raise(load.name, load.mode);
+#ifdef __GLIBC__
+    // The scene that left freed its memory in holes between the new one's: give the empty pages back.
+    if (load.mode == LoadMode::Single) malloc_trim(0);
+#endif
 }
 
 }  // namespace polvera

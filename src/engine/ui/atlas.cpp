@@ -3,8 +3,10 @@
 namespace polvera {
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr std::size_t kPagePixels = kPageSize * kPageSize;
+/// A screen's sprites and glyphs fit in one page; a rich one takes two.
+constexpr int kPageSize = 1024;
+/// Pictures no longer shown may fill this many pixels before all is packed afresh.
+constexpr std::size_t kRepackSlack = std::size_t(2048) * 2048;
 /// A larger picture gets a texture of its own.
 constexpr int kLargestPacked = 512 * 512;
 constexpr TextureOptions kOptions{.repeats = false, .hasMipMaps = false};
@@ -37,7 +39,7 @@ const AtlasRegion& Atlas::Solid() {
 void Atlas::BeginFrame() {
     // Measured against one frame's own need, so that a very rich screen is not packed anew over and over.
     if (pixelsOfFirstFrame == 0) pixelsOfFirstFrame = pixelsHeld;
-    if (pixelsHeld > pixelsOfFirstFrame + kPagePixels) *this = {};
+    if (pixelsHeld > pixelsOfFirstFrame + kRepackSlack) *this = {};
 }
 
 AtlasRegion Atlas::Pack(const Bitmap& picture) {

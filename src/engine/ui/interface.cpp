@@ -1,5 +1,6 @@
 #include "engine/ui/interface.h"
 
+#include "engine/core/time.h"
 #include "engine/ui/control.h"
 #include "engine/ui/dev_overlay.h"
 #include "engine/ui/layout.h"
@@ -94,6 +95,10 @@ Graphic* Interface::GraphicAt(Vec2 point) const {
 }
 
 std::span<const FlatLayer> Interface::Paint() {
+    // A new scene shows new screens: what the last one packed would only take room.
+    const float sinceSceneLoad = Time::SinceSceneLoad();
+    if (sinceSceneLoad < paintedSinceSceneLoad) atlas = {};
+    paintedSinceSceneLoad = sinceSceneLoad;
     atlas.BeginFrame();
     layersInUse = 0;
     std::optional<Painter> painter;

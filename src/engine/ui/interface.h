@@ -52,6 +52,7 @@ private:
     Atlas atlas;
     std::vector<FlatLayer> layers;  // kept from frame to frame for their buffers
     std::size_t layersInUse = 0;
+    float paintedSinceSceneLoad = 0;
 };
 
 }  // namespace polvera

@@ -11,6 +11,7 @@
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/game_constants.h"
+#include "game/foundation/settings/game_settings.h"
 #include "game/online/consent/gdpr_consent.h"
 
 namespace polvera {
@@ -39,8 +40,13 @@ Routine GameManager::Launch() {
     while (!GDPR_Consent_Quarlex::Instance->isGDPRCheckEnded) co_yield NextFrame;
     const GDPR_Consent_Quarlex& consent = *GDPR_Consent_Quarlex::Instance;
     AdsManager::Instance->SetGDPRValues(consent.IsUserApprovedConsent(), consent.IsUserInEU());
-    DeviceStore().SetInt("isLanguageSet", 1);
-    LoadMainMenu();
+    // A new player first picks a language, and the page leads on to the menu.
+    if (DeviceStore().GetInt("isLanguageSet") != 1 && gameSettings) {
+        gameSettings->languageManager->FirstRunSetLanguage();
+    } else {
+        DeviceStore().SetInt("isLanguageSet", 1);
+        LoadMainMenu();
+    }
 }
 
 bool GameManager::IsMenuScene() {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/canvas.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "game/foundation/localization/localize.h"
+#include "game/foundation/settings/game_settings_manager.h"
 #include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
 
@@ -17,14 +19,16 @@ constexpr Vec2 kBackButton{380, 100};
 // Over every other screen of the menu and of a race.
 constexpr int kSortingOrder = 40;
 
-/// The back key leaves the language page for the settings, and the settings for where they were opened from.
+/// The back key leaves the language page for the settings, and the settings for where they were opened from. On the
+/// first run the language page has no way back.
 class SettingsBackKey : public BackButton_Base {
 public:
     Ref<GameSettings> settings;
 
     void BackButtonAction() override {
-        if (settings->languagePanel->IsActive()) {
-            settings->ShowSettingsPanel();
+        LanguageManager& languages = *settings->languageManager;
+        if (languages.object.IsActive()) {
+            if (!languages.isFirstTime) languages.BackButton_Action();
         } else {
             settings->Save();
             settings->Close();
@@ -32,26 +36,19 @@ public:
     }
 };
 
-/// Marks the language in use and names it on the settings page.
-class LanguageChoices : public Component {
+/// Names the language in use on the settings page.
+class LanguageName : public Component {
 public:
-    struct Choice {
-        std::string code;
-        Ref<SceneObject> mark;
-    };
-    std::vector<Choice> choices;
-    Ref<Label> currentName;
-
-    void Refresh() {
-        const Language* current = LocalizationManager::Instance().CurrentLanguage();
-        for (const Choice& choice : choices) choice.mark->SetActive(current && current->code == choice.code);
-        if (current) currentName->text = current->languageName;
-    }
+    Ref<Label> label;
 
 private:
     void OnEnable() override {
         Refresh();
         Listen(LocalizationManager::OnChangeLanguage, [this](const std::string&) { Refresh(); });
+    }
+    void Refresh() {
+        if (const Language* current = LocalizationManager::Instance().CurrentLanguage())
+            label->text = current->languageName;
     }
 };
 
@@ -84,6 +81,11 @@ void AddQualityRow(SceneObject& column, GameSettings& settings) {
         auto& button = toggle.object.Add<SettingsQualityButtons>();
         button.toggle = toggle;
         button.toggleIndex = tier;
+        Label& recommended = AddLabel(toggle.object, "Recommended", TopBand(24, {0, 6, 0, 0}), Type::Caption, {},
+                                      {.align = Align::Center, .color = Colors().gold});
+        Localizing(recommended, "RECOMMENDED");
+        recommended.object.SetActive(false);
+        button.recommendedText_TR = recommended.object;
         settings.performanceToggles.emplace_back(button);
         toggle.onValueChanged.Bind(&settings, [&settings, tier](bool isOn) {
             if (isOn) settings.ChangeQuality(tier);
@@ -128,23 +130,40 @@ Label& AddLanguageRow(SceneObject& column, GameSettings& settings) {
     return TextOf(button);
 }
 
-SceneObject& AddLanguagePage(SceneObject& window, GameSettings& settings, LanguageChoices& choices) {
+/// One card for each language, named in itself, of which the one picked glows.
+LanguageManager& AddLanguagePage(SceneObject& window, GameSettings& settings) {
     SceneObject& page = AddBox(window, "Language Page", Fill({kSide, Dialog::kHeaderHeight + 20, kSide, 0}));
-    Localizing(AddLabel(page, "Heading", TopBand(80), Type::Heading), "CHOOSE_LANGUAGE");
-    constexpr Vec2 kCell{620, 130};
-    SceneObject& grid = AddGrid(page, "Languages", Top({2 * kCell.x + 40, 2 * kCell.y + 40}, {0, 110}), kCell);
+    auto& languages = page.Add<LanguageManager>();
+    languages.gameSettings = settings;
+    Localizing(AddLabel(page, "Heading", TopBand(80, {0, 30, 0, 0}), Type::Heading, {}, {.align = Align::Center}),
+               "CHOOSE_LANGUAGE");
+    constexpr Vec2 kCell{620, 150};
+    SceneObject& grid = AddGrid(page, "Languages", Top({2 * kCell.x + 40, 2 * kCell.y + 40}, {0, 160}), kCell);
+    auto& group = grid.Add<ToggleGroup>();
     for (const auto& language : LocalizationManager::Instance().Languages()) {
-        Button& button = AddButton(grid, language->code, Sized(kCell.x, kCell.y),
-                                   {.text = language->languageName, .look = Look::Secondary});
+        SceneObject& cell = AddTouchArea(grid, language->code, Sized(kCell.x, kCell.y));
+        AddPlate(cell, "Card", Fill(), Look::Card);
+        auto& toggle = cell.Add<Toggle>();
+        toggle.checkmark = AddPlate(cell, "Selected", Fill(), Look::Selected);
+        AddLabel(cell, "Text", Fill({40, 0, 110, 0}), Type::Heading, language->languageName);
+        toggle.shownWhenOn.emplace_back(
+            AddIcon(cell, "Mark", Right({56, 56}, {36, 0}), "check-circle", Colors().accent).object);
+        toggle.SetGroup(&group);
         const std::string code = language->code;
-        button.onClick.Bind(&settings, [&settings, code] { settings.ChooseLanguage(code); });
-        Image& mark = AddIcon(button.object, "Selected", Right({56, 56}, {28, 0}), "check-circle", Colors().accent);
-        choices.choices.push_back({code, mark.object});
+        toggle.onValueChanged.Bind(&languages, [&languages, code](bool) { languages.LanguageButtonSelected(code); });
+        languages.togglesAndLangsDict.emplace(code, toggle);
     }
-    Button& back = AddButton(page, "Back Button", Bottom(kBackButton, {0, 40}), {"BACK", "arrow-left"});
+    Button& confirm =
+        AddButton(page, "Confirm Button", BottomRight({640, 100}, {0, 40}), {"OK", "check", Look::Primary});
+    confirm.onClick.Bind(&languages, &LanguageManager::SaveLanguageAndExit);
+    auto& caption = confirm.object.Add<LanguageConfirmButton>();
+    caption.okText = TextOf(confirm);
+    languages.confirmationButton = caption;
+    Button& back = AddButton(page, "Back Button", BottomLeft(kBackButton, {0, 40}), {"BACK", "arrow-left"});
     Localizing(TextOf(back), "BACK");
-    back.onClick.Bind(&settings, &GameSettings::ShowSettingsPanel);
-    return page;
+    back.onClick.Bind(&languages, &LanguageManager::BackButton_Action);
+    languages.backButton = back.object;
+    return languages;
 }
 
 }  // namespace
@@ -154,7 +173,7 @@ void AddSettingsPanel(GameSettings& settings) {
     root.Add<Canvas>(CanvasMode::Overlay, kSortingOrder);
     const Dialog dialog = AddDialog(root, "Dialog", kWindow, "SETTINGS");
     dialog.root.SetActive(true);
-    Localizing(dialog.title, "SETTINGS");
+    settings.pageTitle = Localizing(dialog.title, "SETTINGS").object.Get<Localize>();
 
     SceneObject& page = AddBox(dialog.window, "Settings Page", Fill({kSide, Dialog::kHeaderHeight, kSide, 0}));
     settings.settingsPanel = page;
@@ -168,19 +187,22 @@ void AddSettingsPanel(GameSettings& settings) {
     AddQualityRow(column, settings);
     AddControlsRow(column, settings);
     AddUnitsRow(column, settings);
-    Label& languageName = AddLanguageRow(column, settings);
+    root.Add<LanguageName>().label = AddLanguageRow(column, settings);
 
     auto& backKey = root.Add<SettingsBackKey>();
     backKey.settings = settings;
     Button& back = AddButton(page, "Back Button", Bottom(kBackButton, {0, 40}), {"BACK", "arrow-left", Look::Primary});
     Localizing(TextOf(back), "BACK");
     back.onClick.Bind(&settings, [&backKey] { backKey.BackButtonAction(); });
+    Button& support = AddButton(page, "Support Button", BottomRight({320, 100}, {0, 40}), {"SUPPORT", "help-circle"});
+    Localizing(TextOf(support), "SUPPORT");
+    support.onClick.Bind(&settings, [] {
+        if (GameSettingsManager* manager = GameSettingsManager::Instance.Get()) manager->OpenSupportPage();
+    });
 
-    auto& choices = root.Add<LanguageChoices>();
-    choices.currentName = languageName;
-    SceneObject& languagePage = AddLanguagePage(dialog.window, settings, choices);
-    languagePage.SetActive(false);
-    settings.languagePanel = languagePage;
+    LanguageManager& languages = AddLanguagePage(dialog.window, settings);
+    languages.object.SetActive(false);
+    settings.languageManager = languages;
 }
 
 }  // namespace polvera

@@ -119,10 +119,20 @@ WorldLook ReadWorld(const std::string& world) {
 }
 
 void AddSun(SceneBuilder& scene, const WorldLook& world) {
-    SceneObject& sun = scene.Add("Directional Light (High)");
+    // The graphics settings light the track with one of the two suns under "TrackMap".
+    SceneObject& map = scene.Add("Track Map");
+    map.tag = "TrackMap";
+    map.Add<Environment>(world.environment);
+    SceneObject& sun = map.AddChild("Directional Light (High)");
     sun.transform.SetRotation(Euler(world.sunAngles.x, world.sunAngles.y, world.sunAngles.z));
     sun.Add<Light>(world.sun);
-    sun.Add<Environment>(world.environment);
+    // The cheap sun casts no shadows.
+    SceneObject& low = map.AddChild("Directional Light (Low)");
+    low.transform.SetRotation(sun.transform.Rotation());
+    LightDef lowSun = world.sun;
+    lowSun.castsShadows = false;
+    low.Add<Light>(lowSun);
+    low.SetActive(false);
 }
 
 /// The lowest tier's version of a ground material: the same colour on a texture of a quarter of the pixels.

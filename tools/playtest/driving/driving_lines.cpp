@@ -11,7 +11,7 @@ namespace {
 
 /// A touch of a wall loses a perfect-drift race: there the driver keeps to this share of the line's speeds, to hold
 /// its slides off the walls.
-constexpr float kWaryPace = 0.8f;
+constexpr float kWaryPace = 0.9f;
 /// A player pushes a car of a higher class harder: the share of the line's speeds added for each class above E.
 constexpr float kPacePerClass = 0.03f;
 

@@ -146,7 +146,9 @@ Variant SurfacePainter::VariantFor(const DrawItem& item, bool isShadowed) const 
         .With(traits.define)
         .With("TEXTURE", isTextured)
         .With("CUTOUT", isTextured && material.Get("_Cutoff", 0.0f) > 0)
-        .With("FOG", view->environment.fog.isOn && material.Get("_Fog", 1.0f) != 0)
+        // With the fog off its curve leaves every colour clear, so a scene without fog shares the programs of one
+        // with it, and they are compiled and held once.
+        .With("FOG", material.Get("_Fog", 1.0f) != 0)
         .With("SHADOW", isShadowed)
         .With("SPOT", traits.takesLight && spot && Distance(item.bounds, spot->transform.Position()) < spot->range)
         .With("HIGHLIGHT", traits.reflects && view->sun && view->sun->hasHighlights)

@@ -21,6 +21,8 @@ struct GameQualitySettings {
 
     /// From 0, the lowest, to 3. Any other number changes nothing.
     void SetSettingsBasedOnUserSelectedTier(int tier);
+    /// All twelve values, such as a quality segment's.
+    void SetQualitySegmentSettings(const GameQualitySettings& other) { *this = other; }
 };
 
 }  // namespace polvera

@@ -2,10 +2,10 @@
 
 #include "game/car/audio/audio_manager.h"
 #include "game/car/audio/volume_converter.h"
+#include "game/car/rendering/quality_segment_manager.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/event_manager.h"
 #include "game/foundation/localization/localization_manager.h"
-#include "game/foundation/localization/localize.h"
 #include "game/foundation/settings/game_settings_manager.h"
 #include "game/foundation/state/state_machine_base.h"
 
@@ -88,6 +88,8 @@ void GameSettings::Save() {
         if (GameSettingsManager* manager = GameSettingsManager::Instance.Get()) {
             manager->ChangeActiveGameQualitySettings(qualityInt);
             manager->SetQualitySettings();
+            if (QualitySegmentManager* segments = QualitySegmentManager::Instance.Get())
+                segments->DealWithQualitySegmentSettings();
             manager->SetResolution();
             manager->SetTrackBasedQualitySettings();
         }
@@ -105,13 +107,21 @@ void GameSettings::ShowSettingsPanel() {
     if (Audio()) Audio()->PlayButtonSFX();
     object.SetActive(true);
     if (settingsPanel) settingsPanel->SetActive(true);
-    if (languagePanel) languagePanel->SetActive(false);
+    if (languageManager) languageManager->object.SetActive(false);
+    ShowTitle("SETTINGS");
+}
+
+void GameSettings::ShowTitle(const char* key) {
+    if (!pageTitle) return;
+    pageTitle->targetKey = key;
+    pageTitle->UpdateLocalizeText();
 }
 
 void GameSettings::ShowLanguagePanel() {
     if (Audio()) Audio()->PlayButtonSFX();
     if (settingsPanel) settingsPanel->SetActive(false);
-    if (languagePanel) languagePanel->SetActive(true);
+    if (languageManager) languageManager->object.SetActive(true);
+    ShowTitle("LANGUAGE");
 }
 
 void GameSettings::Close() {
@@ -120,12 +130,6 @@ void GameSettings::Close() {
         if (auto* stateMachine = canvas->Find<StateMachine_BASE>()) return stateMachine->ShowSettingsPanel(false);
     }
     CloseSettingsPanel();
-}
-
-void GameSettings::ChooseLanguage(const std::string& code) {
-    LocalizationManager::Instance().ChangeLanguage(code);
-    for (Localize* text : AllObjects().FindAllInChildren<Localize>(Inactive::Include)) text->UpdateLocalizeText();
-    ShowUnitName(kmMphInt);
 }
 
 }  // namespace polvera

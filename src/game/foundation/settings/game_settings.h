@@ -7,6 +7,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "game/foundation/localization/localize.h"
+#include "game/foundation/settings/language_manager.h"
 
 namespace polvera {
 
@@ -43,7 +45,10 @@ public:
     std::vector<Ref<SettingsQualityButtons>> performanceToggles;
     /// The settings page itself, hidden while the language page shows.
     Ref<SceneObject> settingsPanel;
-    Ref<SceneObject> languagePanel;
+    /// The language page.
+    Ref<LanguageManager> languageManager;
+    /// The window's title, which names the page that shows.
+    Ref<Localize> pageTitle;
 
     void ShowSettingsPanel();
     /// Hides the panel without saving.
@@ -60,8 +65,6 @@ public:
     void SetMusicVolume(float value);
     void SetEffectVolume(float value);
     void SetPrivacyPolicyConsentButton() {}
-    /// Switches the whole interface, the hidden parts too, at once.
-    void ChooseLanguage(const std::string& code);
 
 private:
     void OnCreate() override;
@@ -69,6 +72,7 @@ private:
     void SetSavedStates();
     void ShowCarControlPicture(int index);
     void ShowUnitName(int unit);
+    void ShowTitle(const char* key);
 };
 
 }  // namespace polvera

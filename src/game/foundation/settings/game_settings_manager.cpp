@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/environment.h"
+#include "engine/render/light.h"
 #include "engine/render/quality.h"
 #include "game/car/effects/tire_particle_emitter.h"
 #include "game/car/effects/vehicle_tire_effects.h"
@@ -12,21 +13,55 @@
 #include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
 #include "game/online/live_ops_manager.h"
+#include "platform/links.h"
+#include "platform/settings.h"
 
 namespace polvera {
 namespace {
 
 constexpr int kTargetFrameRate = 45;
-constexpr int kStandardWidth = 1280;
-constexpr int kBestWidth = 1920;
+
+/// What the ratios of the two lowest tiers are shares of.
+struct ScreenFit {
+    int changeableWidth;
+    ResolutionRatio low, medium;
+};
+
+ScreenFit FitTo(int deviceWidth, int maxWidth) {
+    // A small screen has fewer pixels to spare, so the low tiers take less away from it.
+    if (deviceWidth < maxWidth) return {deviceWidth, ResolutionRatio::Low, ResolutionRatio::Medium};
+    return {maxWidth, ResolutionRatio::Very_Low, ResolutionRatio::Low};
+}
+
+std::optional<ResolutionRatio> RatioOf(int tier, const ScreenFit& fit) {
+    switch (tier) {
+        case 0: return fit.low;
+        case 1: return fit.medium;
+        case 2: return ResolutionRatio::High;
+        case 3: return ResolutionRatio::Best;
+        default: return std::nullopt;
+    }
+}
+
+int WidthAt(ResolutionRatio ratio, int changeableWidth, int deviceWidth, int maxWidth1, int maxWidth2) {
+    const int target = ratio == ResolutionRatio::Best ? (deviceWidth < maxWidth2 ? maxWidth1 : maxWidth2)
+                                                      : int(float(ratio) * float(changeableWidth) * 0.01f);
+    return std::min(target, deviceWidth);
+}
 
 }  // namespace
 
 void GameSettingsManager::OnCreate() {
     if (!KeepAsInstance()) return;
     activeGameQualitySettings.SetSettingsBasedOnUserSelectedTier(SaveManager::GetQualitySettingSetting());
+    aspectRatio = float(Screen::Height()) / float(Screen::Width());
+    GameConstants::Instance->aspectRatio = aspectRatio;
     scrWidthOfOriginalDevice = Screen::Width();
-    GameConstants::Instance->aspectRatio = float(Screen::Height()) / float(Screen::Width());
+    const ScreenFit fit = FitTo(scrWidthOfOriginalDevice, maxAllowedScrWidth_1);
+    scrWidthChangeable = fit.changeableWidth;
+    ratio_LOW = fit.low;
+    ratio_MEDIUM = fit.medium;
+    vSyncCount = 0;
     Time::SetTargetFrameRate(kTargetFrameRate);
 }
 
@@ -55,15 +90,11 @@ void GameSettingsManager::SetTrackBasedQualitySettings() const {
                 emitter->emissionRate = float(settings.smokeEmissionRate);
         }
     }
-    // A track without a low sun keeps its only one.
-    const auto named = [](std::string_view name) {
-        return AllObjects().Search([name](const SceneObject& each) { return each.name == name; }, Inactive::Include);
-    };
-    SceneObject* high = named("Directional Light (High)");
-    SceneObject* low = named("Directional Light (Low)");
-    if (high && low) {
-        high->SetActive(settings.useHighQualityLight);
-        low->SetActive(!settings.useHighQualityLight);
+    if (SceneObject* map = FindWithTag("TrackMap")) {
+        for (Light* light : map->FindAllInChildren<Light>(Inactive::Include)) {
+            if (light->object.name == highQualityLight) light->object.SetActive(settings.useHighQualityLight);
+            if (light->object.name == lowQualityLight) light->object.SetActive(!settings.useHighQualityLight);
+        }
     }
     if (SceneObject* camera = FindWithTag("MainCamera")) {
         if (auto* culling = camera->Find<Layer_Based_Culling>())
@@ -86,23 +117,37 @@ void GameSettingsManager::SetQualitySettings() const {
 }
 
 void GameSettingsManager::SetResolution() const {
-    if (const std::optional<int> width =
-            TargetWidth(SaveManager::GetQualitySettingSetting(), scrWidthOfOriginalDevice)) {
+    // The engine draws the 3D picture into a target of its own at this share of the screen, in the menu and in the
+    // races alike, and shows it over the whole screen under an interface at the screen's own size.
+    if (const std::optional<int> width = TargetWidth(SaveManager::GetQualitySettingSetting())) {
         Quality::Current().renderScale = std::min(float(*width) / float(scrWidthOfOriginalDevice), 1.0f);
     }
 }
 
 std::optional<int> GameSettingsManager::TargetWidth(int tier, int deviceWidth) {
-    // A small screen has fewer pixels to spare, so the low tiers take less away from it.
-    const bool isSmall = deviceWidth < kStandardWidth;
-    const int baseWidth = std::min(deviceWidth, kStandardWidth);
-    switch (tier) {
-        case 0: return baseWidth * (isSmall ? 90 : 80) / 100;
-        case 1: return baseWidth * (isSmall ? 95 : 90) / 100;
-        case 2: return baseWidth;
-        case 3: return deviceWidth < kBestWidth ? kStandardWidth : kBestWidth;
-        default: return std::nullopt;
-    }
+    const ScreenFit fit = FitTo(deviceWidth, kMaxWidth1);
+    const std::optional<ResolutionRatio> ratio = RatioOf(tier, fit);
+    if (!ratio) return std::nullopt;
+    return WidthAt(*ratio, fit.changeableWidth, deviceWidth, kMaxWidth1, kMaxWidth2);
+}
+
+std::optional<int> GameSettingsManager::TargetWidth(int tier) const {
+    const std::optional<ResolutionRatio> ratio = RatioOf(tier, {scrWidthChangeable, ratio_LOW, ratio_MEDIUM});
+    if (!ratio) return std::nullopt;
+    return WidthAt(*ratio, scrWidthChangeable, scrWidthOfOriginalDevice, maxAllowedScrWidth_1, maxAllowedScrWidth_2);
+}
+void GameSettingsManager::SetFrameAndVsync(int Vsync, int Fps) {
+    vSyncCount = Vsync >= 0 && Vsync <= 2 ? Vsync : 0;
+    Time::SetTargetFrameRate(Fps == 30 || Fps == 45 || Fps == 60 ? Fps : kTargetFrameRate);
+}
+
+void GameSettingsManager::ShowGDPRPanel() {
+    // The consent module puts its panel here; its privacy choices are its own to show.
+    if (SceneObject* panel = object.FindChild("GDPR Panel")) panel->SetActive(true);
+}
+
+void GameSettingsManager::OpenSupportPage() {
+    Links::Open(Settings::Get().supportPage);
 }
 
 }  // namespace polvera
