@@ -118,7 +118,7 @@ WorldLook ReadWorld(const std::string& world) {
     return look;
 }
 
-void AddSun(SceneBuilder& scene, const WorldLook& world) {
+SceneObject& AddSun(SceneBuilder& scene, const WorldLook& world) {
     // The graphics settings light the track with one of the two suns under "TrackMap".
     SceneObject& map = scene.Add("Track Map");
     map.tag = "TrackMap";
@@ -133,6 +133,7 @@ void AddSun(SceneBuilder& scene, const WorldLook& world) {
     lowSun.castsShadows = false;
     low.Add<Light>(lowSun);
     low.SetActive(false);
+    return map;
 }
 
 /// The lowest tier's version of a ground material: the same colour on a texture of a quarter of the pixels.
@@ -144,13 +145,11 @@ MaterialPtr Cheaper(const MaterialPtr& high, std::shared_ptr<Texture> texture, R
     return low;
 }
 
-void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& world, const Surfaces& surfaces) {
+void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& world, const Surfaces& surfaces,
+               RoadMaterialChanger& changer) {
     const auto lit = [](const char* name, std::shared_ptr<Texture> texture = nullptr) {
         return std::make_shared<Material>(name, Shader::Lit, kWhite, std::move(texture));
     };
-    // The road's own materials and their cheaper versions, which the changer swaps by the tier.
-    auto& changer = track.Add<RoadMaterialChanger>();
-    changer.layer = LayerMask::Of({kRoadLayer});
     Mesh road = art::RoadSurface(layout);
     const auto roadCollision = art::SurfaceCollision(road);
     const MaterialPtr asphalt = lit("Asphalt", art::AsphaltTexture());
@@ -435,10 +434,12 @@ TrackWorld BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     const TrackLayout& layout = TrackLayout::Get(layoutName);
     const Surfaces surfaces;
     const WorldLook world = ReadWorld(layout.world);
-    AddSun(scene, world);
-    SceneObject& track = scene.Add("Track");
-    track.tag = "TrackMap";
-    AddGround(track, layout, world, surfaces);
+    // The road's root: its materials and their cheaper versions, which the changer swaps by the tier.
+    SceneObject& map = AddSun(scene, world);
+    auto& changer = map.Add<RoadMaterialChanger>();
+    changer.layer = LayerMask::Of({kRoadLayer});
+    SceneObject& track = map.AddChild("Track");
+    AddGround(track, layout, world, surfaces, changer);
     AddWalls(track, layout, surfaces);
     BatchStatic(track, {.cellSize = kCellSize});
     AddScenery(scene, layout);

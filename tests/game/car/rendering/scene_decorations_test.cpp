@@ -95,13 +95,9 @@ TEST_F(Decorations, ASpecialDaysFogTakesItsFiveValuesAndShows) {
 class RoadMaterials : public GameTest {
 protected:
     void BootOn(const char* deviceTier) {
-        const std::filesystem::path config = dataDir.Path() / "settings.json";
-        std::ofstream(config) << fmt::format(R"({{"graphicsTier": "{}"}})", deviceTier);
-        application.emplace(ApplicationOptions{.platform = {.dataDir = dataDir.Path(),
-                                                            .configFile = config,
-                                                            .virtualClock = DateTime::Parse(clock),
-                                                            .opensLinks = false}});
-        ASSERT_TRUE(RunUntilScene("MainMenu"));
+        configFile = dataDir.Path() / "settings.json";
+        std::ofstream(configFile) << fmt::format(R"({{"graphicsTier": "{}"}})", deviceTier);
+        BootToMenu();
     }
 
     /// The road is layer 10; the kerb beside it has only one material of its own.

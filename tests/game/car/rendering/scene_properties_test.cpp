@@ -118,8 +118,9 @@ class SceneProperties : public RaceTest {
 protected:
     void StartAt(int tier) {
         Boot();
+        // The player's own choice, which the quality segment leaves alone.
         SaveManager::SaveQualitySetting(tier);
-        GameSettingsManager::Instance->ChangeActiveGameQualitySettings(tier);
+        SaveManager::UserChangedQualitySettings();
         StartRace();
     }
     static Camera& Main() { return *Camera::Main(); }
