@@ -24,8 +24,12 @@ Vec3 Middle(const TrackLayout& layout) {
 void AddLandscape(const TrackLayout& layout, std::uint32_t seed, Color hills, std::vector<SceneryPiece>& pieces) {
     const Vec3 middle = Middle(layout);
     const float base = BaseHeight(layout);
+    // Under the road's edges too, which a banked bend tilts below its centre line.
+    float ground = base - 0.02f;
+    for (const TrackPoint& point : layout.points)
+        ground = std::min({ground, point.At(-point.width / 2).y - 0.27f, point.At(point.width / 2).y - 0.27f});
     const Mesh land = Grid(64, 64, [&](Vec2 uv) {
-        return middle + Vec3((uv.x * 2 - 1) * kLandRadius, base - 0.02f, (uv.y * 2 - 1) * kLandRadius);
+        return middle + Vec3((uv.x * 2 - 1) * kLandRadius, ground, (uv.y * 2 - 1) * kLandRadius);
     });
     // Fields of a paler and a deeper green, so that the grass does not read as one repeated tile from above.
     const auto fields = [&](const Vertex& vertex) {
@@ -64,6 +68,9 @@ std::vector<SceneryPiece> BuildScenery(const TrackLayout& layout) {
     if (layout.world == "sponsored") return SponsoredScenery(layout);
     if (layout.world == "city") return CityScenery(layout);
     if (layout.world == "airport") return AirportScenery(layout);
+    if (layout.world == "mountain") return MountainScenery(layout);
+    if (layout.world == "container") return ContainerScenery(layout);
+    if (layout.world == "square" || layout.world == "square_night") return SquareScenery(layout);
     layout.scenery->Fail("has no rules for the world \"" + layout.world + '"');
 }
 

@@ -55,6 +55,14 @@ std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout);
 std::vector<SceneryPiece> CityScenery(const TrackLayout& layout);
 /// The airport world: taxiways and a runway among hangars and parked aircraft, on a clear morning.
 std::vector<SceneryPiece> AirportScenery(const TrackLayout& layout);
+/// The mountain world: a road that climbs and banks between autumn woods and rock, in the mist.
+std::vector<SceneryPiece> MountainScenery(const TrackLayout& layout);
+/// The container world: a port's yard and quay at golden hour.
+std::vector<SceneryPiece> ContainerScenery(const TrackLayout& layout);
+/// The square world: an old town's great square inside its brick walls, by day or, lamplit, by night.
+std::vector<SceneryPiece> SquareScenery(const TrackLayout& layout);
+/// Worn granite setts, five metres a repeat.
+std::shared_ptr<Texture> CobbleTexture();
 
 /// The arch over the finish, `width` metres between its posts, in its own space: x across, z along the road. The
 /// mesh's first part is the posts, and its second the chequered banner, for ChequerTexture.

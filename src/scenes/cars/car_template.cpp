@@ -16,6 +16,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/flare.h"
+#include "engine/render/light.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/reflection_probe.h"
 #include "game/car/audio/vehicle_audio.h"
@@ -169,6 +170,11 @@ void AddLamps(SceneObject& car, const CarParts& parts) {
         brakeFlare.transform.SetLocalPosition(parts.points.taillamps[side]);
         brakeFlare.Add<Flare>(parts.glow, 1.1f, Color::Hex(0xFF2A22)).brightness = 0;
     }
+    // One beam for both lamps, from between them, dipped a little so that it pools on the road ahead.
+    SceneObject& beam = head.AddChild("Beam");
+    beam.transform.SetLocalPosition((parts.points.headlamps[0] + parts.points.headlamps[1]) * 0.5f);
+    beam.transform.SetLocalRotation(Euler(7, 0, 0));
+    beam.Add<SpotLight>(SpotLightDef{.color = Color::Hex(0xF2F4FF), .intensity = 7, .range = 60, .angle = 64});
 }
 
 void AddShadow(SceneObject& car, const CarParts& parts) {

@@ -81,11 +81,17 @@ struct WorldLook {
     bool hasKerbs = true;
     /// Tints the paved run-off, and the pavement where the verges are paved.
     Color runOff;
+    /// Tints grass verges: autumn turns them.
+    Color grass = kWhite;
+    /// What the road and its run-off are paved with: asphalt, or the setts of an old square.
+    std::shared_ptr<Texture> paving = art::AsphaltTexture();
+    /// Its version for the lowest tier. The setts have none: their pattern would not survive fewer pixels.
+    std::shared_ptr<Texture> smallPaving = art::SmallAsphaltTexture();
 };
 
 WorldLook ReadWorld(const std::string& world) {
     const DataNode data = Assets::ReadData(fmt::format("worlds/{}.json", world));
-    data.AllowOnly({"sun", "sky", "fog", "skyLight", "groundLight", "verge", "kerbs", "runOff"});
+    data.AllowOnly({"sun", "sky", "fog", "skyLight", "groundLight", "verge", "kerbs", "runOff", "grass", "paving"});
     WorldLook look;
     const DataNode sun = data["sun"];
     sun.AllowOnly({"angles", "color", "intensity", "shadowDistance"});
@@ -115,6 +121,10 @@ WorldLook ReadWorld(const std::string& world) {
     look.hasGrassVerges = verge == "grass";
     look.hasKerbs = data.Get("kerbs", true);
     look.runOff = data["runOff"].As<Color>();
+    look.grass = data.Get("grass", look.grass);
+    const auto paving = data.Get("paving", std::string("asphalt"));
+    if (paving != "asphalt" && paving != "cobbles") data["paving"].Fail("must be \"asphalt\" or \"cobbles\"");
+    if (paving == "cobbles") look.paving = look.smallPaving = art::CobbleTexture();
     return look;
 }
 
@@ -152,8 +162,8 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& w
     };
     Mesh road = art::RoadSurface(layout);
     const auto roadCollision = art::SurfaceCollision(road);
-    const MaterialPtr asphalt = lit("Asphalt", art::AsphaltTexture());
-    Cheaper(asphalt, art::SmallAsphaltTexture(), changer);
+    const MaterialPtr asphalt = lit("Asphalt", world.paving);
+    Cheaper(asphalt, world.smallPaving, changer);
     SceneObject& roadObject = AddMesh(track, "Road", std::move(road), asphalt);
     roadObject.SetLayer(kGroundLayer);
     roadObject.tag = kCrashFree;
@@ -171,9 +181,9 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& w
 
     Mesh runOff = art::RunOff(layout);
     const auto runOffCollision = art::SurfaceCollision(runOff);
-    const auto paving = std::make_shared<Material>("Run-off", Shader::Lit, world.runOff, art::AsphaltTexture());
+    const auto paving = std::make_shared<Material>("Run-off", Shader::Lit, world.runOff, world.paving);
     paving->Set("_DepthBias", 1.0f);
-    Cheaper(paving, art::SmallAsphaltTexture(), changer);
+    Cheaper(paving, world.smallPaving, changer);
     SceneObject& runOffObject = AddMesh(track, "Run-off", std::move(runOff), paving);
     runOffObject.SetLayer(kGroundLayer);
     runOffObject.tag = kCrashFree;
@@ -183,7 +193,7 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& w
     const auto vergeCollision = art::SurfaceCollision(verges);
     const MaterialPtr vergeLook =
         world.hasGrassVerges
-            ? lit("Grass", art::GrassTexture())
+            ? std::make_shared<Material>("Grass", Shader::Lit, world.grass, art::GrassTexture())
             : std::make_shared<Material>("Pavement", Shader::Lit, world.runOff, art::ConcreteTexture());
     Cheaper(vergeLook, world.hasGrassVerges ? art::SmallGrassTexture() : art::SmallConcreteTexture(), changer);
     SceneObject& vergeObject =

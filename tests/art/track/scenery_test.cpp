@@ -46,6 +46,50 @@ TEST_F(TrackScenery, StandsOutsideTheWallsOrHighOverTheRoadAndPaintLiesOnIt) {
     }
 }
 
+/// Metres up to the highest face of the mesh straight over or under a point of the ground plane; none is -1e9.
+float HighestFaceAt(const Mesh& mesh, Vec2 at) {
+    float highest = -1e9f;
+    for (const auto& part : mesh.parts) {
+        for (std::size_t i = 0; i + 2 < part.size(); i += 3) {
+            const Vec3 a = mesh.vertices[part[i]].position, b = mesh.vertices[part[i + 1]].position;
+            const Vec3 c = mesh.vertices[part[i + 2]].position;
+            if (at.x < std::min({a.x, b.x, c.x}) || at.x > std::max({a.x, b.x, c.x}) ||
+                at.y < std::min({a.z, b.z, c.z}) || at.y > std::max({a.z, b.z, c.z}))
+                continue;
+            // The point's weights on the triangle's corners in the ground plane, all positive inside it.
+            const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+            if (std::abs(area) < 1e-6f) continue;
+            const float u = ((b.x - at.x) * (c.z - at.y) - (c.x - at.x) * (b.z - at.y)) / area;
+            const float v = ((c.x - at.x) * (a.z - at.y) - (a.x - at.x) * (c.z - at.y)) / area;
+            if (u < 0 || v < 0 || u + v > 1) continue;
+            highest = std::max(highest, u * a.y + v * b.y + (1 - u - v) * c.y);
+        }
+    }
+    return highest;
+}
+
+TEST_F(TrackScenery, LeaveTheRoadUncoveredByTheLandRoundItEvenWhereItBanks) {
+    for (const std::string& name : TabledLayouts()) {
+        SCOPED_TRACE(name);
+        const TrackLayout& layout = TrackLayout::Get(name);
+        for (const SceneryPiece& piece : BuildScenery(layout)) {
+            if (!piece.isBackdrop) continue;
+            SCOPED_TRACE(piece.name);
+            for (std::size_t i = 0; i < layout.points.size(); i += 4) {
+                const TrackPoint& point = layout.points[i];
+                // Both edges, where banking tilts the road the most, and the middle.
+                for (const float across : {-point.width / 2 + 0.3f, 0.0f, point.width / 2 - 0.3f}) {
+                    const Vec3 road = point.At(across);
+                    // A land laid flat under the lowest point of the centre line would rise over the low edge of a
+                    // banked bend. The city's paving is let stand up to 5 cm over its gently banked edges.
+                    ASSERT_LT(HighestFaceAt(piece.mesh, {road.x, road.z}), road.y + 0.05f)
+                        << "at " << point.distance << " m, " << across << " m across";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TrackScenery, LayTheLandUnderTheRoadAndRootEveryTreeInIt) {
     const TrackLayout& layout = TrackLayout::Get(kLayout);
     const float base = BaseHeight(layout);

@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/light.h"
 #include "engine/render/lod_group.h"
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/game_constants.h"
@@ -246,7 +247,15 @@ TEST_F(ModificationTest, TheHeadlightsAreOnlyOnInARaceOnATrackThatNeedsThem) {
         Track_SO& track = Database::Instance->allTracks.at(0);
         track.isHeadlightRequires = isDark;
         Race(track);
-        EXPECT_EQ(LoadCar(0).headLights->object.IsActiveSelf(), isDark);
+        const ModPartsOnCar& parts = LoadCar(0);
+        EXPECT_EQ(parts.headLights->object.IsActiveSelf(), isDark);
+        // On a dark track the headlights' beam is the light that the road takes, aimed ahead and a little down.
+        const SpotLight* beam = SpotLight::Active();
+        ASSERT_EQ(beam != nullptr, isDark);
+        if (!beam) continue;
+        EXPECT_EQ(&beam->object, parts.headLights->object.FindChild("Beam"));
+        EXPECT_GT(Dot(beam->transform.Forward(), parts.transform.Forward()), 0.95f);
+        EXPECT_LT(beam->transform.Forward().y, -0.05f);
     }
 }
 
