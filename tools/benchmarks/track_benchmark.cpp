@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
 
 #include "art/scenery/scenery.h"
 #include "art/texture/ground.h"
@@ -14,6 +15,8 @@
 #include "engine/window/offscreen_display.h"
 #include "game/foundation/settings/game_quality_settings.h"
 #include "game/foundation/settings/game_settings_manager.h"
+#include "scenes/race/scene_properties_data.h"
+#include "scenes/race/track_scene.h"
 
 namespace polvera {
 namespace {
@@ -35,10 +38,43 @@ void BuildCircuit(const art::TrackLayout& layout) {
     BatchStatic(circuit, {.cellSize = 128});
 }
 
+/// The same as the race scene holds it: each piece on its cull layer, batched in that layer's cells, and the camera
+/// drawing each layer as far as the scene's table says.
+void BuildCulledCircuit(const art::TrackLayout& layout, Camera& camera) {
+    SceneObject& ground = CreateObject("Ground");
+    const auto add = [](SceneObject& parent, Mesh mesh, MaterialPtr material) -> SceneObject& {
+        SceneObject& piece = parent.AddChild("Piece");
+        piece.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), std::move(material));
+        return piece;
+    };
+    ground.SetLayer(kRoadLayer);
+    add(ground, art::RoadSurface(layout),
+        std::make_shared<Material>("Road", Shader::Lit, kWhite, art::AsphaltTexture()));
+    add(ground, art::Verges(layout, art::BaseHeight(layout)),
+        std::make_shared<Material>("Grass", Shader::Lit, kWhite, art::GrassTexture()));
+    add(ground, art::Kerbs(layout), std::make_shared<Material>("Kerbs", Shader::Lit));
+    BatchStatic(ground, {.cellSize = 128});
+    std::map<int, SceneObject*> layers;
+    for (art::SceneryPiece& piece : art::BuildScenery(layout)) {
+        const int layer = SceneryCullLayer(piece);
+        SceneObject*& holder = layers[layer];
+        if (!holder) {
+            holder = &CreateObject(fmt::format("Layer {}", layer));
+            holder->SetLayer(layer);
+        }
+        add(*holder, std::move(piece.mesh), piece.material);
+    }
+    for (const auto& [layer, holder] : layers) {
+        if (layer != kCulling5Layer) BatchStatic(*holder, {.cellSize = CullLayerCellSize(layer)});
+    }
+    camera.layerCullDistances =
+        Layer_Based_Culling::CullDistances(ReadSceneProperties("Sponsored Track").m_layerBasedCulling);
+}
+
 constexpr int kScreenWidth = 1280;
 
 /// Chase views round the lap at 1280 by 720. The milliseconds are of single frames, finished.
-void DrawLap(benchmark::State& state, const Quality& quality) {
+void DrawLap(benchmark::State& state, const Quality& quality, bool isCulled = false) {
     Engine engine;
     Screen::Resize(kScreenWidth, 720);
     OffscreenDisplay display;
@@ -48,7 +84,11 @@ void DrawLap(benchmark::State& state, const Quality& quality) {
     CreateObject("Environment").Add<Environment>(EnvironmentDef{.fog = {.isOn = true, .density = 0.0008f}});
     auto& camera = CreateObject("Camera").Add<Camera>();
     camera.farPlane = 1600;
-    BuildCircuit(layout);
+    if (isCulled) {
+        BuildCulledCircuit(layout, camera);
+    } else {
+        BuildCircuit(layout);
+    }
     engine.Frame(0.02);
 
     std::vector<double> times;
@@ -73,6 +113,12 @@ void DrawCircuit(benchmark::State& state) {
     DrawLap(state, {.antiAliasing = 0});
 }
 BENCHMARK(DrawCircuit)->Iterations(60)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// The same views with the scenery on its cull layers, drawn as far as the circuit's table says.
+void DrawCircuitCulled(benchmark::State& state) {
+    DrawLap(state, {.antiAliasing = 0}, true);
+}
+BENCHMARK(DrawCircuitCulled)->Iterations(60)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 /// The same at each graphics tier, from the lowest: what the tier does to the picture's size, textures and edges.
 void DrawCircuitAtTier(benchmark::State& state) {

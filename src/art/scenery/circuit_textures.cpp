@@ -60,18 +60,25 @@ Bitmap PaintSponsors(int width, int rowHeight) {
 }
 
 Color Crowd(Vec2 uv) {
-    // Four rows of people, each person a cell 1/24 wide: a shirt and a head over it.
-    const int row = int(uv.y * 4), person = int(uv.x * 24);
-    const Vec2 cell{Wrap(uv.x * 24, 1), Wrap(uv.y * 4, 1)};
-    const float lean = (Hash(person, row, 61) - 0.5f) * 0.2f;
-    const bool isHead = Distance(cell, Vec2(0.5f + lean, 0.78f)) < 0.17f;
-    const bool isBody = std::abs(cell.x - 0.5f - lean * 0.5f) < 0.32f && cell.y < 0.64f && cell.y > 0.05f;
-    if (Hash(person, row, 67) < 0.12f || (!isHead && !isBody)) return kClear;
-    if (isHead) return Lerp(Color::Hex(0x8D5A3B), Color::Hex(0xF0C8A0), Hash(person, row, 71));
+    // The same 24 people in each of the frames stacked up the sheet, each a cell 1/24 wide: a shirt and a head over
+    // it. Stepping through the frames, each bobs, sways and now and then throws up both arms, in a time of their own.
+    const int frame = int(uv.y * kCrowdFrames), person = int(uv.x * 24);
+    const Vec2 cell{Wrap(uv.x * 24, 1), Wrap(uv.y * kCrowdFrames, 1)};
+    const int pose = (frame + int(Hash(person, 0, 59) * kCrowdFrames)) % kCrowdFrames;
+    constexpr float kBob[] = {0, 0.035f, 0.07f, 0.035f}, kSway[] = {0, 0.05f, 0, -0.05f};
+    const float bob = kBob[pose], lean = (Hash(person, 0, 61) - 0.5f) * 0.2f + kSway[pose];
+    const bool isHead = Distance(cell, Vec2(0.5f + lean, 0.72f + bob)) < 0.16f;
+    const bool isBody = std::abs(cell.x - 0.5f - lean * 0.5f) < 0.3f && cell.y < 0.56f + bob && cell.y > 0.05f;
+    const bool cheers = pose == 2 && Hash(person, 0, 63) < 0.5f;
+    const bool isArm =
+        cheers && std::abs(std::abs(cell.x - 0.5f - lean) - 0.33f) < 0.06f && cell.y > 0.4f + bob && cell.y < 0.97f;
+    if (Hash(person, 0, 67) < 0.12f || (!isHead && !isBody && !isArm)) return kClear;
+    const Color skin = Lerp(Color::Hex(0x8D5A3B), Color::Hex(0xF0C8A0), Hash(person, 0, 71));
+    if (isHead || (isArm && !isBody && cell.y > 0.85f)) return skin;
     constexpr Color kShirts[] = {Color::Hex(0xE8262B), Color::Hex(0xF5F5F0), Color::Hex(0x1C9BE0),
                                  Color::Hex(0xFFD21F), Color::Hex(0x2E3A59), Color::Hex(0x3FAF5A),
                                  Color::Hex(0xFF7A1F), Color::Hex(0x8C4FD8)};
-    const Color shirt = kShirts[int(Hash(person, row, 73) * 8) % 8];
+    const Color shirt = kShirts[int(Hash(person, 0, 73) * 8) % 8];
     return shirt * Color{0.8f + 0.2f * cell.y, 0.8f + 0.2f * cell.y, 0.8f + 0.2f * cell.y};
 }
 
@@ -94,7 +101,7 @@ std::shared_ptr<Texture> SponsorTexture() {
 }
 
 std::shared_ptr<Texture> CrowdTexture() {
-    return GeneratedTexture("Crowd", 256, 128, Crowd);
+    return GeneratedTexture("Crowd", 384, 256, Crowd);
 }
 
 }  // namespace polvera::art

@@ -16,7 +16,9 @@ std::shared_ptr<Texture> WornPaintTexture();
 std::shared_ptr<Texture> TyreWallTexture();
 /// Invented sponsors' names on their colours.
 std::shared_ptr<Texture> SponsorTexture();
-/// Rows of spectators, clear between them; a row is a quarter of v, and u repeats.
+/// Frames of the crowd sheet, stacked up v.
+inline constexpr int kCrowdFrames = 4;
+/// A row of spectators, clear between them, in kCrowdFrames frames up v of the same people moving; u repeats.
 std::shared_ptr<Texture> CrowdTexture();
 
 }  // namespace polvera::art

@@ -387,6 +387,7 @@ std::vector<SceneryPiece> CityScenery(const TrackLayout& layout) {
     }
 
     pieces.push_back({"Barriers", Barriers(layout), Lit("Barrier")});
+    pieces.back().reach = Reach::SmallProp;
 
     MeshBuilder blocks, shops;
     AddBlocks(layout, gaps, random, blocks, shops);
@@ -396,6 +397,11 @@ std::vector<SceneryPiece> CityScenery(const TrackLayout& layout) {
     pieces.push_back(
         {"Shopfronts", shops.Take(), Glowing("Shopfronts", GeneratedTexture("Shopfronts", 256, 64, Shopfront))});
     if (!overpasses.empty()) pieces.push_back({"Overpasses", overpassConcrete.Take(), Lit("Overpass")});
+    // The shops are the blocks' ground floors, so they go as far.
+    for (SceneryPiece& piece : pieces) {
+        if (piece.name == "Blocks" || piece.name == "Shopfronts" || piece.name == "Overpasses")
+            piece.reach = Reach::Building;
+    }
 
     Mesh decks;
     MeshBuilder columns, cars;
@@ -403,10 +409,12 @@ std::vector<SceneryPiece> CityScenery(const TrackLayout& layout) {
     if (!carParks.empty()) {
         pieces.push_back({"Car Park", std::move(decks), Lit("Car Park")});
         pieces.push_back({"Car Park Columns", columns.Take(), Lit("Car Park Columns")});
+        for (SceneryPiece* deck : {&pieces.end()[-2], &pieces.end()[-1]}) deck->reach = Reach::Structure;
         pieces.push_back({.name = "Parked Cars",
                           .mesh = cars.Take(),
                           .material = std::make_shared<Material>("Parked Cars", Shader::Glossy),
-                          .isHiddenInLow = true});
+                          .isHiddenInLow = true,
+                          .reach = Reach::SmallProp});
     }
 
     MeshBuilder poles, heads, pools;
@@ -418,6 +426,7 @@ std::vector<SceneryPiece> CityScenery(const TrackLayout& layout) {
         {.name = "Lamplight", .mesh = pools.Take(), .material = light, .isPaint = true, .isHiddenInLow = true});
     pieces.push_back({"Lamp Posts", poles.Take(), Lit("Lamp Posts")});
     pieces.push_back({"Lamps", heads.Take(), std::make_shared<Material>("Lamps", Shader::Emissive)});
+    for (SceneryPiece* lamp : {&pieces.end()[-2], &pieces.end()[-1]}) lamp->reach = Reach::Prop;
 
     MeshBuilder paint;
     for (const float at : rules.Get("crossings", std::vector<float>{})) AddCrossing(layout, at, paint);

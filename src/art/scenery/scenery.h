@@ -10,6 +10,21 @@
 // What stands round a circuit, made by the rules of its world from the layout's "scenery" member.
 namespace polvera::art {
 
+/// How far away a piece of scenery is still worth drawing, from the nearest to always.
+enum class Reach {
+    /// By its flags: the horizon for a backdrop, small for paint, a structure otherwise.
+    ByRole,
+    /// Kerb-high things: barriers, tyre walls, parked cars, markings.
+    SmallProp,
+    /// Things a few metres tall: lamps, boards, trees.
+    Prop,
+    /// Grandstands, gantries, car parks.
+    Structure,
+    /// Buildings and bridges, which shape the view.
+    Building,
+    Horizon,
+};
+
 struct SceneryPiece {
     std::string name;
     Mesh mesh;
@@ -25,6 +40,10 @@ struct SceneryPiece {
     bool isHiddenInLow = false;
     /// Water, whose texture the scene keeps flowing.
     bool isWater = false;
+    /// How far away it is still worth drawing.
+    Reach reach = Reach::ByRole;
+    /// A crowd board: its texture steps this far up every 0.2 s, through frames of the same people. 0 keeps it still.
+    float audienceStep = 0;
 };
 
 /// Throws FatalError for a world that has no rules.

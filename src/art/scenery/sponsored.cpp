@@ -99,9 +99,10 @@ void AddStand(const TrackLayout& layout, const Span& span, Mesh& stand, std::vec
             // Spectators stand a little back on each step.
             const WallPoint nearPerson{inner[i].foot + inner[i].outward * 0.3f, {}, inner[i].along},
                 farPerson{inner[i + 1].foot + inner[i + 1].outward * 0.3f, {}, inner[i + 1].along};
-            const float v = float(row % 4) / 4;
+            // Each row starts on its own frame of the crowd sheet, and shows its own people.
+            const float v = float(row % 4) / 4, u = 0.37f * float(row);
             AddBand(rows[std::size_t(row)], nearPerson, farPerson, span.side, {high, high + 0.95f},
-                    {{inner[i].along / 12, v}, {inner[i + 1].along / 12, v + 0.25f}}, true);
+                    {{u + inner[i].along / 12, v}, {u + inner[i + 1].along / 12, v + 0.25f}}, true);
         }
         const auto& back = edges.back();
         AddBand(stand, back[i], back[i + 1], span.side, {0, kRoofHeight}, {}, true, concrete * Color{0.8f, 0.8f, 0.8f});
@@ -199,6 +200,7 @@ std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout) {
         return std::make_shared<Material>(name, Shader::Lit, kWhite, std::move(texture));
     };
     pieces.push_back({"Tyre Walls", TyreWalls(layout), lit("Tyre Wall", TyreWallTexture())});
+    pieces.back().reach = Reach::SmallProp;
 
     std::vector<Span> stands;
     for (const DataNode& stand : rules["grandstands"].Items()) {
@@ -215,9 +217,18 @@ std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout) {
     for (const Span& span : stands) AddStand(layout, span, standMesh, rows, boards);
     const auto sponsors = lit("Sponsors", SponsorTexture());
     pieces.push_back({"Boards", std::move(boards), sponsors});
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        pieces.push_back({"Crowd", std::move(rows[row]), crowd, true, 0.37f * float(row)});
+    pieces.back().reach = Reach::Prop;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        pieces.push_back({.name = "Crowd",
+                          .mesh = std::move(rows[row]),
+                          .material = crowd,
+                          .isCrowd = true,
+                          .phase = 0.37f * float(row),
+                          .reach = Reach::Structure,
+                          .audienceStep = 1.0f / kCrowdFrames});
+    }
     pieces.push_back({"Grandstands", std::move(standMesh), lit("Grandstand")});
+    pieces.back().reach = Reach::Building;
 
     MeshBuilder steel;
     Mesh banners;
@@ -225,12 +236,14 @@ std::vector<SceneryPiece> SponsoredScenery(const TrackLayout& layout) {
         AddGantry(layout, gantry["at"].As<float>(), gantry["sponsor"].As<int>(), steel, banners);
     pieces.push_back({"Gantries", steel.Take(), lit("Steel")});
     pieces.push_back({"Gantry Banners", std::move(banners), sponsors});
+    for (SceneryPiece* gantry : {&pieces.end()[-2], &pieces.end()[-1]}) gantry->reach = Reach::Structure;
 
     Random random(std::uint32_t(rules.Get("seed", 1)));
     pieces.push_back({.name = "Trees",
                       .mesh = Trees(layout, rules.Get("trees", 200), random),
                       .material = lit("Trees"),
-                      .isHiddenInLow = true});
+                      .isHiddenInLow = true,
+                      .reach = Reach::Prop});
     AddLandscape(layout, std::uint32_t(rules.Get("seed", 1)), Color::Hex(0x6F8F68), pieces);
     return pieces;
 }

@@ -48,10 +48,26 @@ Color TyreMark(Vec2 uv) {
     return kWhite.WithAlpha(shoulders * grooves * streaks);
 }
 
+/// A paper square in each frame, in the colours of the sponsors, a little shaded across as if it curled.
+Color Confetti(Vec2 uv) {
+    constexpr Color kPapers[] = {Color::Hex(0xFF3B30), Color::Hex(0xFFD60A), Color::Hex(0x30C8FF),
+                                 Color::Hex(0x5CE65C)};
+    const Vec2 frame = glm::floor(uv * float(kConfettiSheetSide));
+    const Vec2 point = (uv * float(kConfettiSheetSide) - frame) * 2.0f - 1.0f;
+    if (std::max(std::abs(point.x), std::abs(point.y * 1.6f)) > 0.6f) return kClear;
+    const Color paper = kPapers[int(frame.y) * kConfettiSheetSide + int(frame.x)];
+    const float shade = Lerp(0.8f, 1.1f, (point.x + 0.6f) / 1.2f);
+    return {Clamp01(paper.r * shade), Clamp01(paper.g * shade), Clamp01(paper.b * shade), 1};
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> SmokeTexture() {
     return GeneratedTexture("Smoke", 256, 256, Smoke, {.repeats = false});
+}
+
+std::shared_ptr<Texture> ConfettiTexture() {
+    return GeneratedTexture("Confetti", 64, 64, Confetti, {.repeats = false});
 }
 
 std::shared_ptr<Texture> GlowTexture() {

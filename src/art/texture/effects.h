@@ -11,6 +11,9 @@ inline constexpr int kSmokeSheetSide = 2;
 
 /// A sheet of billowing puffs, kSmokeSheetSide each way. Each is clear outside the circle that fits its frame.
 std::shared_ptr<Texture> SmokeTexture();
+inline constexpr int kConfettiSheetSide = 2;
+/// A sheet of paper squares, one colour a frame, kConfettiSheetSide frames each way.
+std::shared_ptr<Texture> ConfettiTexture();
 /// A bright core in a soft round halo.
 std::shared_ptr<Texture> GlowTexture();
 /// Streaks of rubber: the tyre's width is u, and it repeats along v.

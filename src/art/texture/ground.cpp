@@ -7,6 +7,7 @@ namespace polvera::art {
 namespace {
 
 constexpr int kSize = 256;
+constexpr int kSmallSize = kSize / 2;
 
 /// -1..1, with `cells` features across a tile.
 float Mottle(Vec2 uv, int cells, int octaves, std::uint32_t seed) {
@@ -53,6 +54,18 @@ std::shared_ptr<Texture> ConcreteTexture() {
 
 std::shared_ptr<Texture> GrassTexture() {
     return GeneratedTexture("Grass", kSize, kSize, Grass);
+}
+
+std::shared_ptr<Texture> SmallAsphaltTexture() {
+    return GeneratedTexture("Asphalt Small", kSmallSize, kSmallSize, Asphalt);
+}
+
+std::shared_ptr<Texture> SmallConcreteTexture() {
+    return GeneratedTexture("Concrete Small", kSmallSize, kSmallSize, Concrete);
+}
+
+std::shared_ptr<Texture> SmallGrassTexture() {
+    return GeneratedTexture("Grass Small", kSmallSize, kSmallSize, Grass);
 }
 
 }  // namespace polvera::art

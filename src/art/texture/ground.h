@@ -12,4 +12,9 @@ std::shared_ptr<Texture> AsphaltTexture();
 std::shared_ptr<Texture> ConcreteTexture();
 std::shared_ptr<Texture> GrassTexture();
 
+/// The same at half the width, for the cheapest picture.
+std::shared_ptr<Texture> SmallAsphaltTexture();
+std::shared_ptr<Texture> SmallConcreteTexture();
+std::shared_ptr<Texture> SmallGrassTexture();
+
 }  // namespace polvera::art

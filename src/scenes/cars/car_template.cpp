@@ -26,6 +26,7 @@
 #include "game/car/input/vehicle_standard_input.h"
 #include "game/car/placement/script_disabler_on_car.h"
 #include "game/car/placement/vehicle_load_event.h"
+#include "game/car/rendering/level_of_detail.h"
 #include "game/car/rendering/reflections.h"
 #include "game/car/vehicle/vehicle_controller.h"
 #include "game/car/vehicle/vehicle_view_config.h"
@@ -238,6 +239,8 @@ void AddReflection(SceneObject& car, const CarParts& parts) {
     camera.SetEnabled(false);
     camera.nearPlane = Length(Vec2(bounds.Extents().x, bounds.Extents().z)) + 0.2f;
     camera.farPlane = 150;
+    // What shows in the paint is small: the coarser levels do.
+    rig.Add<RenderCustomLODLevel>();
     rig.Add<ReflectionProbe>();
     auto& cubemap = rig.Add<RenderToCubemap>();
     cubemap.view = point.transform;

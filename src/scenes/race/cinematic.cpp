@@ -6,11 +6,13 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/color_grading.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/car/cinematic/cinematic_controller.h"
 #include "game/car/cinematic/parabola_controller.h"
+#include "game/car/rendering/scene_properties.h"
 #include "scenes/kit/kit.h"
 
 namespace polvera {
@@ -165,6 +167,9 @@ void AddCinematic(SceneObject& cinematicObjects, const art::TrackLayout& layout,
     camera.farPlane = 1600;
     camera.order = 1;
     camera.cullingMask = LayerMask::AllBut({kRaceCanvasLayer});
+    // The scene's table draws it as far, and grades it as, the race camera.
+    cameraObject.Add<Layer_Based_Culling>();
+    cameraObject.Add<ColorGrading>().SetEnabled(false);
     cameraObject.Add<ParabolaController>().SetEnabled(false);
     controller.m_camera = camera;
 

@@ -9,15 +9,21 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/color_grading.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/static_batch.h"
 #include "game/car/camera/vehicle_camera_controller.h"
 #include "game/car/effects/tire_marks_renderer.h"
 #include "game/car/placement/car_on_track.h"
+#include "game/car/rendering/road_material_changer.h"
+#include "game/car/rendering/scene_decorations.h"
+#include "game/car/rendering/scene_properties.h"
 #include "game/car/vehicle/ground_material.h"
 #include "game/race/rules/check_points.h"
 #include "scenes/race/props_scene.h"
 #include "scenes/race/race_scene.h"
+#include "scenes/race/scene_properties_data.h"
 #include "scenes/race/tire_effects.h"
 
 namespace polvera {
@@ -27,8 +33,14 @@ using art::TrackLayout;
 
 /// A car that touches the ground with its body, rolling in a slide or landing off a kerb, has not crashed.
 constexpr char kCrashFree[] = "CrashFree";
-/// Metres: the squares that scenery is batched and culled in. A circuit is seen across, so large ones cost little.
+/// Metres: the squares that the road and the horizon are batched and culled in. A circuit is seen across, so large
+/// ones cost little.
 constexpr float kCellSize = 128;
+static_assert(kGroundLayer == kRoadLayer, "the road's distance is the ground's");
+
+/// Metres of the cells of each cull layer from 11 to 15: about a third of what the layer is drawn to, so that what is
+/// drawn reaches little farther than the table says.
+constexpr float kLayerCellSizes[] = {40, 64, 96, 128, 128};
 
 /// Spectators bob as if cheering, each row in its own time.
 class CrowdSway : public Component {
@@ -73,6 +85,8 @@ struct WorldLook {
     Color grass = kWhite;
     /// What the road and its run-off are paved with: asphalt, or the setts of an old square.
     std::shared_ptr<Texture> paving = art::AsphaltTexture();
+    /// Its version for the lowest tier. The setts have none: their pattern would not survive fewer pixels.
+    std::shared_ptr<Texture> smallPaving = art::SmallAsphaltTexture();
 };
 
 WorldLook ReadWorld(const std::string& world) {
@@ -110,11 +124,11 @@ WorldLook ReadWorld(const std::string& world) {
     look.grass = data.Get("grass", look.grass);
     const auto paving = data.Get("paving", std::string("asphalt"));
     if (paving != "asphalt" && paving != "cobbles") data["paving"].Fail("must be \"asphalt\" or \"cobbles\"");
-    if (paving == "cobbles") look.paving = art::CobbleTexture();
+    if (paving == "cobbles") look.paving = look.smallPaving = art::CobbleTexture();
     return look;
 }
 
-void AddSun(SceneBuilder& scene, const WorldLook& world) {
+SceneObject& AddSun(SceneBuilder& scene, const WorldLook& world) {
     // The graphics settings light the track with one of the two suns under "TrackMap".
     SceneObject& map = scene.Add("Track Map");
     map.tag = "TrackMap";
@@ -129,15 +143,28 @@ void AddSun(SceneBuilder& scene, const WorldLook& world) {
     lowSun.castsShadows = false;
     low.Add<Light>(lowSun);
     low.SetActive(false);
+    return map;
 }
 
-void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& world, const Surfaces& surfaces) {
+/// The lowest tier's version of a ground material: the same colour on a texture of a quarter of the pixels.
+MaterialPtr Cheaper(const MaterialPtr& high, std::shared_ptr<Texture> texture, RoadMaterialChanger& changer) {
+    auto low = std::make_shared<Material>(*high);
+    low->name = high->name + " (Low)";
+    low->Slot(Material::kMainTexture).texture = std::move(texture);
+    changer.hiLowMatDict.entries.emplace_back(high, low);
+    return low;
+}
+
+void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& world, const Surfaces& surfaces,
+               RoadMaterialChanger& changer) {
     const auto lit = [](const char* name, std::shared_ptr<Texture> texture = nullptr) {
         return std::make_shared<Material>(name, Shader::Lit, kWhite, std::move(texture));
     };
     Mesh road = art::RoadSurface(layout);
     const auto roadCollision = art::SurfaceCollision(road);
-    SceneObject& roadObject = AddMesh(track, "Road", std::move(road), lit("Asphalt", world.paving));
+    const MaterialPtr asphalt = lit("Asphalt", world.paving);
+    Cheaper(asphalt, world.smallPaving, changer);
+    SceneObject& roadObject = AddMesh(track, "Road", std::move(road), asphalt);
     roadObject.SetLayer(kGroundLayer);
     roadObject.tag = kCrashFree;
     roadObject.Add<MeshCollider>(MeshColliderDef{roadCollision, false, surfaces.asphalt});
@@ -156,6 +183,7 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& w
     const auto runOffCollision = art::SurfaceCollision(runOff);
     const auto paving = std::make_shared<Material>("Run-off", Shader::Lit, world.runOff, world.paving);
     paving->Set("_DepthBias", 1.0f);
+    Cheaper(paving, world.smallPaving, changer);
     SceneObject& runOffObject = AddMesh(track, "Run-off", std::move(runOff), paving);
     runOffObject.SetLayer(kGroundLayer);
     runOffObject.tag = kCrashFree;
@@ -167,6 +195,7 @@ void AddGround(SceneObject& track, const TrackLayout& layout, const WorldLook& w
         world.hasGrassVerges
             ? std::make_shared<Material>("Grass", Shader::Lit, world.grass, art::GrassTexture())
             : std::make_shared<Material>("Pavement", Shader::Lit, world.runOff, art::ConcreteTexture());
+    Cheaper(vergeLook, world.hasGrassVerges ? art::SmallGrassTexture() : art::SmallConcreteTexture(), changer);
     SceneObject& vergeObject =
         AddMesh(track, world.hasGrassVerges ? "Grass" : "Pavement", std::move(verges), vergeLook);
     vergeObject.SetLayer(kGroundLayer);
@@ -216,6 +245,54 @@ void AddCheckPoints(SceneBuilder& scene, const TrackLayout& layout) {
     checkPoints.Add<CheckPointList>();
 }
 
+/// Paper squares that flutter down over the road, in the sponsors' colours.
+ParticleDefinition Confetti() {
+    return {
+        .rate = 220,
+        .lifetime = {2.6f, 3.4f},
+        .size = {0.24f, 0.38f},
+        .speed = {9, 16},
+        .coneAngle = 40,
+        .spin = {-540, 540},
+        .stages = {{0, 1, kWhite}, {0.8f, 1, kWhite}, {1, 0.8f, kWhite.WithAlpha(0)}},
+        .acceleration = {0, -4.5f, 0},
+        .drag = 0.9f,
+        .sheetSide = art::kConfettiSheetSide,
+        .nearFade = 0.2f,
+        .maxScreens = 1.5f,
+        .maxCount = 1000,
+    };
+}
+
+/// Metres beyond the finish line, where the confetti is fired from.
+constexpr float kConfettiAhead = 14;
+
+/// Through the arch, a burst of confetti from the tops of both posts for a few seconds: "Confetti Trigger" shows
+/// "Confetti" when the car drives under it.
+void AddFinishConfetti(SceneObject& finish, float width) {
+    SceneObject& confetti = finish.AddChild("Confetti");
+    const auto material = std::make_shared<Material>("Confetti", Shader::Unlit, kWhite, art::ConfettiTexture());
+    material->Set("_Cutoff", 0.5f);
+    material->Set("_TwoSided", 1.0f);
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& cannon = confetti.AddChild(side < 0 ? "Left Cannon" : "Right Cannon");
+        // From the road a little beyond the line, up and a little in: it rains in front of the car.
+        cannon.transform.SetLocalPosition({side * width * 0.22f, 0.5f, kConfettiAhead});
+        cannon.transform.SetLocalRotation(Euler(-72, -side * 16, 0));
+        cannon.Add<ParticleSystem>(Confetti(), material);
+    }
+    confetti.SetActive(false);
+
+    SceneObject& trigger = finish.AddChild("Confetti Trigger");
+    trigger.SetLayer(kTrackTriggerLayer);
+    trigger.Add<BoxCollider>(BoxColliderDef{.size = {width, 4, 1}, .center = {0, 2, 0}, .isTrigger = true});
+    auto& shower = trigger.Add<ObjectGroupTrigger>();
+    shower.obj = confetti;
+    shower.isOpen = true;
+    shower.isParticle = true;
+    shower.lifetime = 3.5f;
+}
+
 /// Shown by the rules near the end of the last lap, where the last checkpoint stands.
 void AddFinishLine(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& finish = scene.Add("Finish Line");
@@ -225,6 +302,7 @@ void AddFinishLine(SceneBuilder& scene, const TrackLayout& layout) {
         std::make_shared<Material>("Finish Posts", Shader::Lit),
         std::make_shared<Material>("Finish Banner", Shader::Lit, kWhite, art::ChequerTexture())};
     finish.Add<MeshRenderer>(std::make_shared<Mesh>(art::FinishArch(layout.finish.width + 1)), materials);
+    AddFinishConfetti(finish, layout.finish.width + 1);
 }
 
 void AddEdgeZones(SceneBuilder& scene, const TrackLayout& layout) {
@@ -278,6 +356,9 @@ void AddCameraController(SceneBuilder& scene, const TrackLayout& layout) {
     camera.fieldOfView = 58;
     camera.nearPlane = 0.2f;
     camera.farPlane = 1600;
+    // After the scenery, whose low-tier detail it collects as it is created. The scene's table sets both.
+    main.Add<Layer_Based_Culling>();
+    main.Add<ColorGrading>().SetEnabled(false);
 }
 
 /// What each ground does to a tyre: asphalt grips and smokes, a kerb or a pavement a little less, grass slows the car
@@ -310,27 +391,65 @@ void AddGroundMaterialManager(SceneBuilder& scene, const Surfaces& surfaces) {
 
 void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
     SceneObject& scenery = scene.Add("Scenery");
+    // One group a cull layer, each cut into cells of its own size.
+    std::array<SceneObject*, std::size(kLayerCellSizes)> reaches{};
+    for (std::size_t i = 0; i < reaches.size(); ++i) {
+        reaches[i] = &scenery.AddChild(fmt::format("Culling {}", i + 1));
+        reaches[i]->SetLayer(kCulling1Layer + int(i));
+    }
     SceneObject& crowd = scene.Add("Crowd");
     crowd.tag = "HiddenInLow";
+    crowd.SetLayer(kCulling3Layer);
+    SceneObject& water = scene.Add("Water");
     SceneObject& backdrop = scene.Add("Backdrop");
+    backdrop.SetLayer(kCulling5Layer);
     for (art::SceneryPiece& piece : art::BuildScenery(layout)) {
-        SceneObject& parent = piece.isCrowd ? crowd : piece.isBackdrop ? backdrop : scenery;
+        const int layer = SceneryCullLayer(piece);
+        SceneObject& parent = piece.isCrowd      ? crowd
+                              : piece.isWater    ? water
+                              : piece.isBackdrop ? backdrop
+                                                 : *reaches[std::size_t(layer - kCulling1Layer)];
         SceneObject& object = AddMesh(parent, piece.name, std::move(piece.mesh), piece.material);
+        object.SetLayer(layer);
         if (piece.isCrowd) object.Add<CrowdSway>(piece.phase);
+        if (piece.audienceStep != 0) object.Add<AudienceAnimate>().scrollDistance = piece.audienceStep;
+        // Water keeps a material of its own, out of the batches, for its texture to flow.
+        if (piece.isWater) object.Add<WaterAnimScript>();
         if (piece.isHiddenInLow) object.tag = "HiddenInLow";
     }
-    BatchStatic(scenery, {.cellSize = kCellSize});
+    for (SceneObject* reach : reaches) BatchStatic(*reach, {.cellSize = CullLayerCellSize(reach->Layer())});
 }
 
 }  // namespace
+
+int SceneryCullLayer(const art::SceneryPiece& piece) {
+    using enum art::Reach;
+    art::Reach reach = piece.reach;
+    if (reach == ByRole) reach = piece.isBackdrop ? Horizon : piece.isPaint ? SmallProp : Structure;
+    switch (reach) {
+        case SmallProp: return kCulling1Layer;
+        case Prop: return kCulling2Layer;
+        case Building: return kCulling4Layer;
+        case Horizon: return kCulling5Layer;
+        default: return kCulling3Layer;
+    }
+}
+
+float CullLayerCellSize(int layer) {
+    const int index = std::clamp(layer - kCulling1Layer, 0, int(std::size(kLayerCellSizes)) - 1);
+    return kLayerCellSizes[std::size_t(index)];
+}
 
 TrackWorld BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     const TrackLayout& layout = TrackLayout::Get(layoutName);
     const Surfaces surfaces;
     const WorldLook world = ReadWorld(layout.world);
-    AddSun(scene, world);
-    SceneObject& track = scene.Add("Track");
-    AddGround(track, layout, world, surfaces);
+    // The road's root: its materials and their cheaper versions, which the changer swaps by the tier.
+    SceneObject& map = AddSun(scene, world);
+    auto& changer = map.Add<RoadMaterialChanger>();
+    changer.layer = LayerMask::Of({kRoadLayer});
+    SceneObject& track = map.AddChild("Track");
+    AddGround(track, layout, world, surfaces, changer);
     AddWalls(track, layout, surfaces);
     BatchStatic(track, {.cellSize = kCellSize});
     AddScenery(scene, layout);
@@ -342,10 +461,12 @@ TrackWorld BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     SceneObject& creator = AddCarCreator(scene, layout);
     AddCarStarter(scene, layout);
     AddCameraController(scene, layout);
+    scene.Add("Scene Properties Manager").Add<ScenePropertiesManager>();
     return {.cinematicObjects = AddCinematicObjects(scene, layout), .spawnPoint = creator.transform};
 }
 
 void RegisterTrackScenes() {
+    RegisterSceneProperties();
     for (const auto& [layoutName, row] : Assets::ReadData("tables/layouts.json").Members()) {
         if (!std::filesystem::exists(Assets::Folder() / "layouts" / (layoutName + ".json"))) continue;
         Scenes::Register(row["scene"].As<std::string>(),

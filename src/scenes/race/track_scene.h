@@ -11,6 +11,15 @@ inline constexpr int kGroundLayer = 10;
 inline constexpr int kWallLayer = 11;
 inline constexpr int kTrackTriggerLayer = kIgnoreRaysLayer;
 
+namespace art {
+struct SceneryPiece;
+}
+
+/// The cull layer that a piece of scenery is drawn on, by how far it is worth drawing: 11 to 15.
+int SceneryCullLayer(const art::SceneryPiece& piece);
+/// Metres: the side of the cells that a cull layer's scenery is batched in.
+float CullLayerCellSize(int layer);
+
 /// What a race adds its own objects to.
 struct TrackWorld {
     /// With a child "Shot N" for each of the layout's camera flights, whose children are the points of its path.

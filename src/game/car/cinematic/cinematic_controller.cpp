@@ -8,7 +8,10 @@
 #include "engine/ui/image.h"
 #include "game/car/camera/vehicle_camera_controller.h"
 #include "game/car/cinematic/parabola_controller.h"
+#include "game/car/rendering/road_material_changer.h"
+#include "game/car/rendering/scene_properties.h"
 #include "game/car/vehicle/vehicle_controller.h"
+#include "game/foundation/data/save_manager.h"
 #include "game/foundation/event_manager.h"
 #include "game/foundation/game_manager.h"
 #include "game/race/rules/race_type_manager.h"
@@ -107,6 +110,29 @@ void CinematicController::CarLoadedAction(VehicleController& vehicleController) 
     m_car = &vehicleController.object;
     cinematicCameraPositions = vehicleController.object.Find<CinematicCameraPointsOnCar>();
     StartRoutine(ShotTimeline());
+    ChangeTileOfRoadMaterial(true);
+}
+
+void CinematicController::SetFloorMaterialTilingValues(const SceneProperties_SO& properties) {
+    const SceneProperties_SO::FloorMaterialTileValuesForCinematic values =
+        properties.M_MaterialTileValuesForCinematic();
+    isFloorMaterialChangeable = values.isFloorTileChangeable;
+    m_cinematicTileValuesOfRoadMaterial = values.cinematicTilingValue;
+    m_defaultTileValuesOfRoadMaterial = values.defaultTilingValue;
+}
+
+void CinematicController::ChangeTileOfRoadMaterial(bool isFirst) {
+    if (!isFloorMaterialChangeable) return;
+    SceneObject* trackMap = FindWithTag("TrackMap");
+    auto* changer = trackMap ? trackMap->Find<RoadMaterialChanger>() : nullptr;
+    if (!changer) return;
+    const bool isHigh = SaveManager::GetQualitySettingSetting() != 0;
+    for (const auto& [high, low] : changer->hiLowMatDict.entries) {
+        if (const MaterialPtr& material = isHigh ? high : low) {
+            material->Slot(Material::kMainTexture).scale =
+                isFirst ? m_cinematicTileValuesOfRoadMaterial : m_defaultTileValuesOfRoadMaterial;
+        }
+    }
 }
 
 const CinematicObject* CinematicController::CurrentShot() const {
@@ -153,7 +179,10 @@ Routine CinematicController::ShotTimeline() {
         // Online, the first shot goes round again until the rival is there.
         if (!isMultiplayer || isRivalLoaded) ++activeObjectIndex;
         StartShot(activeObjectIndex);
-        if (activeObjectIndex == std::ssize(*currentCinematicObjects) - 1 && skipButton) skipButton->SetEnabled(false);
+        if (activeObjectIndex == std::ssize(*currentCinematicObjects) - 1) {
+            ChangeTileOfRoadMaterial(false);
+            if (skipButton) skipButton->SetEnabled(false);
+        }
         co_yield EndOfFrame;
         seconds = 0;
     }
@@ -211,6 +240,7 @@ Routine CinematicController::Skipping() {
     }
     if (cinematicCanvas) cinematicCanvas->camera = mainCamera;
     if (mainCamera) mainCamera->cullingMask = tempCullingMask;
+    ChangeTileOfRoadMaterial(false);
     if (m_camera) {
         m_camera->SetEnabled(false);
         m_camera->object.SetActive(false);

@@ -16,6 +16,7 @@ class Canvas;
 class Image;
 class ParabolaController;
 class RaceTypeManager;
+struct SceneProperties_SO;
 inline namespace Torvane {
 class VehicleCameraController;
 class VehicleController;
@@ -76,6 +77,9 @@ public:
     /// Alone only.
     void SkipCinematic();
 
+    /// Takes the road's tiling for the cinematic and for the race from the scene's table.
+    void SetFloorMaterialTilingValues(const SceneProperties_SO& properties);
+
     /// A tap on the fade panel would skip now.
     bool CanSkip() const;
     int ActiveObjectIndex() const { return activeObjectIndex; }
@@ -96,6 +100,8 @@ private:
     Routine Skipping();
     Routine EndSequence();
     Routine CameraGlide();
+    /// The cinematic's tiling on the road materials in use for the first shots, the race's for the last.
+    void ChangeTileOfRoadMaterial(bool isFirst);
     void SetFadeOpacity(float alpha);
     float FadeOpacity() const;
     const CinematicObject* CurrentShot() const;
@@ -124,6 +130,9 @@ private:
     Ref<SceneObject> m_car;
     Ref<CinematicCameraPointsOnCar> cinematicCameraPositions;
     Ref<Transform> currentLookAtPoint;
+    Vec2 m_cinematicTileValuesOfRoadMaterial{1};
+    Vec2 m_defaultTileValuesOfRoadMaterial{1};
+    bool isFloorMaterialChangeable = false;
 };
 
 }  // namespace polvera

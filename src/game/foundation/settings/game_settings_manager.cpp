@@ -7,6 +7,7 @@
 #include "engine/render/quality.h"
 #include "game/car/effects/tire_particle_emitter.h"
 #include "game/car/effects/vehicle_tire_effects.h"
+#include "game/car/rendering/scene_properties.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/event_manager.h"
 #include "game/foundation/game_constants.h"
@@ -94,6 +95,13 @@ void GameSettingsManager::SetTrackBasedQualitySettings() const {
             if (light->object.name == highQualityLight) light->object.SetActive(settings.useHighQualityLight);
             if (light->object.name == lowQualityLight) light->object.SetActive(!settings.useHighQualityLight);
         }
+    }
+    if (SceneObject* camera = FindWithTag("MainCamera")) {
+        if (auto* culling = camera->Find<Layer_Based_Culling>())
+            culling->HideObjectsInLow(SaveManager::GetQualitySettingSetting() == 0);
+    }
+    if (SceneObject* properties = FindObject("Scene Properties Manager")) {
+        if (auto* manager = properties->Find<ScenePropertiesManager>()) manager->Init();
     }
 }
 
