@@ -56,8 +56,9 @@ void RaceFrame(benchmark::State& state) {
     std::ostringstream output;
     Session session({.size = {1280, 720}, .rendersEveryFrame = true}, output);
     const std::string scene = SceneOfTrack(world.track);
+    // A player who has chosen a tier has had the settings saved before, so the first run's defaults stay away.
     const std::string pickTier =
-        tier < 0 ? "" : fmt::format("set Quality {}\nset UserChangedQualitySettings 1\n", tier);
+        tier < 0 ? "" : fmt::format("set MusicVolume -2\nset Quality {}\nset UserChangedQualitySettings 1\n", tier);
     Script("start", fmt::format("{}set TutorialFinished 1\nuntil 20 scene MainMenu\ngrant Money 100000\n"
                                 "race {} 0 Stock\nuntil 20 scene \"{}\"\nuntil 30 event RaceStarted\n",
                                 pickTier, world.track, scene))

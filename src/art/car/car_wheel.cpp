@@ -192,7 +192,7 @@ RimStyle RimStyle::FromDesign(const WheelDesign& design) {
 
 Mesh CarWheel(const RimStyle& style, int level) {
     const bool isNear = level == 0;
-    const int segments = isNear ? 32 : 16;
+    const int segments = isNear ? 32 : 12;
     MeshBuilder mesh;
     mesh.transform = kAxleOut;
     mesh.part = kTyreRubber;

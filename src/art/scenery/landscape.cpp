@@ -28,7 +28,8 @@ void AddLandscape(const TrackLayout& layout, std::uint32_t seed, Color hills, st
     float ground = base - 0.02f;
     for (const TrackPoint& point : layout.points)
         ground = std::min({ground, point.At(-point.width / 2).y - 0.27f, point.At(point.width / 2).y - 0.27f});
-    const Mesh land = Grid(64, 64, [&](Vec2 uv) {
+    // Flat, and mostly under other ground: squares of about 90 m carry its mottle well enough.
+    const Mesh land = Grid(32, 32, [&](Vec2 uv) {
         return middle + Vec3((uv.x * 2 - 1) * kLandRadius, ground, (uv.y * 2 - 1) * kLandRadius);
     });
     // Fields of a paler and a deeper green, so that the grass does not read as one repeated tile from above.

@@ -15,13 +15,13 @@ namespace polvera::art {
 namespace {
 
 /// Metres of mountainside round the roads, and the size of one of its squares.
-constexpr float kSlopeMargin = 150, kSlopeCell = 8;
+constexpr float kSlopeMargin = 150, kSlopeCell = 11;
 /// Metres beyond the wall's face where the slope comes out from under the verge, and how steeply it then climbs.
 constexpr float kSlopeFoot = 3, kSlopeGrade = 0.32f, kHighestSlope = 60;
 /// Metres beyond the wall's face: the bed of the stream, from its near bank to its far one, and the water's depth.
 constexpr float kStreamFrom = 11, kStreamTo = 30, kStreamSink = 1.6f, kWaterBelow = 0.9f;
 /// The guard rail: its beam, from the ground up, and the posts it hangs on.
-constexpr float kRailLow = 0.42f, kRailHigh = 0.78f, kPostSpacing = 4, kPostHeight = 0.9f;
+constexpr float kRailLow = 0.42f, kRailHigh = 0.78f, kPostSpacing = 6, kPostHeight = 0.9f;
 /// Metres from the middle of the lap to the nearest and the farthest of the misty ridges.
 constexpr float kRidgesFrom = 1050, kRidgesTo = 1450;
 

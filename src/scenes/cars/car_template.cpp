@@ -50,8 +50,9 @@ constexpr Vec3 kCenterOfMass{0, 0.38f, 0.02f};
 constexpr Vec3 kInertia{2000, 2130, 500};
 /// Each spring carries a quarter of the car half way down its travel; the controller holds it to that.
 constexpr float kSprungMass = kCarMass / 4, kSpringDamper = 3500, kSpringTarget = 0.5f;
-/// The wheels' levels of detail switch at this share of the picture's height; below the last they are not drawn.
-constexpr float kNearWheel = 0.07f, kFarWheel = 0.004f;
+/// The wheels' levels of detail switch at this share of the picture's height: the chase camera sees the simpler one.
+/// Below the last they are not drawn.
+constexpr float kNearWheel = 0.16f, kFarWheel = 0.004f;
 
 /// Everything made from one design, shared by every copy of the car.
 struct CarParts {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/render/quality.h"
 #include "engine/scene/scene_object.h"
 #include "playtest/vocabulary.h"
 
@@ -48,6 +49,10 @@ Report Stats(Session& session) {
         {"objects", CountObjects()},
         {"loadMs", Rounded(session.Timer().LoadMs())},
         {"rssMb", Rounded(ResidentMegabytes())},
+        // What the graphics tier has made of the picture.
+        {"renderScale", Quality::Current().renderScale},
+        {"textureLimit", Quality::Current().textureLimit},
+        {"antiAliasing", Quality::Current().antiAliasing},
     };
 }
 
