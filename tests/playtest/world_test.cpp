@@ -8,6 +8,7 @@
 #include "engine/core/assets.h"
 #include "engine/scene/scene_object.h"
 #include "game/car/vehicle/vehicle_controller.h"
+#include "game/foundation/data/database.h"
 #include "game/foundation/game_manager.h"
 #include "playtest/driving/driver_hands.h"
 #include "playtest/driving/driving_lines.h"
@@ -83,12 +84,30 @@ TEST_P(QuickPlayTrackTest, TheFirstCarOnItsStockTuneWinsItInsideTheTimeLimit) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTrack, QuickPlayTrackTest, testing::ValuesIn(QuickPlayTracks()), NameOf);
 
-/// One quick-play track on each layout that has one.
+/// One quick-play track on each layout that has one, and a free drive on each that has none (id 0).
 std::vector<QuickPlayTrack> OneTrackOfEachLayout() {
     std::vector<QuickPlayTrack> chosen;
     for (const QuickPlayTrack& track : QuickPlayTracks())
         if (std::ranges::find(chosen, track.layout, &QuickPlayTrack::layout) == chosen.end()) chosen.push_back(track);
+    for (const auto& [layout, row] : Assets::ReadData("tables/layouts.json").Members()) {
+        if (std::ranges::find(chosen, layout, &QuickPlayTrack::layout) == chosen.end())
+            chosen.push_back({0, layout, "FREE", row["scene"].As<std::string>()});
+    }
     return chosen;
+}
+
+/// A free drive on a layout that no quick-play track races, such as the tutorial's ground: the first free track's
+/// table with the layout put in, chosen as the garage would have.
+void StartFreeDriveOn(Session& session, const QuickPlayTrack& track) {
+    Script("start", "set TutorialFinished 1\nuntil 20 scene MainMenu\n").RunLines(session);
+    static Track_SO free;
+    free = *std::ranges::find(Database::Instance->allTracks, RaceType::FREE,
+                              [](const Track_SO& each) { return each.track.raceType; });
+    free.track.trackName = ParseEnum<TrackName>(track.layout).value();
+    GameManager& manager = *GameManager::Instance;
+    manager.selectedTrack_SO = &free;
+    manager.LoadLevel(0);
+    Script("arrive", fmt::format("until 20 scene \"{}\"\nuntil 30 event RaceStarted\n", track.scene)).RunLines(session);
 }
 
 std::string LayoutOf(const testing::TestParamInfo<QuickPlayTrack>& info) {
@@ -105,7 +124,7 @@ TEST_P(RandomDrivingTest, TenMinutesOfRandomInputNeverLeaveTheWorld) {
     const art::TrackLayout& layout = art::TrackLayout::Get(track.layout);
     std::ostringstream output;
     Session session({.framesPerSecond = 30}, output);
-    StartRace(session, track, true);
+    track.id ? StartRace(session, track, true) : StartFreeDriveOn(session, track);
     std::mt19937 random(std::hash<std::string>{}(track.layout));
     TestDriver::Buttons held;
     double played = 0;
