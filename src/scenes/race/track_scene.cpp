@@ -41,6 +41,7 @@ static_assert(kGroundLayer == kRoadLayer, "the road's distance is the ground's")
 /// Metres of the cells of each cull layer from 11 to 15: about a third of what the layer is drawn to, so that what is
 /// drawn reaches little farther than the table says.
 constexpr float kLayerCellSizes[] = {40, 64, 96, 128, 128};
+constexpr float kBackdropCellSize = 1200;
 
 /// Spectators bob as if cheering, each row in its own time.
 class CrowdSway : public Component {
@@ -418,6 +419,9 @@ void AddScenery(SceneBuilder& scene, const TrackLayout& layout) {
         if (piece.isHiddenInLow) object.tag = "HiddenInLow";
     }
     for (SceneObject* reach : reaches) BatchStatic(*reach, {.cellSize = CullLayerCellSize(reach->Layer())});
+    // The hills and far buildings stand all round: in quarters, what is behind the camera is left out, and each
+    // quarter is one call for each material, which costs a software renderer more than its triangles.
+    BatchStatic(backdrop, {.cellSize = kBackdropCellSize});
 }
 
 }  // namespace
