@@ -7,6 +7,7 @@ namespace polvera {
 namespace {
 
 constexpr GLenum kMaxAnisotropy = 0x84FE;  // from EXT_texture_filter_anisotropic
+constexpr int kUploadStripRows = 64;
 
 void UseMipMaps() {
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -67,12 +68,20 @@ void BitmapTexture::Upload() {
     const Bitmap* image = &bitmap;
     for (int i = 0; i < uploadedHalvings; ++i) image = &(halved = image->Halved());
 
-    // Row by row, bottom first as the device counts them, so that no flipped copy of a large picture is ever held.
+    // In strips flipped one at a time, bottom first as the device counts rows: no flipped copy of a large picture is
+    // ever held, and few calls are made.
     handle = gl::NewClampedTexture(GL_TEXTURE_2D);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    for (int row = 0; row < image->height; ++row) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image->height - 1 - row, image->width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &image->pixels[std::size_t(row) * std::size_t(image->width)]);
+    const auto width = std::size_t(image->width);
+    std::vector<Pixel> strip(width * std::size_t(std::min(image->height, kUploadStripRows)));
+    for (int bottom = 0; bottom < image->height; bottom += kUploadStripRows) {
+        const int rows = std::min(kUploadStripRows, image->height - bottom);
+        for (int row = 0; row < rows; ++row) {
+            const auto source = std::size_t(image->height - 1 - bottom - row) * width;
+            std::copy_n(image->pixels.begin() + std::ptrdiff_t(source), width,
+                        strip.begin() + std::ptrdiff_t(std::size_t(row) * width));
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, image->width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
     if (options.hasMipMaps) UseMipMaps();
     if (!options.repeats) return;
