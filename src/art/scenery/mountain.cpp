@@ -421,8 +421,11 @@ std::vector<SceneryPiece> MountainScenery(const TrackLayout& layout) {
 
     const Mountainside side(layout, rules);
     Random random(rules.seed);
-    pieces.push_back(
-        {.name = "Trees", .mesh = Woods(layout, side, rules, random), .material = lit("Trees"), .isHiddenInLow = true});
+    pieces.push_back({.name = "Trees",
+                      .mesh = Woods(layout, side, rules, random),
+                      .material = lit("Trees"),
+                      .isHiddenInLow = true,
+                      .reach = Reach::Prop});
     if (rules.stream != 0) {
         const auto water = std::make_shared<Material>("Stream", Shader::Lit, Color::Hex(0xD0E0DC), WaterTexture());
         pieces.push_back({.name = "Stream", .mesh = Stream(layout, rules), .material = water, .isWater = true});
