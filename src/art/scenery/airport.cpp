@@ -287,7 +287,8 @@ void AddFarField(const TrackLayout& layout, const DataNode& rules, std::vector<S
     pieces.push_back({.name = "Stands",
                       .mesh = planes.Take(),
                       .material = std::make_shared<Material>("Stand Aircraft", Shader::Glossy),
-                      .isBackdrop = true});
+                      .isBackdrop = true,
+                      .isHiddenInLow = true});
     AddLandscape(layout, std::uint32_t(rules.Get("seed", 1)), Color::Hex(0x7C9470), pieces);
 }
 

@@ -533,8 +533,11 @@ std::vector<SceneryPiece> Build(const TrackLayout& layout) {
         {"Town", Baked(houses.Take(), base, isNight, 60), Facade("Town", isNight, arcadeTexture), false, 0, true});
     pieces.push_back(
         {"Town Roofs", Baked(townRoofs.Take(), base, isNight, 60), Facade("Town Roofs", isNight), false, 0, true});
-    pieces.push_back({"Town Domes", Baked(townDomes.Take(), base, isNight, 60),
-                      Facade("Town Domes", isNight, domeTexture), false, 0, true});
+    pieces.push_back({.name = "Town Domes",
+                      .mesh = Baked(townDomes.Take(), base, isNight, 60),
+                      .material = Facade("Town Domes", isNight, domeTexture),
+                      .isBackdrop = true,
+                      .isHiddenInLow = true});
 
     const Mesh ground = Grid(24, 24, [&](Vec2 uv) {
         return middle + Vec3((uv.x * 2 - 1) * kGroundRadius, base - 0.02f, (uv.y * 2 - 1) * kGroundRadius);
