@@ -191,23 +191,6 @@ Mesh Barriers(const TrackLayout& layout) {
     return barriers;
 }
 
-/// A soft round pool of lamplight laid on the ground inside the walls, round the foot of a lamp's head.
-void AddPool(const TrackLayout& layout, Vec3 under, MeshBuilder& pools) {
-    constexpr float kRadius = 7, kLift = 0.012f;
-    const TrackPoint& point = layout.points[layout.NearestIndex(under)];
-    const Vec3 apart = under - point.position;
-    const float across = Dot(apart, point.right), along = Dot(apart, point.forward);
-    // The pool follows the road's surface, banking included, and keeps inside the walls.
-    const TrackPoint near = layout.PointAt(point.distance + along - kRadius);
-    const TrackPoint far = layout.PointAt(point.distance + along + kRadius);
-    const float left = std::min({point.wallLeft, near.wallLeft, far.wallLeft}) - 0.3f;
-    const float right = std::min({point.wallRight, near.wallRight, far.wallRight}) - 0.3f;
-    const float from = std::max(across - kRadius, -left), to = std::min(across + kRadius, right);
-    const auto at = [&](const TrackPoint& on, float x) { return on.At(x) + on.up * kLift; };
-    const Rect uv{{(from - across + kRadius) / (2 * kRadius), 0}, {(to - across + kRadius) / (2 * kRadius), 1}};
-    FlatQuad(pools, at(near, from), at(far, from), at(far, to), at(near, to), uv);
-}
-
 /// Lamps behind the barriers, their heads over the pavement inside them, and the light they throw.
 void AddLamps(const TrackLayout& layout, float spacing, const std::vector<StreetSpan>& gaps, MeshBuilder& poles,
               MeshBuilder& heads, MeshBuilder& pools) {
@@ -226,7 +209,7 @@ void AddLamps(const TrackLayout& layout, float spacing, const std::vector<Street
             poles.Add(Cylinder(0.12f, kHeight, 8), point.foot + kUp * (kHeight / 2 - 0.3f));
             poles.Add(Box({0.12f, 0.12f, 2.2f}), point.foot + kUp * (kHeight - 0.3f) + inward * 1.0f, facing);
             heads.Add(Box({0.45f, 0.16f, 0.9f}), point.foot + kUp * (kHeight - 0.45f) + inward * 1.9f, facing);
-            if (std::abs(point.curvature) < 1 / 30.0f) AddPool(layout, point.foot + inward * 3.5f, pools);
+            if (std::abs(point.curvature) < 1 / 30.0f) AddLightPool(layout, point.foot + inward * 3.5f, 7, pools);
         }
     }
 }

@@ -294,25 +294,6 @@ void AddCathedral(Vec3 middle, float turn, MeshBuilder& walls, MeshBuilder& red,
     gold.Add(Cone(0.2f, 0, 3.5f, 6), at({0, 48.8f, 0}));
 }
 
-/// A pool of lamplight on the paving inside the walls, round the foot of a lamp's lantern.
-void AddPool(const TrackLayout& layout, Vec3 under, MeshBuilder& pools) {
-    constexpr float kRadius = 8.5f, kLift = 0.012f;
-    const TrackPoint& point = layout.points[layout.NearestIndex(under)];
-    const Vec3 apart = under - point.position;
-    const float across = Dot(apart, point.right), along = Dot(apart, point.forward);
-    const TrackPoint near = layout.PointAt(point.distance + along - kRadius);
-    const TrackPoint far = layout.PointAt(point.distance + along + kRadius);
-    const float left = std::min({point.wallLeft, near.wallLeft, far.wallLeft}) - 0.3f;
-    const float right = std::min({point.wallRight, near.wallRight, far.wallRight}) - 0.3f;
-    const float from = std::max(across - kRadius, -left), to = std::min(across + kRadius, right);
-    if (to <= from) return;
-    const auto on = [&](const TrackPoint& at, float x) { return at.At(x) + at.up * kLift; };
-    const Rect uv{{(from - across + kRadius) / (2 * kRadius), 0}, {(to - across + kRadius) / (2 * kRadius), 1}};
-    Vec3 a = on(near, from), b = on(far, from), c = on(far, to), d = on(near, to);
-    if (Cross(c - a, d - b).y < 0) std::swap(b, d);
-    pools.Quad(a, b, c, d, uv);
-}
-
 /// Cast-iron lamps behind the parapets: a fluted post on a plinth, and a crown of three lanterns leaning over the
 /// road. By night each throws a pool of light on the setts.
 void AddLamps(const TrackLayout& layout, float spacing, bool isNight, MeshBuilder& iron, MeshBuilder& lanterns,
@@ -340,7 +321,8 @@ void AddLamps(const TrackLayout& layout, float spacing, bool isNight, MeshBuilde
                 iron.Add(cap, head + kUp * 0.45f);
             }
             lanterns.Add(Faceted(Cone(0.2f, 0, 0.45f, 4)), point.foot + kUp * kLampHeight);
-            if (isNight && std::abs(point.curvature) < 1 / 26.0f) AddPool(layout, point.foot + inward * 4.5f, pools);
+            if (isNight && std::abs(point.curvature) < 1 / 26.0f)
+                AddLightPool(layout, point.foot + inward * 4.5f, 8.5f, pools);
         }
     }
 }

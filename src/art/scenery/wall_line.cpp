@@ -53,4 +53,22 @@ void AddTread(Mesh& mesh, const WallPoint& nearInner, const WallPoint& farInner,
     AddFace(mesh, corners);
 }
 
+void AddLightPool(const TrackLayout& layout, Vec3 under, float radius, MeshBuilder& pools) {
+    constexpr float kLift = 0.012f, kFromWall = 0.3f;
+    const TrackPoint& point = layout.points[layout.NearestIndex(under)];
+    const Vec3 apart = under - point.position;
+    const float across = Dot(apart, point.right), along = Dot(apart, point.forward);
+    const TrackPoint near = layout.PointAt(point.distance + along - radius);
+    const TrackPoint far = layout.PointAt(point.distance + along + radius);
+    const float left = std::min({point.wallLeft, near.wallLeft, far.wallLeft}) - kFromWall;
+    const float right = std::min({point.wallRight, near.wallRight, far.wallRight}) - kFromWall;
+    const float from = std::max(across - radius, -left), to = std::min(across + radius, right);
+    if (to <= from) return;
+    const auto on = [&](const TrackPoint& at, float x) { return at.At(x) + at.up * kLift; };
+    const Rect uv{{(from - across + radius) / (2 * radius), 0}, {(to - across + radius) / (2 * radius), 1}};
+    Vec3 a = on(near, from), b = on(far, from), c = on(far, to), d = on(near, to);
+    if (Cross(c - a, d - b).y < 0) std::swap(b, d);
+    pools.Quad(a, b, c, d, uv);
+}
+
 }  // namespace polvera::art

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "art/mesh/mesh_builder.h"
 #include "art/track/layout.h"
 #include "engine/render/mesh.h"
 
@@ -33,5 +34,9 @@ void AddBand(Mesh& mesh, const WallPoint& near, const WallPoint& far, float side
 /// A level band between two lines, facing up or down.
 void AddTread(Mesh& mesh, const WallPoint& nearInner, const WallPoint& farInner, const WallPoint& nearOuter,
               const WallPoint& farOuter, float side, float height, bool facesUp, Color shade);
+
+/// A soft round pool of lamplight `radius` metres across each way, laid on the road round the point under a lamp's
+/// head: it follows the surface, banking included, and keeps inside the walls.
+void AddLightPool(const TrackLayout& layout, Vec3 under, float radius, MeshBuilder& pools);
 
 }  // namespace polvera::art
