@@ -23,8 +23,9 @@ constexpr float kDialPivotDepth = 400;
 /// The race's total, at the top in the middle, where a glance finds it.
 void AddScore(InGameUIManager& display, SceneObject& interface) {
     Plate& plate = AddPlate(interface, "Score Panel", Top(kScoreSize, {0, kTop}), Look::Glass);
-    AddLabel(plate.object, "Header", TopBand(34, {0, 12, 0, 0}), Type::Caption, "DRIFT POINTS",
-             {.align = Align::Center});
+    Localizing(AddLabel(plate.object, "Header", TopBand(34, {0, 12, 0, 0}), Type::Caption, "DRIFT POINTS",
+                        {.align = Align::Center}),
+               "DRIFT_POINTS");
     display.totalDriftScoreText =
         AddLabel(plate.object, "Total", Fill({20, 40, 20, 6}), Type::Number, "0", {.align = Align::Center, .size = 64});
 }
