@@ -136,7 +136,10 @@ void AddGarageScreen(StateMachine_MainMenu& menu) {
     AddCarTitle(selector, screen);
     AddCarArrows(selector, screen);
     AddCarActions(selector, menu, screen);
-    AddBackButton(screen, selector, [&selector] { selector.BackButton(); });
+    auto& backKey = screen.Add<BackButton_CarSelect>();
+    backKey.stateMachine_MainMenu = menu;
+    backKey.carSelector = selector;
+    AddBackButton(screen, backKey);
     menu.statePanelsDict[MainMenuStates::Car_Select] = I_Panel(screen);
 }
 

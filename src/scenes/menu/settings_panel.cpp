@@ -19,23 +19,6 @@ constexpr Vec2 kBackButton{380, 100};
 // Over every other screen of the menu and of a race.
 constexpr int kSortingOrder = 40;
 
-/// The back key leaves the language page for the settings, and the settings for where they were opened from. On the
-/// first run the language page has no way back.
-class SettingsBackKey : public BackButton_Base {
-public:
-    Ref<GameSettings> settings;
-
-    void BackButtonAction() override {
-        LanguageManager& languages = *settings->languageManager;
-        if (languages.object.IsActive()) {
-            if (!languages.isFirstTime) languages.BackButton_Action();
-        } else {
-            settings->Save();
-            settings->Close();
-        }
-    }
-};
-
 /// Names the language in use on the settings page.
 class LanguageName : public Component {
 public:
@@ -163,6 +146,7 @@ LanguageManager& AddLanguagePage(SceneObject& window, GameSettings& settings) {
     Localizing(TextOf(back), "BACK");
     back.onClick.Bind(&languages, &LanguageManager::BackButton_Action);
     languages.backButton = back.object;
+    page.Add<BackButton_Language>().languageManager = languages;
     return languages;
 }
 
@@ -189,8 +173,8 @@ void AddSettingsPanel(GameSettings& settings) {
     AddUnitsRow(column, settings);
     root.Add<LanguageName>().label = AddLanguageRow(column, settings);
 
-    auto& backKey = root.Add<SettingsBackKey>();
-    backKey.settings = settings;
+    auto& backKey = page.Add<BackButton_Settings>();
+    backKey.gameSettings = settings;
     Button& back = AddButton(page, "Back Button", Bottom(kBackButton, {0, 40}), {"BACK", "arrow-left", Look::Primary});
     Localizing(TextOf(back), "BACK");
     back.onClick.Bind(&settings, [&backKey] { backKey.BackButtonAction(); });
