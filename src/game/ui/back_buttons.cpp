@@ -4,14 +4,14 @@
 #include "game/economy/daily_reward/daily_reward_timer.h"
 #include "game/foundation/event_manager.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/settings/game_settings.h"
+#include "game/foundation/state/state_machine_main_menu.h"
 #include "game/garage/car_selector.h"
 #include "game/online/multiplayer/multiplayer_menu_ui_manager.h"
 #include "game/online/multiplayer/realtime_main_menu_manager.h"
 #include "game/race/ui/race_buttons.h"
 #include "game/ui/popups/message_pop_ups.h"
-#include "game/foundation/localization/localization_manager.h"
-#include "game/foundation/state/state_machine_main_menu.h"
 #include "game/ui/popups/pop_up_arguments.h"
 
 namespace polvera {

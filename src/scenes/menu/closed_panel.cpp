@@ -33,14 +33,12 @@ void AddBackKey(StateMachine_MainMenu& menu, MainMenuStates state, SceneObject& 
         case Pilot: AddBackKey<BackButton_Pilot>(menu, panel, back); return;
         case TireBuy: AddBackKey<BackButton_TireBuy>(menu, panel, back); return;
         case InAppMisc: AddBackKey<BackButton_InApp>(menu, panel, back); return;  // the store as a whole
-        default:
-            back.onClick.Bind(&menu, std::move(goBack));
-            back.object.Add<PressedByBackKey>();
+        default: back.onClick.Bind(&menu, std::move(goBack)); back.object.Add<PressedByBackKey>();
     }
 }
 
-SceneObject& AddClosedPanel(StateMachine_MainMenu& menu, MainMenuStates state, std::string name,
-                            std::string titleKey, std::function<void()> goBack) {
+SceneObject& AddClosedPanel(StateMachine_MainMenu& menu, MainMenuStates state, std::string name, std::string titleKey,
+                            std::function<void()> goBack) {
     using namespace kit;
     const Dialog dialog = AddDialog(menu.object, std::move(name), {900, 480}, {});
     Localizing(dialog.title, std::move(titleKey));
@@ -55,7 +53,8 @@ SceneObject& AddClosedPanel(StateMachine_MainMenu& menu, MainMenuStates state, s
 
 void AddClosedStore(StateMachine_MainMenu& menu) {
     using enum MainMenuStates;
-    menu.inAppPanel = AddClosedPanel(menu, MainMenuStates::InAppMisc, "InApp Panel", "STORE", [&menu] { menu.InAppClose(); });
+    menu.inAppPanel =
+        AddClosedPanel(menu, MainMenuStates::InAppMisc, "InApp Panel", "STORE", [&menu] { menu.InAppClose(); });
     for (const MainMenuStates state :
          {InAppMoney, InAppGold, InAppTicket, InAppCardPacks, InAppCarBundles, InAppMisc}) {
         SceneObject& tab = kit::AddBox(*menu.inAppPanel, std::string(EnumName(state)));
@@ -87,16 +86,18 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
             I_Panel(AddClosedPanel(menu, state, name, titleKey, [&menu] { menu.HomeButton_Action(); }));
     }
     // The garage leads back here from a career track.
-    menu.statePanelsDict[SelectSeasonTrack] =
-        I_Panel(AddClosedPanel(menu, SelectSeasonTrack, "Season Tracks Panel", "CAREER", [&menu] { menu.SelectSeason_Action(); }));
+    menu.statePanelsDict[SelectSeasonTrack] = I_Panel(AddClosedPanel(
+        menu, SelectSeasonTrack, "Season Tracks Panel", "CAREER", [&menu] { menu.SelectSeason_Action(); }));
 }
 
 void AddClosedOverlays(StateMachine_MainMenu& menu) {
     menu.statePanelsDict[MainMenuStates::Leaderboard] =
-        I_Panel(AddClosedPanel(menu, MainMenuStates::Leaderboard, "Leaderboard Panel", "LEADERBOARD", [&menu] { menu.Leaderboard_Action(false); }));
-    menu.statePanelsDict[MainMenuStates::Pilot] =
-        I_Panel(AddClosedPanel(menu, MainMenuStates::Pilot, "Pilot Panel", "PILOT", [&menu] { menu.Pilot_Action(false); }));
-    menu.tireBuyPanel = AddClosedPanel(menu, MainMenuStates::TireBuy, "Tire Buy Panel", "TIRES", [&menu] { menu.TireBuyPanel_Action(false); });
+        I_Panel(AddClosedPanel(menu, MainMenuStates::Leaderboard, "Leaderboard Panel", "LEADERBOARD",
+                               [&menu] { menu.Leaderboard_Action(false); }));
+    menu.statePanelsDict[MainMenuStates::Pilot] = I_Panel(
+        AddClosedPanel(menu, MainMenuStates::Pilot, "Pilot Panel", "PILOT", [&menu] { menu.Pilot_Action(false); }));
+    menu.tireBuyPanel = AddClosedPanel(menu, MainMenuStates::TireBuy, "Tire Buy Panel", "TIRES",
+                                       [&menu] { menu.TireBuyPanel_Action(false); });
     AddClosedStore(menu);
 }
 
