@@ -8,6 +8,7 @@
 #include "game/garage/career/track_reward_ui.h"
 #include "game/garage/quick_play.h"
 #include "scenes/garage/screen_parts.h"
+#include "scenes/popups/tool_tip_pop_up.h"
 
 namespace polvera {
 namespace {
@@ -191,6 +192,7 @@ void AddTrackDetail(Menu& menu) {
     rewards.trackPrizeCurrency = AddPrize(prizes, "Money Prize");
     rewards.plusSign_1 = AddIcon(prizes, "Plus", Sized(60, 0), "plus", Colors().mutedText).object;
     rewards.trackPrizeCrateOrSurprizeCard = AddPrize(prizes, "Card Prize");
+    AddInfoButton(*selector.prizePanel, Right({96, 96}, {0, -22}), "INFO_TRACK_PRIZE");
 
     SceneObject& actions = AddBox(screen, "Actions", BottomRight({900, 130}, {40, 40}));
     Button& go =

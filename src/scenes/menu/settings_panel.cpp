@@ -6,6 +6,7 @@
 #include "game/foundation/settings/game_settings_manager.h"
 #include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
+#include "scenes/popups/tool_tip_pop_up.h"
 
 namespace polvera {
 namespace {
@@ -53,6 +54,8 @@ Slider& AddVolumeRow(SceneObject& column, std::string name, std::string key, std
 
 void AddQualityRow(SceneObject& column, GameSettings& settings) {
     SceneObject& row = AddRowWithLabel(column, "Graphics", "GRAPHICS", "monitor");
+    RectTransform::Of(row.Child("Label")).Place(Left({kLabelWidth - 200, kRowHeight}, {100, 0}));
+    AddInfoButton(row, Left({96, 96}, {kLabelWidth - 100, 0}), "INFO_QUALITY");
     // By tier, from the lowest.
     const std::vector<Tab> kTiers = {
         {"Low", "QUALITY_LOW"}, {"Medium", "QUALITY_MEDIUM"}, {"High", "QUALITY_HIGH"}, {"Best", "QUALITY_BEST"}};
