@@ -115,7 +115,8 @@ protected:
                                             element["text"].get<std::string>()));
             }
         }
-        for (const Json& key : ui["missingKeys"]) problems.insert(fmt::format("no text for {}", key.get<std::string>()));
+        for (const Json& key : ui["missingKeys"])
+            problems.insert(fmt::format("no text for {}", key.get<std::string>()));
     }
     void Sweep(const Screen& screen, bool goesHome) {
         SCOPED_TRACE(screen.name);
@@ -139,17 +140,15 @@ TEST_P(InterfaceSweep, EveryTextFitsAndHasItsWords) {
 
 constexpr ScreenSize kFourByThree{1024, 768}, kSixteenByNine{1280, 720}, kTwentyOneByNine{1680, 720};
 
-INSTANTIATE_TEST_SUITE_P(, InterfaceSweep,
-                         testing::Values(Look{"en", kFourByThree}, Look{"en", kSixteenByNine},
-                                         Look{"en", kTwentyOneByNine}, Look{"tr", kFourByThree},
-                                         Look{"tr", kSixteenByNine}, Look{"tr", kTwentyOneByNine},
-                                         Look{"de", kFourByThree}, Look{"de", kSixteenByNine},
-                                         Look{"de", kTwentyOneByNine}, Look{"es", kFourByThree},
-                                         Look{"es", kSixteenByNine}, Look{"es", kTwentyOneByNine}),
-                         [](const auto& info) {
-                             return fmt::format("{}_{}x{}", info.param.language, info.param.size.width,
-                                                info.param.size.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , InterfaceSweep,
+    testing::Values(Look{"en", kFourByThree}, Look{"en", kSixteenByNine}, Look{"en", kTwentyOneByNine},
+                    Look{"tr", kFourByThree}, Look{"tr", kSixteenByNine}, Look{"tr", kTwentyOneByNine},
+                    Look{"de", kFourByThree}, Look{"de", kSixteenByNine}, Look{"de", kTwentyOneByNine},
+                    Look{"es", kFourByThree}, Look{"es", kSixteenByNine}, Look{"es", kTwentyOneByNine}),
+    [](const auto& info) {
+        return fmt::format("{}_{}x{}", info.param.language, info.param.size.width, info.param.size.height);
+    });
 
 }  // namespace
 }  // namespace polvera::playtest
