@@ -1,5 +1,6 @@
 #include "game/ui/back_buttons.h"
 
+#include "game/foundation/state/state_action_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
 #include "game/online/multiplayer/multiplayer_menu_ui_manager.h"
 #include "game/online/multiplayer/realtime_main_menu_manager.h"
@@ -134,6 +135,20 @@ TEST_F(BackKeys, TheRewardMessageClosesAndLeavesTheScreenBeneathToItsOwnKey) {
     PressBack();
     EXPECT_FALSE(popUp.childTransform->IsActive());
     EXPECT_EQ(Shown(), std::vector{State::MainMenu});
+}
+
+TEST_F(BackKeys, ClosingAQueuedRewardMessageLetsTheQueueGoOn) {
+    StateActionManager::Instance->OnMainMenuLoaded();
+    EventManager::ShowPopUp(PopUpType::InfoMessage, std::make_shared<PopUpInfoMessage>("Next", "Then"));
+    EventManager::ShowPopUp(PopUpType::RewardMessage, std::make_shared<PopUpRewardMessage>(RewardTypes::Gold, 5));
+    RunFor(1.2);
+    auto& reward = menu->object.GetInChildren<PopUp_RewardMessage>();
+    auto& message = menu->object.GetInChildren<PopUp_InfoMessage>();
+    ASSERT_TRUE(reward.childTransform->IsActive());
+    ASSERT_FALSE(message.childTransform->IsActive());
+    PressBack();
+    EXPECT_FALSE(reward.childTransform->IsActive());
+    EXPECT_TRUE(message.childTransform->IsActive());
 }
 
 /// A multiplayer screen of three bare panels, on the menu's canvas.

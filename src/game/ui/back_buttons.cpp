@@ -110,7 +110,9 @@ void BackButton_QP_TrackList::BackButtonAction() {
     Menu().GameTypeButton_Action();
 }
 
+// As its close button does, which also hands the post-menu queue on: closing alone would leave the queue waiting.
 void BackButton_RewardMessage::BackButtonAction() {
+    if (popUpRewardMessage->cancelButton) return popUpRewardMessage->cancelButton->onClick.Invoke();
     popUpRewardMessage->ClosePopUp();
 }
 
