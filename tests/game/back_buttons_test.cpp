@@ -3,6 +3,7 @@
 #include "game/foundation/state/state_action_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
 #include "game/online/multiplayer/multiplayer_menu_ui_manager.h"
+#include "game/online/multiplayer/multiplayer_states.h"
 #include "game/online/multiplayer/realtime_main_menu_manager.h"
 #include "game/ui/popups/message_pop_ups.h"
 #include "game/ui/popups/pop_up_arguments.h"
@@ -180,6 +181,7 @@ TEST_F(MultiplayerBackKey, StopsTheSearchAndStepsBackToTheRaceTypesThenThePlayMe
     lobby->searchingForRival = true;
     PressBack();
     EXPECT_FALSE(lobby->searchingForRival);
+    EXPECT_EQ(MultiplayerStates::Instance->CurrentMultiplayerState(), MultiplayerState::CancelSearchingForRival);
     EXPECT_EQ(screens->multiplayerPanelStates, Panels::SelectRaceMode);
     EXPECT_TRUE(screens->multiplayerStatePanelsDict[Panels::SelectRaceMode]->IsActiveSelf());
     EXPECT_FALSE(screens->multiplayerStatePanelsDict[Panels::FindRival]->IsActiveSelf());
@@ -195,6 +197,7 @@ TEST_F(MultiplayerBackKey, OnceTheRivalIsFoundItLeavesTheScreenAndTheTrack) {
     Track_SO* const track = Game().selectedTrack_SO;
     PressBack();
     EXPECT_EQ(screens->multiplayerPanelStates, Panels::RivalFound);
+    EXPECT_EQ(MultiplayerStates::Instance->CurrentMultiplayerState(), MultiplayerState::NA);
     EXPECT_EQ(Game().selectedTrack_SO, track);
     EXPECT_EQ(Shown(), std::vector{State::Multiplayer});
 }

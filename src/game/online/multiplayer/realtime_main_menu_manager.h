@@ -10,10 +10,12 @@ class Realtime_MainMenuManager : public Component {
 public:
     bool rivalFound = false;
     bool searchingForRival = false;
+    /// s, while searching.
+    float secondsPassedWhileSearchingForRival = 0;
 
     bool RivalFound() const { return rivalFound; }
     /// Gives up a running search. Join attempts already asked for go on.
-    void ClickOnBack() { searchingForRival = false; }
+    void ClickOnBack();
 };
 
 }  // namespace polvera
