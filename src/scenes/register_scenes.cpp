@@ -12,6 +12,7 @@
 #include "scenes/cars/mod_sheet.h"
 #include "scenes/first_scene.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/popups/tool_tip_pop_up.h"
 #include "scenes/race/result_pictures.h"
 #include "scenes/race/track_scene.h"
 #include "scenes/showcase/showcase.h"
@@ -29,6 +30,7 @@ void RegisterResources() {
     RegisterAudioResources();
     RegisterCarTemplates();
     RegisterModResources();
+    RegisterToolTipTemplate();
 }
 
 }  // namespace

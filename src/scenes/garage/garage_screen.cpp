@@ -6,6 +6,7 @@
 #include "game/garage/car_selector.h"
 #include "game/garage/car_specs.h"
 #include "scenes/garage/screen_parts.h"
+#include "scenes/popups/tool_tip_pop_up.h"
 
 namespace polvera {
 namespace {
@@ -35,6 +36,7 @@ void AddSpecSliders(CarSelector& selector, SceneObject& creator) {
         slider.specOfThisSlider = row.spec;
         slider.slider = AddProgressBar(line, "Slider", BottomBand(20, {0, 0, 0, 6}));
     }
+    AddInfoButton(panel, TopRight({96, 96}, {0, -22}), "INFO_SPECS");
     selector.specSliders = panel;
 }
 
@@ -136,7 +138,10 @@ void AddGarageScreen(StateMachine_MainMenu& menu) {
     AddCarTitle(selector, screen);
     AddCarArrows(selector, screen);
     AddCarActions(selector, menu, screen);
-    AddBackButton(screen, selector, [&selector] { selector.BackButton(); });
+    auto& backKey = screen.Add<BackButton_CarSelect>();
+    backKey.stateMachine_MainMenu = menu;
+    backKey.carSelector = selector;
+    AddBackButton(screen, backKey);
     menu.statePanelsDict[MainMenuStates::Car_Select] = I_Panel(screen);
 }
 

@@ -8,6 +8,7 @@
 #include "game/garage/career/track_reward_ui.h"
 #include "game/garage/quick_play.h"
 #include "scenes/garage/screen_parts.h"
+#include "scenes/popups/tool_tip_pop_up.h"
 
 namespace polvera {
 namespace {
@@ -41,6 +42,13 @@ std::size_t MostTracksOfOneType() {
     return most;
 }
 
+template <typename BackKey>
+BackKey& AddBackKey(SceneObject& screen, Menu& menu) {
+    auto& key = screen.Add<BackKey>();
+    key.stateMachine_MainMenu = menu;
+    return key;
+}
+
 void AddPlayMenu(Menu& menu) {
     SceneObject& screen = AddMenuScreen(menu, "Play Panel", "PLAY");
     SceneObject& row = AddRow(screen, "Modes", Center({1160, 560}, {0, -20}), {.gap = 40});
@@ -54,7 +62,7 @@ void AddPlayMenu(Menu& menu) {
     Localizing(TextOf(career), "CAREER");
     Localizing(career.object.Child("Caption").Get<Label>(), "CAREER_HINT");
     career.onClick.Bind(&menu, &Menu::SelectSeason_Action);
-    AddBackButton(screen, menu, [&menu] { menu.HomeButton_Action(); });
+    AddBackButton(screen, AddBackKey<BackButton_PlayPanel>(screen, menu));
     menu.statePanelsDict[MainMenuStates::PlayMenu] = I_Panel(screen);
     Animate(screen, SlideIn(row, Edge::Bottom));
 }
@@ -84,7 +92,7 @@ void AddGameTypes(Menu& menu) {
     SceneObject& row =
         AddRow(screen, "Race Types", Center({width, kRaceTypeCardSize.y}, {0, -20}), {.gap = kRaceTypeGap});
     for (const RaceType type : types) AddRaceTypeCard(row, type, menu);
-    AddBackButton(screen, menu, [&menu] { menu.BackFromGameTypes(); });
+    AddBackButton(screen, AddBackKey<BackButton_QP_GameTypes>(screen, menu));
     menu.statePanelsDict[MainMenuStates::GameTypeSelect] = I_Panel(screen);
     Animate(screen, SlideIn(row, Edge::Right));
 }
@@ -128,7 +136,7 @@ void AddTrackList(Menu& menu) {
         AddTrackTile(scroll.content, int(i));
         manager.buttons.push_back(scroll.content.Child(int(i)).Get<TrackButton>());
     }
-    AddBackButton(screen, menu, [&menu] { menu.GameTypeButton_Action(); });
+    AddBackButton(screen, AddBackKey<BackButton_QP_TrackList>(screen, menu));
     menu.statePanelsDict[MainMenuStates::TrackList] = I_Panel(screen);
     Animate(screen, SlideIn(scroll.view.object, Edge::Right));
 }
@@ -184,6 +192,7 @@ void AddTrackDetail(Menu& menu) {
     rewards.trackPrizeCurrency = AddPrize(prizes, "Money Prize");
     rewards.plusSign_1 = AddIcon(prizes, "Plus", Sized(60, 0), "plus", Colors().mutedText).object;
     rewards.trackPrizeCrateOrSurprizeCard = AddPrize(prizes, "Card Prize");
+    AddInfoButton(*selector.prizePanel, Right({96, 96}, {0, -22}), "INFO_TRACK_PRIZE");
 
     SceneObject& actions = AddBox(screen, "Actions", BottomRight({900, 130}, {40, 40}));
     Button& go =

@@ -24,4 +24,11 @@ Button& AddBackButton(SceneObject& screen, Component& owner, std::function<void(
     return back;
 }
 
+Button& AddBackButton(SceneObject& screen, BackButton_Base& backKey) {
+    Button& back = AddButton(screen, "Back Button", BottomLeft({300, 96}, {40, 40}), {"Back", "arrow-left"});
+    Localizing(TextOf(back), "BACK");
+    back.onClick.Bind(&backKey, [&backKey] { backKey.BackButtonAction(); });
+    return back;
+}
+
 }  // namespace polvera

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/ui/button.h"
+#include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
 
 namespace polvera {
@@ -13,5 +14,7 @@ class StateMachine_MainMenu;
 SceneObject& AddMenuScreen(StateMachine_MainMenu& menu, std::string name, std::string titleKey);
 /// The way back at the bottom left, which the back key presses too.
 Button& AddBackButton(SceneObject& screen, Component& owner, std::function<void()> goBack);
+/// The way back at the bottom left, which takes the screen's back key's step.
+Button& AddBackButton(SceneObject& screen, BackButton_Base& backKey);
 
 }  // namespace polvera
