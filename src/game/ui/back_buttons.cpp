@@ -4,6 +4,7 @@
 #include "game/foundation/event_manager.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
+#include "game/garage/mod_receipt_manager.h"
 #include "game/ui/popups/pop_up_arguments.h"
 
 namespace polvera {
@@ -24,6 +25,10 @@ StateMachine_MainMenu& BackButton_Base::Menu() {
 
 void BackButton_Cards::BackButtonAction() {
     Menu().Cards_Action(false);
+}
+
+void BackButton_Modification::BackButtonAction() {
+    modReceiptManager->BackButtonAction();
 }
 
 bool BackButton_Tune::IsPurchaseButtonActive() const {

@@ -7,6 +7,7 @@
 namespace polvera {
 
 class Button;
+class ModReceiptManager;
 class StateMachine_MainMenu;
 
 /// Requests the popup that warns of leaving a garage page with something chosen but not paid for.
@@ -24,6 +25,13 @@ protected:
 
 class BackButton_Cards : public BackButton_Base {
 public:
+    void BackButtonAction() override;
+};
+
+/// Leads from a modification page back a level, asking first when the basket holds something unpaid.
+class BackButton_Modification : public BackButton_Base {
+public:
+    Ref<ModReceiptManager> modReceiptManager;
     void BackButtonAction() override;
 };
 
