@@ -232,7 +232,6 @@ void AddModificationScreens(StateMachine_MainMenu& menu) {
     AddPageBackButton(screen, basket);
 
     menu.statePanelsDict[MainMenuStates::Mods] = I_Panel(screen);
-    menu.modificationSelector = page;
     AddModifyButton(menu);
 }
 
