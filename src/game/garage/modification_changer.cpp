@@ -24,6 +24,9 @@ void ModificationChanger::OnEnable() {
 void ModificationChanger::OnFirstFrame() {
     StartModCoroutines();
     if (!rotateCamera) rotateCamera = FindObject("Rotate Camera");
+    if (!rotateCamera) {
+        if (auto* rig = FindComponent<MainMenuCamera>()) rotateCamera = rig->object;
+    }
     if (rotateCamera && !mainMenuCamera) mainMenuCamera = rotateCamera->Find<MainMenuCamera>();
 }
 
