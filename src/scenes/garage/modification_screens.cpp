@@ -207,7 +207,7 @@ void AddPageBackButton(SceneObject& screen, ModReceiptManager& basket) {
 void AddModifyButton(StateMachine_MainMenu& menu) {
     CarSelector& selector = *menu.carSelector;
     SceneObject& garage = menu.PanelOf(MainMenuStates::Car_Select).GetPanelGameObject();
-    Button& modify = AddButton(garage, "Modify Button", BottomRight({400, 110}, {40, 200}),
+    Button& modify = AddButton(garage, "Modify Button", BottomRight({380, 110}, {540, 55}),
                                {"Modify", "palette", Look::Secondary, Type::Button});
     Localizing(TextOf(modify), "MODIFY");
     modify.onClick.Bind(&selector, &CarSelector::GoToModification);
