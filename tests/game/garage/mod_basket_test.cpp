@@ -193,6 +193,49 @@ TEST_F(ModBasket, TheBackKeyStepsBackAndAsksBeforeLeavingUnpaidModificationsBehi
     EXPECT_EQ(asked.size(), 1u);
 }
 
+TEST_F(ModBasket, AListKeepsTheLastChoiceForTheSameCarAndShowsTheSavedOneForAnother) {
+    const auto onButtons = [this](Mods mod) {
+        std::vector<std::size_t> on;
+        const auto& list = page->modStatePanelsDict.at(mod)->Get<ModButtonList>();
+        for (std::size_t i = 0; i < list.buttonList.size(); ++i) {
+            const auto& button = dynamic_cast<const ModButton&>(*list.buttonList[i]);
+            if (button.object.IsActiveSelf() && button.toggle->IsOn()) on.push_back(i);
+        }
+        return on;
+    };
+    const auto shownButtons = [this](Mods mod) {
+        int shown = 0;
+        for (const auto& button : page->modStatePanelsDict.at(mod)->Get<ModButtonList>().buttonList) {
+            shown += button->object.IsActiveSelf();
+        }
+        return shown;
+    };
+    Tap(Mods::Color, 3);
+    EventManager::BackButtonClicked();
+    RunFrames(1);
+    page->ModificationSelectedModPage(Mods::Color);
+    RunFrames(2);
+    EXPECT_EQ(onButtons(Mods::Color), std::vector<std::size_t>{3});
+    // Grown from one button to one a paint.
+    EXPECT_EQ(shownButtons(Mods::Color),
+              int(Database::Instance->allCars.at(0).GetModificationListForSelectedMod(Mods::Color).size()));
+
+    basket->ConfirmAndExitWithoutBuyingMods();
+    // The second car owns and wears its third paint.
+    CarJson& second = Progress().allData.cars.at(1);
+    second.idAndStatusJson.status = LockStatus::Purchased;
+    second.mods.at(Mods::Color).idAndStatusList.at(2).status = LockStatus::Purchased;
+    second.mods.at(Mods::Color).selectedModId = second.mods.at(Mods::Color).idAndStatusList.at(2).id;
+    menu->carSelector->NextCar();
+    RunFrames(2);
+    menu->carSelector->GoToModification();
+    RunFrames(2);
+    page->ModificationSelectedModPage(Mods::Color);
+    RunFrames(2);
+    EXPECT_EQ(onButtons(Mods::Color), std::vector<std::size_t>{2});
+    EXPECT_TRUE(basket->IsBasketEmpty());
+}
+
 TEST_F(ModBasket, HoldingThePreviewChangesWhatIsNotInTheBasketAndLettingGoPutsTheSavedLookBack) {
     Cards(CurrencyInGame::Rim_Card) = 9;
     Tap(Mods::Rim, 3);
