@@ -70,6 +70,7 @@ void AddKindList(ModificationSelector& page, SceneObject& screen) {
                                 kKindButtonSize, {.gap = 16});
     for (const KindLook& kind : kKinds) AddKindButton(page, grid, kind);
     page.modSelectPanel = grid;
+    Animate(grid, SlideIn(grid, Edge::Left));
 }
 
 ModificationChanger& AddPreviewButton(ModificationSelector& page, SceneObject& screen) {
@@ -83,6 +84,7 @@ ModificationChanger& AddPreviewButton(ModificationSelector& page, SceneObject& s
     hold.object.SetActive(false);
     changer.hold = hold.object;
     page.modificationPreviewButton = button.object;
+    Animate(button.object, SlideIn(button.object, Edge::Left, 0.08f));
     return changer;
 }
 
@@ -123,6 +125,7 @@ void AddKindPanel(ModificationSelector& page, SceneObject& screen, const KindLoo
     SceneObject& heading = AddBox(panel, "Heading", TopLeft({400, 72}, {40, 150}));
     AddIcon(heading, "Icon", Left({60, 60}), kind.icon, Colors().accent);
     Localizing(AddLabel(heading, "Text", Fill({76, 0, 0, 0}), Type::Heading, {}, {.hasShadow = true}), kind.key);
+    Animate(panel, SlideIn(heading, Edge::Left));
 
     const ScrollList list =
         AddScrollGrid(panel, "Mod List", TopLeft({kLeftColumnWidth, 648}, {40, 240}), kModButtonSize, {.gap = 16});
@@ -177,7 +180,9 @@ ModReceiptManager& AddReceipt(ModificationSelector& page, SceneObject& screen) {
     for (const KindLook& kind : kKinds) {
         SceneObject& row = content.AddChild(std::string(kind.name) + " Item");
         Localizing(BuildReceiptItem(row).object.Child("Name").Get<Label>(), kind.key);
+        Animate(row, PopIn(row));
     }
+    Animate(receipt, SlideIn(receipt, Edge::Right));
 
     SceneObject& buy = AddBox(scroll, "Buy Buttons Panel");
     basket.buyButtonsPanel = buy;
