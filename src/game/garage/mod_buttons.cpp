@@ -53,7 +53,21 @@ int CardsOf(Mods mod) {
     return found == balances.end() ? 0 : found->second;
 }
 
+const PreviewFolder* PreviewFolderOf(const Modification& modification) {
+    const std::type_info& table = typeid(modification);
+    for (const PreviewFolder& folder : kPreviewFolders) {
+        if (folder.table == table) return &folder;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+std::string ModPreviewPath(const Modification& modification) {
+    const PreviewFolder* folder = PreviewFolderOf(modification);
+    if (!folder) return {};
+    return folder->prefix + Strings::GetIdAs_01_10(modification.Id());
+}
 
 // ModButton
 
@@ -72,15 +86,14 @@ void ModButton::Init(std::shared_ptr<Modification> newModification) {
 }
 
 void ModButton::SetButtonInfoBySelectedMod() {
-    const std::type_info& table = typeid(*modification);
-    for (const PreviewFolder& folder : kPreviewFolders) {
-        if (folder.table != table) continue;
-        mod = modification->mod;
-        sourceAdress = folder.prefix;
-        SetImages(folder.isColor);
+    const PreviewFolder* folder = PreviewFolderOf(*modification);
+    if (!folder) {
+        Log::Error("{}: no picture is made for a modification of this table", object.name);
         return;
     }
-    Log::Error("{}: no picture is made for a modification of this table", object.name);
+    mod = modification->mod;
+    sourceAdress = folder->prefix;
+    SetImages(folder->isColor);
 }
 
 void ModButton::SetImages(bool isImageColor) {

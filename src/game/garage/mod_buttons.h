@@ -18,6 +18,10 @@ class AmountOfCards;
 class Modification;
 class ModificationSelector;
 
+/// Where the picture of a modification is kept for the lists: "Mods/Rims/Preview/Rim_07" and the like. Empty, with an
+/// error in the log, for a table that has no pictures.
+std::string ModPreviewPath(const Modification& modification);
+
 /// One entry of a kind's list.
 class ModButtonBase : public Component {
 public:

@@ -14,6 +14,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
 #include "game/foundation/strings.h"
+#include "game/garage/mod_buttons.h"
 #include "game/garage/mod_parts_on_car.h"
 #include "game/garage/modification.h"
 #include "game/garage/modification_changer.h"
@@ -42,6 +43,11 @@ void ModReceiptItem::OnCreate() {
 
 void ModReceiptItem::OnEnable() {
     Listen(EventManager::OnInAppPurchaseHappened, &ModReceiptItem::EventManager_OnInAppPurchaseHappened);
+}
+
+void ModReceiptItem::SetModification(Modification& modification) {
+    selectedModification = &modification;
+    if (modPicture) modPicture->sprite = Resources::TryLoad<const Sprite>(ModPreviewPath(modification));
 }
 
 bool ModReceiptItem::IsEnoughCurrencyForItem() const {

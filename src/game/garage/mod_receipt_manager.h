@@ -23,13 +23,15 @@ public:
     /// 0 when there is nothing to pay (empty, or already owned); the price when the cards suffice; minus the price
     /// when they do not.
     int _itemPrice = 0;
+    /// Optional: shows the modification.
+    Ref<Image> modPicture;
 
     Modification* SelectedModification() const { return selectedModification; }
     const Ref<Image>& currencyIcon() const { return _currencyIcon; }
     int itemPrice() const { return _itemPrice; }
     void itemPrice(int value) { _itemPrice = value; }
 
-    void SetModification(Modification& modification) { selectedModification = &modification; }
+    void SetModification(Modification& modification);
     void SetItemPrice();
     bool IsEnoughCurrencyForItem() const;
     /// Owned and chosen, with nothing left to pay.

@@ -40,7 +40,7 @@ constexpr Vec2 kKindButtonSize{320, 140};
 constexpr Vec2 kModButtonSize{312, 244};
 constexpr float kLeftColumnWidth = 2 * 320 + 16;
 constexpr Vec2 kReceiptSize{480, 700};
-constexpr float kReceiptRowHeight = 100;
+constexpr float kReceiptRowHeight = 104;
 
 SpritePtr CardIcon(Mods mod) {
     const GameConstants& constants = *GameConstants::Instance;
@@ -151,10 +151,10 @@ ModReceiptItem& BuildReceiptItem(SceneObject& root) {
     root.Add<RectTransform>(Sized(0, kReceiptRowHeight));
     root.Add<Plate>(Look::Card);
     auto& item = root.Add<ModReceiptItem>();
-    AddPicture(root, "Currency Icon", Left({60, 60}, {18, 0}), nullptr);
-    AddLabel(root, "Name", Fill({92, 0, 220, 0}), Type::Button);
-    item.itemPriceText =
-        AddLabel(root, "Price", Right({110, 60}, {110, 0}), Type::Number, "x0", {.align = Align::Right, .size = 40});
+    item.modPicture = AddPicture(root, "Picture", Left({112, 84}, {10, 0}), nullptr);
+    AddLabel(root, "Name", TopBand(40, {134, 12, 110}), Type::Caption);
+    AddPicture(root, "Currency Icon", BottomLeft({40, 40}, {134, 12}), nullptr);
+    item.itemPriceText = AddLabel(root, "Price", BottomBand(48, {182, 0, 110, 8}), Type::Number, "x0", {.size = 40});
     AddButton(root, "Remove Button", Right({96, 96}, {4, 0}), {.icon = "close", .look = Look::Glass})
         .onClick.Bind(&item, &ModReceiptItem::RemoveItemFromBasketAndRefreshList);
     return item;
