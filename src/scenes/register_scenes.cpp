@@ -8,6 +8,7 @@
 #include "scenes/audio/audio_setup.h"
 #include "scenes/cars/car_stand.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/cars/mod_previews.h"
 #include "scenes/cars/mod_resources.h"
 #include "scenes/cars/mod_sheet.h"
 #include "scenes/first_scene.h"
@@ -31,6 +32,7 @@ void RegisterResources() {
     RegisterCarTemplates();
     RegisterModResources();
     RegisterToolTipTemplate();
+    RegisterModPreviews();
 }
 
 }  // namespace

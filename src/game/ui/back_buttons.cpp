@@ -12,6 +12,7 @@
 #include "game/online/multiplayer/realtime_main_menu_manager.h"
 #include "game/race/ui/race_buttons.h"
 #include "game/ui/popups/message_pop_ups.h"
+#include "game/garage/mod_receipt_manager.h"
 #include "game/ui/popups/pop_up_arguments.h"
 
 namespace polvera {
@@ -123,6 +124,10 @@ void BackButton_Settings::BackButtonAction() {
 
 void BackButton_TireBuy::BackButtonAction() {
     Menu().TireBuyPanel_Action(false);
+}
+
+void BackButton_Modification::BackButtonAction() {
+    modReceiptManager->BackButtonAction();
 }
 
 bool BackButton_Tune::IsPurchaseButtonActive() const {

@@ -15,6 +15,7 @@ class MultiplayerMenu_UI_Manager;
 class PauseButtons;
 class PopUp_RewardMessage;
 class Realtime_MainMenuManager;
+class ModReceiptManager;
 class StateMachine_MainMenu;
 
 /// Requests the popup that warns of leaving a garage page with something chosen but not paid for.
@@ -142,6 +143,13 @@ public:
 
 class BackButton_TireBuy : public BackButton_Base {
 public:
+    void BackButtonAction() override;
+};
+
+/// Leads from a modification page back a level, asking first when the basket holds something unpaid.
+class BackButton_Modification : public BackButton_Base {
+public:
+    Ref<ModReceiptManager> modReceiptManager;
     void BackButtonAction() override;
 };
 

@@ -3,6 +3,7 @@
 #include "game/garage/car_selector.h"
 #include "game/ui/popups/message_pop_ups.h"
 #include "scenes/garage/garage_screen.h"
+#include "scenes/garage/modification_screens.h"
 #include "scenes/garage/quick_play_screens.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/cards_overlay.h"
@@ -40,6 +41,7 @@ void BuildMainMenu(SceneBuilder& scene) {
     menu.statePanelsDict[MainMenuStates::MainMenu] = I_Panel(AddHomePanel(menu, quit));
     AddQuickPlayScreens(menu);
     AddGarageScreen(menu);
+    AddModificationScreens(menu);
     AddClosedScreens(menu);
     AddMenuTopBar(menu);
     menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));

@@ -22,7 +22,7 @@ void MainMenuCamera::MoveCameraToTarget(const Transform& target) {
 void MainMenuCamera::OnPhysicsStep() {
     constexpr float kGlideRate = 5;      // 1/s
     constexpr float kTolerance = 0.01f;  // metres, and degrees
-    if (!isCameraRotating) return;
+    if (!isCameraRotating || isModificationChanger) return;
     Transform& camera = mainCamera->transform;
     if (Distance(camera.LocalPosition(), newPos) <= kTolerance && Angle(transform.Rotation(), newRot) <= kTolerance) {
         isCameraRotating = false;

@@ -15,6 +15,15 @@ public:
     std::map<Mods, Ref<SceneObject>> modCameraTransformDict;
     /// A child of the rig.
     Ref<SceneObject> mainCamera;
+    /// Set by the modification preview while it turns the rig itself: touches do not turn it then.
+    bool isModificationChanger = false;
+
+    /// Whether the garage camera draws; it draws on demand.
+    bool ShouldCameraRender() const { return shouldCameraRender; }
+    void ShouldCameraRender(bool value) { shouldCameraRender = value; }
+    /// Whether the camera moves in and out.
+    bool IsDollyEnabled() const { return isDollyEnabled; }
+    void IsDollyEnabled(bool value) { isDollyEnabled = value; }
 
     /// Stays where it is for a state without a viewpoint.
     void SetCameraTarget(MainMenuStates state);
@@ -28,6 +37,8 @@ private:
     Vec3 newPos{};
     Quat newRot{};
     bool isCameraRotating = false;
+    bool shouldCameraRender = true;
+    bool isDollyEnabled = true;
 };
 
 }  // namespace polvera
