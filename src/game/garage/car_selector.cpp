@@ -17,6 +17,7 @@
 #include "game/garage/buy_car_button.h"
 #include "game/garage/car_specs.h"
 #include "game/garage/mod_parts_on_car.h"
+#include "game/garage/tune_selector.h"
 
 namespace polvera {
 namespace {
@@ -145,6 +146,7 @@ void CarSelector::HandleCarAndScreen() {
         if (const auto color = colors.find(carClass); color != colors.end()) carClassText->color = color->second;
     }
     SetCarPriceButtons(owned);
+    ShowModifyButton(owned);
     DealWithNextButton(owned);
     DealWithLockImage(!owned);
     DealWithRaceClassWarning();
@@ -158,6 +160,18 @@ void CarSelector::SetCarPriceButtons(bool owned) {
     }
     if (orText) orText->SetActive(!owned && prices.size() > 1);
     if (purchaseText) purchaseText->SetActive(!owned);
+}
+
+void CarSelector::ShowModifyButton(bool owned) {
+    if (tuneButton) tuneButton->SetActive(owned);
+}
+
+void CarSelector::GoToTuning() {
+    if (!tuneSelector) {
+        tuneSelector = stateMachine_MainMenu->PanelOf(MainMenuStates::Tune).GetPanelGameObject().Get<TuneSelector>();
+    }
+    tuneSelector->Init(ShownCar());
+    stateMachine_MainMenu->Tune_Action();
 }
 
 void CarSelector::DealWithNextButton(bool owned) {

@@ -13,6 +13,7 @@ class CarClassButton;
 class Car_SO;
 class StateMachine_MainMenu;
 class Track_SO;
+class TuneSelector;
 inline namespace Torvane {
 class VehicleController;
 }
@@ -40,6 +41,10 @@ public:
     Ref<Label> carLevelText;
     /// Optional: the shown car's name and class.
     Ref<Label> carNameText, carClassText;
+    /// Shown with an owned car.
+    Ref<SceneObject> tuneButton;
+    /// Taken from the tune page once.
+    Ref<TuneSelector> tuneSelector;
 
     void ShowSpecSliders(bool value) { specSliders->SetActive(value); }
     void NextCar();
@@ -53,6 +58,8 @@ public:
     /// After a price button has been paid.
     void UnlockCar();
     void BackButton();
+    /// Opens the tune page for the shown car.
+    void GoToTuning();
     /// Starts the race on the chosen track with the shown car, if it is owned and the tyres suffice.
     void Select();
 
@@ -79,6 +86,7 @@ private:
     void DealWithLockImage(bool lock);
     void DealWithRaceClassWarning();
     void ShowCarLevel(bool owned);
+    void ShowModifyButton(bool owned);
 };
 
 }  // namespace polvera

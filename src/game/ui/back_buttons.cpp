@@ -4,6 +4,7 @@
 #include "game/foundation/event_manager.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
+#include "game/garage/tune_selector.h"
 #include "game/ui/popups/pop_up_arguments.h"
 
 namespace polvera {
@@ -39,8 +40,10 @@ void BackButton_Tune::BackButtonAction() {
 }
 
 void BackButton_Tune::ConfirmAndExitWithoutBuyingTune() {
+    if (tuneSelector) tuneSelector->DiscardSelectedButNotBoughtTuneAndSwitchBackToSavedOne();
+    // The saved tune is bought, so nothing is left to ask about on the way out.
     purchaseButton->object.SetActive(false);
-    object.Root().Get<StateMachine_MainMenu>().GarageButton_Action();
+    Menu().GarageButton_Action();
 }
 
 }  // namespace polvera

@@ -118,6 +118,13 @@ void AddCarActions(CarSelector& selector, Menu& menu, SceneObject& screen) {
     warning.SetActive(false);
 }
 
+void AddTuneButton(CarSelector& selector, SceneObject& screen) {
+    Button& tune = AddButton(screen, "Tune Button", BottomRight({300, 96}, {40, 196}), {"Tune", "tune"});
+    Localizing(TextOf(tune), "TUNE");
+    tune.onClick.Bind(&selector, &CarSelector::GoToTuning);
+    selector.tuneButton = tune.object;
+}
+
 void AddCarArrows(CarSelector& selector, SceneObject& screen) {
     AddButton(screen, "Previous Car Button", Left({120, 160}, {640, 0}), {.icon = "chevron-left", .look = Look::Glass})
         .onClick.Bind(&selector, &CarSelector::PreviousCar);
@@ -136,6 +143,7 @@ void AddGarageScreen(StateMachine_MainMenu& menu) {
     AddCarTitle(selector, screen);
     AddCarArrows(selector, screen);
     AddCarActions(selector, menu, screen);
+    AddTuneButton(selector, screen);
     AddBackButton(screen, selector, [&selector] { selector.BackButton(); });
     menu.statePanelsDict[MainMenuStates::Car_Select] = I_Panel(screen);
 }
