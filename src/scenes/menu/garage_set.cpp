@@ -59,7 +59,7 @@ const std::pair<Mods, Viewpoint> kModViews[] = {
     // Head on and low, so that the wheels' lean shows.
     {Mods::Camber, {{1.0f, 0.55f, 6.6f}, {0.1f, 0.45f, 0}}},
     // Low along the flank, where the ride height shows; on the tune page the car keeps clear of the tunes on the right.
-    {Mods::Suspension, {{6.95f, 0.9f, 7.15f}, {-0.07f, 0.5f, 0.07f}}},
+    {Mods::Suspension, {{7.3f, 0.95f, 7.5f}, {-0.36f, 0.5f, 0.35f}}},
     // Over the tail.
     {Mods::Spoiler, {{-2.9f, 2.6f, -5.4f}, {0, 1.05f, -1.5f}}},
     // Level with the windows, from the side.
