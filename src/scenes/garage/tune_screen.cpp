@@ -79,13 +79,13 @@ TuneButton& AddTuneCard(TuneSelector& selector, SceneObject& column, ToggleGroup
 
     SceneObject& lock = AddBox(card, "Locked Panel");
     AddIcon(lock, "Lock", Left({80, 80}, {40, 0}), "lock", Colors().mutedText);
-    button.xpToUnlockText = AddLabel(lock, "XP To Unlock", BottomLeft({420, 40}, {150, 18}), Type::Caption);
+    button.xpToUnlockText = AddLabel(lock, "XP To Unlock", BottomBand(40, {150, 0, 24, 16}), Type::Caption);
     button.lockedPanel = lock;
 
-    button.newImage = AddBadge(card, "New", TopRight({120, 44}, {24, 16}), {}).object;
+    button.newImage = AddBadge(card, "New", TopLeft({130, 46}, {150, 14}), {}).object;
     Localizing(TextOf(button.newImage->Get<Plate>()), "NEW");
 
-    Plate& price = AddChip(card, "Price", Right({190, 64}, {28, 0}),
+    Plate& price = AddChip(card, "Price", TopRight({180, 56}, {20, 16}),
                            GameConstants::Instance->currencyIconDict.at(CurrencyInGame::Money), Colors().gold);
     button.cardPrice = price.object;
     button.cardPriceText = TextOf(price);
@@ -102,7 +102,7 @@ void AddTuneScreen(StateMachine_MainMenu& menu) {
 
     const PurchaseButton purchase = AddPurchaseButton(screen);
     const float height = 4 * kCardHeight + 3 * Metrics().gap;
-    SceneObject& column = AddColumn(screen, "Tunes", TopRight({660, height}, {40, 150}), {.gap = Metrics().gap});
+    SceneObject& column = AddColumn(screen, "Tunes", TopRight({580, height}, {40, 150}), {.gap = Metrics().gap});
     auto& group = column.Add<ToggleGroup>();
     for (const TuneRow& row : kTuneRows) AddTuneCard(selector, column, group, row, purchase);
 

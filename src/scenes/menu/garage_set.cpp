@@ -34,7 +34,8 @@ void AddGarageLight(SceneObject& lamps) {
     lamps.Add<Environment>(GarageEnvironment());
 }
 
-/// Where the camera stands and what it looks at, in the garage's space: the car stands at the origin, facing +z.
+/// Where the camera stands and what it looks at, in the garage's space: the car stands at the origin, facing +z, and
+/// the walls are 10.5 m away.
 struct Viewpoint {
     Vec3 eye, lookAt;
 };
@@ -58,8 +59,8 @@ const std::pair<Mods, Viewpoint> kModViews[] = {
     {Mods::Caliper_Color, {{2.35f, 0.42f, 1.85f}, {0.78f, 0.34f, 1.32f}}},
     // Head on and low, so that the wheels' lean shows.
     {Mods::Camber, {{1.0f, 0.55f, 6.6f}, {0.1f, 0.45f, 0}}},
-    // Low along the flank, where the ride height shows; on the tune page the car keeps clear of the tunes on the right.
-    {Mods::Suspension, {{7.3f, 0.95f, 7.5f}, {-0.36f, 0.5f, 0.35f}}},
+    // Low, where the ride height shows, and far enough that on the tune page the car keeps clear of the tunes.
+    {Mods::Suspension, {{4.4f, 0.95f, 7.85f}, {-0.6f, 0.5f, 0.66f}}},
     // Over the tail.
     {Mods::Spoiler, {{-2.9f, 2.6f, -5.4f}, {0, 1.05f, -1.5f}}},
     // Level with the windows, from the side.

@@ -182,6 +182,8 @@ protected:
     Vec3 SeenFrom(const SceneObject& viewpoint, Vec3 point) {
         rig->transform.SetRotation(viewpoint.transform.Rotation());
         rig->mainCamera->transform.SetLocalPosition(viewpoint.transform.LocalPosition());
+        const Vec3 eye = rig->mainCamera->transform.Position();
+        EXPECT_LT(Length(Vec2(eye.x, eye.z)), 9.3f) << "behind the props at the walls, or through them";
         const Vec3 seen = rig->GetCamera().WorldToScreen(point);
         return {seen.x / Screen::Size().x, seen.y / Screen::Size().y, seen.z};
     }
@@ -215,7 +217,10 @@ TEST_F(GarageViewpoints, EachScreenAndKindFramesWhatItShows) {
         EXPECT_GT(rig->mainCamera->transform.Position().y, 0.3f) << EnumName(kind.mod);
     }
     // On the tune page the car stands clear of the column of tunes at the right.
-    EXPECT_LT(SeenFrom(*rig->modCameraTransformDict.at(Mods::Suspension), {0, 0.5f, 2.1f}).x, 0.64f);
+    for (const Vec3& corner : {Vec3(0.9f, 0.5f, 2.1f), Vec3(-0.9f, 0.5f, 2.1f), Vec3(0.9f, 0.5f, -2.1f)}) {
+        EXPECT_LT(SeenFrom(*rig->modCameraTransformDict.at(Mods::Suspension), corner).x,
+                  0.67f);  // the column begins at 0.68
+    }
 }
 
 TEST_F(GarageViewpoints, TouchTurnsOnlyWhereTheScreenAllowsIt) {
