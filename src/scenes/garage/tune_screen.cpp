@@ -49,7 +49,7 @@ PurchaseButton AddPurchaseButton(SceneObject& screen) {
     RectTransform::Of(caption.object).Place(LeftBand(210, {48, 0, 0, 0}));
     Label& price = AddLabel(buy.object, "Price", RightBand(220, {0, 0, 44, 0}), Type::Title, "0",
                             {.align = Align::Right, .color = InkOn(Look::Gold)});
-    Image& icon = AddPicture(buy.object, "Price Icon", Right({64, 64}, {276, 0}),
+    Image& icon = AddPicture(buy.object, "Price Icon", Right({64, 64}, {236, 0}),
                              GameConstants::Instance->currencyIconDict.at(CurrencyInGame::Money));
     buy.object.SetActive(false);
     return {buy, price, icon};
@@ -75,7 +75,7 @@ TuneButton& AddTuneCard(TuneSelector& selector, SceneObject& column, ToggleGroup
     button.tuneTypeIcon = AddIcon(card, "Icon", Left({88, 88}, {36, 0}), row.icon, Colors().accent);
     // Anchored at the bottom, so that the name can rise over the lock's text.
     button.nameText =
-        AddLabel(card, "Name", Anchored({0, 0}, {330, 60}, {150, TuneButton::kNameY - 30}), Type::Heading);
+        AddLabel(card, "Name", Anchored({0, 0}, {215, 60}, {150, TuneButton::kNameY - 30}), Type::Heading);
 
     SceneObject& lock = AddBox(card, "Locked Panel");
     AddIcon(lock, "Lock", Left({80, 80}, {40, 0}), "lock", Colors().mutedText);
@@ -85,7 +85,7 @@ TuneButton& AddTuneCard(TuneSelector& selector, SceneObject& column, ToggleGroup
     button.newImage = AddBadge(card, "New", TopLeft({130, 46}, {150, 14}), {}).object;
     Localizing(TextOf(button.newImage->Get<Plate>()), "NEW");
 
-    Plate& price = AddChip(card, "Price", TopRight({180, 56}, {20, 16}),
+    Plate& price = AddChip(card, "Price", TopRight({170, 56}, {20, 16}),
                            GameConstants::Instance->currencyIconDict.at(CurrencyInGame::Money), Colors().gold);
     button.cardPrice = price.object;
     button.cardPriceText = TextOf(price);
