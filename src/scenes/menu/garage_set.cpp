@@ -56,7 +56,7 @@ const std::pair<Mods, Viewpoint> kModViews[] = {
     {Mods::Color, {{5.6f, 1.85f, 5.3f}, {-0.1f, 0.55f, 0.1f}}},
     // Low at the front wheel, and closer still for the brake behind it.
     {Mods::Rim, {{3.7f, 0.5f, 2.5f}, {0.75f, 0.36f, 1.3f}}},
-    {Mods::Caliper_Color, {{2.35f, 0.42f, 1.85f}, {0.78f, 0.34f, 1.32f}}},
+    {Mods::Caliper_Color, {{2.6f, 0.45f, 1.95f}, {0.78f, 0.36f, 1.3f}}},
     // Head on and low, so that the wheels' lean shows.
     {Mods::Camber, {{1.0f, 0.55f, 6.6f}, {0.1f, 0.45f, 0}}},
     // Low, where the ride height shows, and far enough that on the tune page the car keeps clear of the tunes.
@@ -64,7 +64,7 @@ const std::pair<Mods, Viewpoint> kModViews[] = {
     // Over the tail.
     {Mods::Spoiler, {{-2.9f, 2.6f, -5.4f}, {0, 1.05f, -1.5f}}},
     // Level with the windows, from the side.
-    {Mods::Glass_Color, {{6.6f, 1.25f, -1.2f}, {0, 1.0f, -0.1f}}},
+    {Mods::Glass_Color, {{8.1f, 1.3f, -1.3f}, {0, 0.95f, 0}}},
     {Mods::Side_Decal, {{7.6f, 1.1f, -1.8f}, {0, 0.65f, 0}}},
     {Mods::Front_Decal, {{3.4f, 1.35f, 6.6f}, {0, 0.6f, 0.9f}}},
 };
