@@ -10,7 +10,6 @@ namespace polvera {
 class Camera;
 class Modification;
 class RectTransform;
-class RenderTarget;
 class TextureView;
 class RotateCamera;
 inline namespace Torvane {

@@ -91,7 +91,7 @@ void StateMachine_MainMenu::SelectSeason_Action() {
 
 void StateMachine_MainMenu::Tune_Action() {
     Open(MainMenuStates::Tune);
-    mainMenuCamera->SetCameraTarget(Mods::Suspension);  // from the side, where the ride height shows
+    mainMenuCamera->SetCameraTarget(Mods::Suspension);
 }
 
 void StateMachine_MainMenu::GarageButton_Action() {
