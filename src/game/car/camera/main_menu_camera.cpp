@@ -155,6 +155,8 @@ void RotateCamera::TakePointerStep(const PointerEvent& event) {
 }
 
 void RotateCamera::OnBeginDrag(const PointerEvent& event) {
+    // A drag where turning is not allowed would otherwise leave a turn to start on the next screen that allows it.
+    if (!isEnabled) return;
     m_DraggingPlane = RectTransform::Of(object);
     TakePointerStep(event);
     isDragging = true;
@@ -163,7 +165,7 @@ void RotateCamera::OnBeginDrag(const PointerEvent& event) {
 }
 
 void RotateCamera::OnDrag(const PointerEvent& event) {
-    TakePointerStep(event);
+    if (isEnabled) TakePointerStep(event);
 }
 
 void RotateCamera::OnFrame() {

@@ -104,6 +104,12 @@ TEST_F(GarageCameraTest, ScreensWithoutTurningIgnoreTheFinger) {
     Up({600, 250});
     RunFor(1);
     EXPECT_FLOAT_EQ(Angle(rig->transform.Rotation(), still), 0);
+
+    // Nor is that drag's turn left over for the next screen that allows turning.
+    rig->SetCameraTarget(MainMenuStates::Car_Select);
+    RunFor(4);
+    EXPECT_LT(Angle(rig->transform.Rotation(), Euler(8, 120, 0)), 0.05f);
+    EXPECT_FALSE(rig->isCarRotatingManually);
 }
 
 TEST_F(GarageCameraTest, DrawsOnlyWhileSomethingMoves) {
