@@ -104,7 +104,14 @@ void AddTuneScreen(StateMachine_MainMenu& menu) {
     const float height = 4 * kCardHeight + 3 * Metrics().gap;
     SceneObject& column = AddColumn(screen, "Tunes", TopRight({580, height}, {40, 150}), {.gap = Metrics().gap});
     auto& group = column.Add<ToggleGroup>();
-    for (const TuneRow& row : kTuneRows) AddTuneCard(selector, column, group, row, purchase);
+    Clip entrance = SlideIn(screen.Child("Experience"), Edge::Left);
+    float delay = 0;
+    for (const TuneRow& row : kTuneRows) {
+        entrance =
+            entrance.With(SlideIn(AddTuneCard(selector, column, group, row, purchase).object, Edge::Right, delay));
+        delay += 0.05f;
+    }
+    Animate(screen, std::move(entrance));
 
     // Its own back step answers the back key too, asking before a tune that has not been bought is dropped.
     Button& back = AddButton(screen, "Back Button", BottomLeft({300, 96}, {40, 40}), {"Back", "arrow-left"});
