@@ -18,6 +18,7 @@
 #include "game/garage/car_specs.h"
 #include "game/garage/mod_parts_on_car.h"
 #include "game/garage/modification_selector.h"
+#include "game/garage/tune_selector.h"
 
 namespace polvera {
 namespace {
@@ -164,6 +165,7 @@ void CarSelector::SetCarPriceButtons(bool owned) {
 
 void CarSelector::ShowModifyButton(bool owned) {
     if (modifyButton) modifyButton->SetActive(owned);
+    if (tuneButton) tuneButton->SetActive(owned);
 }
 
 void CarSelector::GoToModification() {
@@ -174,6 +176,14 @@ void CarSelector::GoToModification() {
     modificationSelector->SelectedCardata(ShownCar());
     ShowSpecSliders(false);
     stateMachine_MainMenu->ModificationMainPage();
+}
+
+void CarSelector::GoToTuning() {
+    if (!tuneSelector) {
+        tuneSelector = stateMachine_MainMenu->PanelOf(MainMenuStates::Tune).GetPanelGameObject().Get<TuneSelector>();
+    }
+    tuneSelector->Init(ShownCar());
+    stateMachine_MainMenu->Tune_Action();
 }
 
 void CarSelector::DealWithNextButton(bool owned) {

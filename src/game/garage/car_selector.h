@@ -14,6 +14,7 @@ class Car_SO;
 class ModificationSelector;
 class StateMachine_MainMenu;
 class Track_SO;
+class TuneSelector;
 inline namespace Torvane {
 class VehicleController;
 }
@@ -45,6 +46,10 @@ public:
     Ref<SceneObject> modifyButton;
     /// Taken from the menu's modification page on first use.
     Ref<ModificationSelector> modificationSelector;
+    /// Shown with an owned car.
+    Ref<SceneObject> tuneButton;
+    /// Taken from the tune page once.
+    Ref<TuneSelector> tuneSelector;
 
     void ShowSpecSliders(bool value) { specSliders->SetActive(value); }
     void NextCar();
@@ -60,6 +65,8 @@ public:
     void BackButton();
     /// Opens the modification page for the shown car.
     void GoToModification();
+    /// Opens the tune page for the shown car.
+    void GoToTuning();
     /// Starts the race on the chosen track with the shown car, if it is owned and the tyres suffice.
     void Select();
 

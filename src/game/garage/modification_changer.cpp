@@ -80,8 +80,8 @@ void ModificationChanger::OnFrame() {
     if (ispressing) {
         if (!controlFlag) {
             if (mainMenuCamera) {
-                mainMenuCamera->IsDollyEnabled(false);
-                mainMenuCamera->ShouldCameraRender(true);
+                mainMenuCamera->isDollyEnabled = false;
+                mainMenuCamera->shouldCameraRender = true;
             }
             if (hold) hold->SetActive(true);
             controlFlag = true;

@@ -8,11 +8,12 @@
 #include "game/foundation/settings/game_settings.h"
 #include "game/foundation/state/state_machine_main_menu.h"
 #include "game/garage/car_selector.h"
+#include "game/garage/mod_receipt_manager.h"
+#include "game/garage/tune_selector.h"
 #include "game/online/multiplayer/multiplayer_menu_ui_manager.h"
 #include "game/online/multiplayer/realtime_main_menu_manager.h"
 #include "game/race/ui/race_buttons.h"
 #include "game/ui/popups/message_pop_ups.h"
-#include "game/garage/mod_receipt_manager.h"
 #include "game/ui/popups/pop_up_arguments.h"
 
 namespace polvera {
@@ -143,8 +144,10 @@ void BackButton_Tune::BackButtonAction() {
 }
 
 void BackButton_Tune::ConfirmAndExitWithoutBuyingTune() {
+    if (tuneSelector) tuneSelector->DiscardSelectedButNotBoughtTuneAndSwitchBackToSavedOne();
+    // The saved tune is bought, so nothing is left to ask about on the way out.
     purchaseButton->object.SetActive(false);
-    object.Root().Get<StateMachine_MainMenu>().GarageButton_Action();
+    Menu().GarageButton_Action();
 }
 
 }  // namespace polvera

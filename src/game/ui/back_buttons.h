@@ -17,6 +17,7 @@ class PopUp_RewardMessage;
 class Realtime_MainMenuManager;
 class ModReceiptManager;
 class StateMachine_MainMenu;
+class TuneSelector;
 
 /// Requests the popup that warns of leaving a garage page with something chosen but not paid for.
 void AskToLeaveWithoutBuying(std::function<void()> onConfirm);
@@ -153,14 +154,15 @@ public:
     void BackButtonAction() override;
 };
 
-/// Leads from the tune page back to the garage.
-class BackButton_Tune : public Component {
+/// Leads from the tune page back to the garage, asking first while a tune that has not been bought is chosen.
+class BackButton_Tune : public BackButton_Base {
 public:
     Ref<Button> purchaseButton;
+    Ref<TuneSelector> tuneSelector;
 
     /// True while a tune that has not been bought is selected.
     bool IsPurchaseButtonActive() const;
-    void BackButtonAction();
+    void BackButtonAction() override;
 
 private:
     void ConfirmAndExitWithoutBuyingTune();

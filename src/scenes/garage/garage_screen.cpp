@@ -120,6 +120,13 @@ void AddCarActions(CarSelector& selector, Menu& menu, SceneObject& screen) {
     warning.SetActive(false);
 }
 
+void AddTuneButton(CarSelector& selector, SceneObject& screen) {
+    Button& tune = AddButton(screen, "Tune Button", BottomRight({300, 96}, {40, 196}), {"Tune", "tune"});
+    Localizing(TextOf(tune), "TUNE");
+    tune.onClick.Bind(&selector, &CarSelector::GoToTuning);
+    selector.tuneButton = tune.object;
+}
+
 void AddCarArrows(CarSelector& selector, SceneObject& screen) {
     AddButton(screen, "Previous Car Button", Left({120, 160}, {640, 0}), {.icon = "chevron-left", .look = Look::Glass})
         .onClick.Bind(&selector, &CarSelector::PreviousCar);
@@ -138,6 +145,7 @@ void AddGarageScreen(StateMachine_MainMenu& menu) {
     AddCarTitle(selector, screen);
     AddCarArrows(selector, screen);
     AddCarActions(selector, menu, screen);
+    AddTuneButton(selector, screen);
     auto& backKey = screen.Add<BackButton_CarSelect>();
     backKey.stateMachine_MainMenu = menu;
     backKey.carSelector = selector;
