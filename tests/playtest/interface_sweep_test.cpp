@@ -39,6 +39,20 @@ const Screen kMenuScreens[] = {
     {"garage figures explained",
      "tap \"Garage Button\"\nwait 0.6\ntap \"Spec Sliders/Info Button\"\nuntil 1 visible \"ToolTip_PopUp(Clone)\"",
      "back"},
+    // From here on the first car is the player's, so the garage shows its own pages.
+    {"garage, car owned",
+     "grant Car_Card 1\ngrant Paint_Card 1\ntap \"Garage Button\"\nwait 0.6\ntap \"Card Price Button\"\n"
+     "until 1 visible \"Modify Button\"",
+     "back"},
+    {"modification kinds",
+     "tap \"Garage Button\"\nwait 0.6\ntap \"Modify Button\"\nuntil 1 visible \"Mod Select Panel\"",
+     "back\nwait 0.6\nback"},
+    {"paints and basket",
+     "tap \"Garage Button\"\nwait 0.6\ntap \"Modify Button\"\nwait 0.8\ntap \"Paint Button\"\nwait 1.2\n"
+     "tap \"Paint Panel/Mod List/Viewport/Content/Mod Button2\"\nuntil 1 visible \"Paint Item\"",
+     "tap \"Paint Item/Remove Button\"\nwait 0.3\nback\nwait 0.6\nback\nwait 0.6\nback"},
+    {"tunes", "tap \"Garage Button\"\nwait 0.6\ntap \"Tune Button\"\nuntil 1 visible \"Tune Panel\"",
+     "back\nwait 0.6\nback"},
     {"cards", "tap \"Cards Button\"\nuntil 1 visible \"Cards Panel\"", "back"},
     {"cards explained",
      "tap \"Cards Button\"\nwait 0.6\ntap \"Cards Panel/Window/Info Button\"\nuntil 1 visible \"ToolTip_PopUp(Clone)\"",
