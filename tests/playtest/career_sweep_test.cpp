@@ -225,12 +225,12 @@ std::string CareerTrackName(const testing::TestParamInfo<CareerTrack>& info) {
     return fmt::format("Season{:02}Track{:02}", info.param.season + 1, info.param.track + 1);
 }
 
-/// Every track when asked; else one a season, each at another place in its season.
+/// Every track when asked; else one a season, each at another place in its season, which races every type.
 std::vector<CareerTrack> TracksToDrive() {
     std::vector<CareerTrack> tracks;
     for (int season = 0; season < 10; ++season) {
         for (int track = 0; track < 10; ++track) {
-            if (IsEveryTrackAsked() || track == (3 * season + 2) % 10) tracks.push_back({season, track});
+            if (IsEveryTrackAsked() || track == (3 * season + 1) % 10) tracks.push_back({season, track});
         }
     }
     return tracks;
