@@ -57,6 +57,7 @@ struct Reached {
     float timeLimit = 0, endClock = 0, endSpeed = 0, endSlide = 0;
     float seconds = 0, firstConeSeconds = -1;
     float driftShare = 0;  ///< of the race's frames
+    bool hasWon = false;
     int crashes = 0, missedGates = 0, cones = 0, totalCones = 0, totalGates = 0;
 
     void Sample(const ChallangeManager& manager, float secondsSinceStart) {
@@ -93,13 +94,16 @@ std::optional<std::string> HowToWin(const ChallangeRequirement& requirement, con
         if (target > reachable) return std::nullopt;
         return fmt::format("{} {:.0f} of {:.0f}", how, target, reachable);
     };
+    const auto whenever = [](bool isPossible, std::string_view how) -> std::optional<std::string> {
+        if (!isPossible) return std::nullopt;
+        return std::string(how);
+    };
     switch (requirement.challangeType) {
-        case CrossTheFinishLine:
-        case MaxCrashAllowed: return fits(1e9f, "the driver's race was won without a crash:");
+        case CrossTheFinishLine: return whenever(race.hasWon, "the driver won the race");
+        case MaxCrashAllowed: return whenever(race.hasWon && target >= 0, "the race won without a crash");
         case DriftPointsContinuous:
             if (along && along->challangeType == DontCollideAnyCones) {
-                return fits(kDriftPointsPerSecond * std::max(race.firstConeSeconds, 0.0f),
-                            "drifting up to the first cone:");
+                return fits(kDriftPointsPerSecond * std::max(race.firstConeSeconds, 0.0f), "drifting up to the first cone:");
             }
             return fits(kDriftPointsPerSecond * kDriftShare * lapSeconds, "one drift through a lap:");
         case SuccessfulDriftScore:
@@ -107,8 +111,7 @@ std::optional<std::string> HowToWin(const ChallangeRequirement& requirement, con
             return fits(race.driftTotal * kDriftShare / std::max(race.driftShare, 0.1f), "drifting more of the race:");
         case EdgeDriftPointsContinuous:
             if (race.edgeTotal <= 0) return std::nullopt;  // no wall to score along
-            return fits(kEdgePointsPerSecond * kEdgeShareOfOneDrift * lapSeconds,
-                        "one edge drift along a lap's walls:");
+            return fits(kEdgePointsPerSecond * kEdgeShareOfOneDrift * lapSeconds, "one edge drift along a lap's walls:");
         case SuccessfulEdgeDriftScore:
             if (race.edgeTotal <= 0) return std::nullopt;
             return fits(kEdgePointsPerSecond * kEdgeShare * race.seconds, "edge drifting the race:");
@@ -118,11 +121,11 @@ std::optional<std::string> HowToWin(const ChallangeRequirement& requirement, con
         case SpeedOnFinishLine: return fits(0.9f * race.topSpeed, "m/s over the line at full throttle:");
         case SpendSecondsInCockpit: return fits(race.seconds, "seconds of the race in the cockpit view:");
         case ReverseFinish:
-            return fits(race.endClock >= kTurnRound ? 0.0f : -1.0f, "backwards over the line, time to turn:");
+            return whenever(race.hasWon && race.endClock >= kTurnRound, "time left to turn round before the line");
         case MissAtLeastSlalomFlags: return fits(float(race.totalGates) / 4, "gates missed of a quarter:");
-        case DontMissSlalomFlags: return fits(race.totalGates > 0 ? 0.0f : -1.0f, "every gate taken:");
+        case DontMissSlalomFlags: return whenever(race.totalGates > 0, "every gate taken on its right side");
         case CollideAtLeastCones: return fits(float(race.totalCones), "cones of those standing:");
-        case DontCollideAnyCones: return fits(race.totalCones > 0 ? 0.0f : -1.0f, "before the first cone:");
+        case DontCollideAnyCones: return whenever(race.totalCones > 0, "until the first cone");
         case NoBrakes_NOT_READY: return std::nullopt;
     }
     return std::nullopt;
@@ -162,6 +165,7 @@ Outcome RaceCareerTrack(Session& session, int season, int trackIndex) {
     });
     PressButtons({}, held);
     reached.driftShare = float(session.Race().DriftShare());
+    reached.hasWon = session.Race().Outcome() && session.Race().Outcome()->success;
     for (int frame = 0; frame < 5; ++frame) {  // the requirements judged at the end
         session.RunFrame();
         reached.Sample(manager, float(session.Race().Seconds()));
