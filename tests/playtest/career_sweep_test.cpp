@@ -103,7 +103,8 @@ std::optional<std::string> HowToWin(const ChallangeRequirement& requirement, con
         case MaxCrashAllowed: return whenever(race.hasWon && target >= 0, "the race won without a crash");
         case DriftPointsContinuous:
             if (along && along->challangeType == DontCollideAnyCones) {
-                return fits(kDriftPointsPerSecond * std::max(race.firstConeSeconds, 0.0f), "drifting up to the first cone:");
+                return fits(kDriftPointsPerSecond * std::max(race.firstConeSeconds, 0.0f),
+                            "drifting up to the first cone:");
             }
             return fits(kDriftPointsPerSecond * kDriftShare * lapSeconds, "one drift through a lap:");
         case SuccessfulDriftScore:
@@ -111,7 +112,8 @@ std::optional<std::string> HowToWin(const ChallangeRequirement& requirement, con
             return fits(race.driftTotal * kDriftShare / std::max(race.driftShare, 0.1f), "drifting more of the race:");
         case EdgeDriftPointsContinuous:
             if (race.edgeTotal <= 0) return std::nullopt;  // no wall to score along
-            return fits(kEdgePointsPerSecond * kEdgeShareOfOneDrift * lapSeconds, "one edge drift along a lap's walls:");
+            return fits(kEdgePointsPerSecond * kEdgeShareOfOneDrift * lapSeconds,
+                        "one edge drift along a lap's walls:");
         case SuccessfulEdgeDriftScore:
             if (race.edgeTotal <= 0) return std::nullopt;
             return fits(kEdgePointsPerSecond * kEdgeShare * race.seconds, "edge drifting the race:");
