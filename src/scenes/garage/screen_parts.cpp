@@ -16,11 +16,11 @@ SceneObject& AddMenuScreen(StateMachine_MainMenu& menu, std::string name, std::s
     return screen;
 }
 
-Button& AddBackButton(SceneObject& screen, Component& owner, std::function<void()> goBack) {
+Button& AddBackButton(SceneObject& screen, Component& owner, std::function<void()> goBack, bool pressedByBackKey) {
     Button& back = AddButton(screen, "Back Button", BottomLeft({300, 96}, {40, 40}), {"Back", "arrow-left"});
     Localizing(TextOf(back), "BACK");
     back.onClick.Bind(&owner, std::move(goBack));
-    back.object.Add<PressedByBackKey>();
+    if (pressedByBackKey) back.object.Add<PressedByBackKey>();
     return back;
 }
 

@@ -44,7 +44,6 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
     };
     using enum MainMenuStates;
     constexpr Screen kScreens[] = {
-        {SelectSeason, "Seasons Panel", "CAREER"},
         {DailyGoals, "Daily Goals Panel", "DAILY_GOALS"},
         {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
         {SpecialDelivery, "Crate Room Panel", "CRATES"},
@@ -55,9 +54,6 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
         menu.statePanelsDict[state] =
             I_Panel(AddClosedPanel(menu, name, titleKey, [&menu] { menu.HomeButton_Action(); }));
     }
-    // The garage leads back here from a career track.
-    menu.statePanelsDict[SelectSeasonTrack] =
-        I_Panel(AddClosedPanel(menu, "Season Tracks Panel", "CAREER", [&menu] { menu.SelectSeason_Action(); }));
 }
 
 void AddClosedOverlays(StateMachine_MainMenu& menu) {
