@@ -27,6 +27,16 @@ SpritePtr CareerPicture(std::string_view name) {
     return Resources::Load<const Sprite>("Pictures/" + std::string(name));
 }
 
+/// The band of a screen's tiles: across the screen, between the header and the back button, at the height that the
+/// tiles are laid out for whatever the screen's shape.
+Placement TileBand() {
+    constexpr float kHeight = 640, kTop = 270, kBottom = 170, kLeft = 40;
+    return {.anchorMin = {0, 0.5f},
+            .anchorMax = {1, 0.5f},
+            .position = {kLeft / 2, (kBottom - kTop) / 2},
+            .sizeDelta = {-kLeft, kHeight}};
+}
+
 /// The most tracks that one season has.
 std::size_t MostTracksOfOneSeason() {
     std::size_t most = 0;
@@ -154,7 +164,7 @@ void AddSeasonTile(SceneObject& content, int number) {
 void AddSeasonList(Menu& menu) {
     SceneObject& screen = AddMenuScreen(menu, "Seasons Panel", "CAREER");
     screen.Add<BackButton_CareerSeasons>();
-    const ScrollList scroll = AddScrollRow(screen, "Scroll View", Fill({40, 270, 0, 170}), {.gap = 28});
+    const ScrollList scroll = AddScrollRow(screen, "Scroll View", TileBand(), {.gap = 28});
     auto& manager = scroll.view.object.Add<CareerSeasonsListManager>();
     manager.totalStarText = AddTotalStars(screen);
     manager.scrollRect = scroll.view;
@@ -214,8 +224,9 @@ void AddSeasonTrackTile(SceneObject& content, int number) {
     button.litStarSprite = constants.GetStarSprite(true);
     button.dimStarSprite = constants.GetStarSprite(false);
 
-    // A gold frame round a track whose every challenge is done.
-    parts.completeFrame = &AddPlate(tile, "Complete Frame", Fill(-6, -6), Look::Selected, Colors().gold).object;
+    // A light behind the stars of a track whose every challenge is done.
+    parts.completeFrame = &AddBox(tile, "Complete");
+    AddPicture(*parts.completeFrame, "Glow", Bottom({380, 150}, {0, -30}), GlowSprite(), Colors().gold.WithAlpha(0.55f));
     parts.completeFrame->SetActive(false);
 
     button.mapRectImage = AddPicture(tile, "Map", TopBand(300, {12, 12, 12}), nullptr);
@@ -263,7 +274,7 @@ void AddSeasonTrackTile(SceneObject& content, int number) {
 void AddSeasonTrackList(Menu& menu) {
     SceneObject& screen = AddMenuScreen(menu, "Season Tracks Panel", "CAREER");
     screen.Add<BackButton_CareerTrackList>();
-    const ScrollList scroll = AddScrollRow(screen, "Scroll View", Fill({40, 270, 0, 170}), {.gap = 24});
+    const ScrollList scroll = AddScrollRow(screen, "Scroll View", TileBand(), {.gap = 24});
     auto& manager = scroll.view.object.Add<SeasonTrackListManager>();
     manager.scrollRect = scroll.view;
 

@@ -147,7 +147,7 @@ Label& AddFigure(SceneObject& row, std::string name, std::string key, std::strin
 }
 
 TrackPrize& AddPrize(SceneObject& row, std::string name) {
-    SceneObject& box = AddPanel(row, std::move(name), Sized(300, 0), Look::Card);
+    SceneObject& box = AddPanel(row, std::move(name), Sized(380, 0), Look::Card);
     auto& prize = box.Add<TrackPrize>();
     prize.rewardImage = AddPicture(box, "Picture", Left({88, 88}, {14, 0}), nullptr);
     prize.rewardName = AddLabel(box, "Name", Fill({120, 20, 16, 20}), Type::Button, {}, {.size = 28});

@@ -6,7 +6,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "game/foundation/data/track_table.h"
-#include "game/foundation/game_manager.h"
 #include "game/garage/career/next_track.h"
 #include "game/foundation/state/state_machine_in_game.h"
 #include "game/race/challenges/challange_in_game_ui.h"
@@ -240,8 +239,8 @@ void AddButtons(SceneObject& panel, GameOver& gameOver, StateMachine_InGame& way
     // A career race offers the next one; the restart then shrinks to make room.
     Button& small = AddButton(row, "Small Restart Button", Sized(170, 120), {.icon = "replay", .look = Look::Primary});
     small.onClick.Bind(&ways, &StateMachine_InGame::ReloadSceneFromGameOver);
-    if (const Track_SO* track = GameManager::Instance->selectedTrack_SO; track && track->TiresNeededForTrack() > 0) {
-        AddChip(small.object, "Tire Panel", TopRight({130, 56}, {-24, -32}), Picture("Tire"), kWhite,
+    if (const Track_SO* track = SelectedCareerTrack(); track && track->TiresNeededForTrack() > 0) {
+        AddChip(small.object, "Tire Panel", TopRight({150, 60}, {-40, -34}), Picture("Tire"), kWhite,
                 "-" + std::to_string(track->TiresNeededForTrack()));
     }
     small.object.SetActive(false);
