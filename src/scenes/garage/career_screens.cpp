@@ -48,7 +48,8 @@ std::size_t MostTracksOfOneSeason() {
 
 /// The stars earned of all there are, under the screen's title.
 Label& AddTotalStars(SceneObject& screen) {
-    Plate& chip = AddChip(screen, "Total Stars", TopLeft({300, 84}, {48, 150}), CareerPicture("Star_Lit"), kWhite, "0/0");
+    Plate& chip =
+        AddChip(screen, "Total Stars", TopLeft({300, 84}, {48, 150}), CareerPicture("Star_Lit"), kWhite, "0/0");
     return TextOf(chip);
 }
 
@@ -110,16 +111,17 @@ void AddSeasonAnimator(SeasonButtonManager& tile, const SeasonTileParts& parts) 
 }
 
 void AddSeasonTile(SceneObject& content, int number) {
-    SceneObject& tile = AddPanel(content, "Season " + std::to_string(number + 1), Sized(kSeasonTileSize.x, 0), Look::Card);
+    SceneObject& tile =
+        AddPanel(content, "Season " + std::to_string(number + 1), Sized(kSeasonTileSize.x, 0), Look::Card);
     auto& season = tile.Add<SeasonButtonManager>();
     SeasonTileParts parts{};
 
     // The cup, with the season's number on it, and the star of a complete season.
     AddPicture(tile, "Glow", TopBand(240, {0, -20, 0}), GlowSprite(), Colors().gold.WithAlpha(0.3f));
     season.cupImage = AddIcon(tile, "Cup", Top({160, 160}, {0, 22}), "trophy", Colors().gold);
-    season.seasonProgressCupText = AddLabel(tile, "Number", Top({90, 56}, {0, 48}), Type::Number,
-                                            std::to_string(number + 1),
-                                            {.align = Align::Center, .color = Colors().darkText, .size = 46});
+    season.seasonProgressCupText =
+        AddLabel(tile, "Number", Top({90, 56}, {0, 48}), Type::Number, std::to_string(number + 1),
+                 {.align = Align::Center, .color = Colors().darkText, .size = 46});
     season.seasonCompleteStarImage =
         AddPicture(tile, "Complete Star", TopRight({110, 110}, {70, 96}), CareerPicture("Star_Lit"));
     parts.completeStar = &season.seasonCompleteStarImage->object;
@@ -172,7 +174,8 @@ void AddSeasonList(Menu& menu) {
         AddSeasonTile(scroll.content, int(i));
         manager.buttons.emplace_back(scroll.content.Child(int(i)).Get<SeasonButtonManager>());
     }
-    AddBackButton(screen, menu, [&menu] { menu.BackFromGameTypes(); }, false);
+    AddBackButton(
+        screen, menu, [&menu] { menu.BackFromGameTypes(); }, false);
     menu.statePanelsDict[MainMenuStates::SelectSeason] = I_Panel(screen);
     Animate(screen, SlideIn(scroll.view.object, Edge::Right));
 }
@@ -216,7 +219,8 @@ void AddTrackAnimator(SeasonTrackButton& tile, const TrackTileParts& parts) {
 }
 
 void AddSeasonTrackTile(SceneObject& content, int number) {
-    SceneObject& tile = AddPanel(content, "Track " + std::to_string(number + 1), Sized(kSeasonTrackTileSize.x, 0), Look::Card);
+    SceneObject& tile =
+        AddPanel(content, "Track " + std::to_string(number + 1), Sized(kSeasonTrackTileSize.x, 0), Look::Card);
     auto& button = tile.Add<SeasonTrackButton>();
     button.levelId = number + 1;
     TrackTileParts parts{};
@@ -226,7 +230,8 @@ void AddSeasonTrackTile(SceneObject& content, int number) {
 
     // A light behind the stars of a track whose every challenge is done.
     parts.completeFrame = &AddBox(tile, "Complete");
-    AddPicture(*parts.completeFrame, "Glow", Bottom({380, 150}, {0, -30}), GlowSprite(), Colors().gold.WithAlpha(0.55f));
+    AddPicture(*parts.completeFrame, "Glow", Bottom({380, 150}, {0, -30}), GlowSprite(),
+               Colors().gold.WithAlpha(0.55f));
     parts.completeFrame->SetActive(false);
 
     button.mapRectImage = AddPicture(tile, "Map", TopBand(300, {12, 12, 12}), nullptr);
@@ -241,8 +246,8 @@ void AddSeasonTrackTile(SceneObject& content, int number) {
     // The race type on its colours, under the map.
     button.gradientImage = AddPicture(tile, "Gradient", TopBand(56, {12, 312, 12}), nullptr);
     button.gradientImage->preserveAspect = false;
-    button.raceTypeNameText = AddLabel(tile, "Race Type", TopBand(56, {26, 312, 26}), Type::Heading, {},
-                                       {.size = 32, .hasShadow = true});
+    button.raceTypeNameText =
+        AddLabel(tile, "Race Type", TopBand(56, {26, 312, 26}), Type::Heading, {}, {.size = 32, .hasShadow = true});
     button.trackNameNameText = AddLabel(tile, "Name", TopBand(84, {24, 374, 24}), Type::Heading, {}, {.size = 32});
     button.trackNameNameText->style.wraps = true;
 
@@ -279,20 +284,21 @@ void AddSeasonTrackList(Menu& menu) {
     manager.scrollRect = scroll.view;
 
     SceneObject& header = AddBox(screen, "Season", TopLeft({1400, 110}, {48, 146}));
-    Plate& seasonStars =
-        AddChip(header, "Season Stars", Left({250, 84}), CareerPicture("Star_Lit"), kWhite, "0/0");
+    Plate& seasonStars = AddChip(header, "Season Stars", Left({250, 84}), CareerPicture("Star_Lit"), kWhite, "0/0");
     manager.seasonStarText = TextOf(seasonStars);
     manager.seasonNameText = AddLabel(header, "Name", TopBand(56, {280, 0, 0}), Type::Heading);
     manager.seasonInfoText =
         AddLabel(header, "Info", BottomBand(44, {280, 0, 0, 4}), Type::Body, {}, {.color = Colors().mutedText});
-    Plate& total = AddChip(screen, "Total Stars", BottomRight({300, 84}, {48, 46}), CareerPicture("Star_Lit"), kWhite, "0/0");
+    Plate& total =
+        AddChip(screen, "Total Stars", BottomRight({300, 84}, {48, 46}), CareerPicture("Star_Lit"), kWhite, "0/0");
     manager.totalStarText = TextOf(total);
 
     for (std::size_t i = 0; i < MostTracksOfOneSeason(); ++i) {
         AddSeasonTrackTile(scroll.content, int(i));
         manager.buttons.emplace_back(scroll.content.Child(int(i)).Get<SeasonTrackButton>());
     }
-    AddBackButton(screen, menu, [&menu] { menu.SelectSeason_Action(); }, false);
+    AddBackButton(
+        screen, menu, [&menu] { menu.SelectSeason_Action(); }, false);
     menu.statePanelsDict[MainMenuStates::SelectSeasonTrack] = I_Panel(screen);
     Animate(screen, SlideIn(scroll.view.object, Edge::Right));
 }
@@ -300,7 +306,8 @@ void AddSeasonTrackList(Menu& menu) {
 // The track detail's career form
 
 void AddChallangeRow(SceneObject& list, int number, TrackPrizeListCareer& prizes) {
-    SceneObject& row = AddPanel(list, "Challange " + std::to_string(number + 1), Sized(0, kChallangeRowHeight), Look::Card);
+    SceneObject& row =
+        AddPanel(list, "Challange " + std::to_string(number + 1), Sized(0, kChallangeRowHeight), Look::Card);
     auto& challange = row.Add<TrackPrizeCareer>();
     challange.starImage = AddPicture(row, "Star", Left({56, 56}, {16, 0}), nullptr);
     challange.challangeReqText = AddLabel(row, "Text", Fill({86, 4, 190, 4}), Type::Body, {}, {.size = 26});
@@ -320,8 +327,8 @@ void AddCareerScreens(StateMachine_MainMenu& menu) {
 TrackSelectorCareer& AddCareerTrackDetail(SceneObject& screen, SceneObject& prizePanel, TrackRewardUI& rewards) {
     auto& selector = screen.Add<TrackSelectorCareer>();
     selector.SetEnabled(false);  // the quick-play controller is, until a career track is shown
-    SceneObject& list = AddColumn(prizePanel, "Challanges", Sized(0, kChallangesPerTrack * (kChallangeRowHeight + 8) - 8),
-                                  {.gap = 8});
+    SceneObject& list =
+        AddColumn(prizePanel, "Challanges", Sized(0, kChallangesPerTrack * (kChallangeRowHeight + 8) - 8), {.gap = 8});
     list.SetSiblingIndex(1);  // below the header
     auto& prizes = list.Add<TrackPrizeListCareer>();
     for (int i = 0; i < kChallangesPerTrack; ++i) AddChallangeRow(list, i, prizes);

@@ -215,7 +215,8 @@ void AddTrackDetail(Menu& menu) {
     video.onClick.Bind(&selector, [&selector] { selector.SelectTrackFromDailyRewardVideoButton(); });
     selector.watchVideoButton = video.object;
 
-    AddBackButton(screen, career, [&career] { career.Back(); }, false);
+    AddBackButton(
+        screen, career, [&career] { career.Back(); }, false);
     screen.Add<BackButton_TrackSelect>().trackSelectorCareer = career;
     menu.statePanelsDict[MainMenuStates::Track_Select] = I_Panel(screen);
     Animate(screen,

@@ -44,10 +44,8 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
     };
     using enum MainMenuStates;
     constexpr Screen kScreens[] = {
-        {DailyGoals, "Daily Goals Panel", "DAILY_GOALS"},
-        {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
-        {SpecialDelivery, "Crate Room Panel", "CRATES"},
-        {Free_Rewards, "Free Rewards Panel", "FREE_REWARDS"},
+        {DailyGoals, "Daily Goals Panel", "DAILY_GOALS"}, {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
+        {SpecialDelivery, "Crate Room Panel", "CRATES"},  {Free_Rewards, "Free Rewards Panel", "FREE_REWARDS"},
         {Settings, "Settings Panel", "SETTINGS"},
     };
     for (const auto& [state, name, titleKey] : kScreens) {

@@ -6,8 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "game/foundation/data/track_table.h"
-#include "game/garage/career/next_track.h"
 #include "game/foundation/state/state_machine_in_game.h"
+#include "game/garage/career/next_track.h"
 #include "game/race/challenges/challange_in_game_ui.h"
 #include "game/race/finish/result_display.h"
 #include "game/ui/text_counter.h"
@@ -258,11 +258,11 @@ void AddButtons(SceneObject& panel, GameOver& gameOver, StateMachine_InGame& way
     gameOver.nextTrackButton = next.object;
 
     // Why the next race cannot be run yet.
-    SceneObject& message = AddPanel(buttons, "Next Track Message", BottomRight({620, 84}, {0, 150}), Look::Glass);
-    AddIcon(message, "Icon", Left({48, 48}, {28, 0}), "alert-circle", Colors().warning);
-    nextTrack.slidingText = AddLabel(message, "Text", Fill({92, 6, 28, 6}), Type::Button, {}, {.size = 34});
+    SceneObject& message = AddPanel(buttons, "Next Track Message", BottomRight({400, 120}, {0, 5}), Look::Glass);
+    AddIcon(message, "Icon", Left({48, 48}, {30, 0}), "alert-circle", Colors().warning);
+    nextTrack.slidingText = AddLabel(message, "Text", Fill({92, 8, 30, 8}), Type::Body, {}, {.size = 30});
     message.SetActive(false);
-    Animate(message, SlideIn(message, Edge::Bottom));
+    Animate(message, SlideIn(message, Edge::Left));
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/game_constants.h"
-#include "game/garage/career/track_reward_ui.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
 #include "game/garage/career/career_seasons_list_manager.h"
 #include "game/garage/career/next_track.h"
 #include "game/garage/career/season_track_list.h"
+#include "game/garage/career/track_reward_ui.h"
 #include "game/garage/career/track_selector_career.h"
 #include "support/flow_test.h"
 

@@ -179,7 +179,8 @@ void CareerSeasonsListManager::OnCreate() {
 
 void CareerSeasonsListManager::SetTotalStarInfo() {
     const GameProgress& progress = *GameProgress::Instance;
-    if (totalStarText) totalStarText->text = StarsOf(progress.TotalStarsEarned(), progress.TotalMaximumAvailableStars());
+    if (totalStarText)
+        totalStarText->text = StarsOf(progress.TotalStarsEarned(), progress.TotalMaximumAvailableStars());
 }
 
 void CareerSeasonsListManager::SetSeasonButtons() {

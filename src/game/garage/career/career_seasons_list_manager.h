@@ -69,7 +69,8 @@ private:
 
     void InitOpenSeason(int earned, int available);
     void InitLockedSeason(int total, int needed, int available);
-    /// Pays the season's prize and saves at once, so that neither leaving early nor a restart loses it or pays it again.
+    /// Pays the season's prize and saves at once, so that neither leaving early nor a restart loses it or pays it
+    /// again.
     void ClaimSeason();
     void SeasonCompleteUI();
     void Trigger(const char* trigger);

@@ -49,7 +49,8 @@ void SeasonTrackButton::OnDisable() {
 void SeasonTrackButton::Init(int seasonIndex, int trackIndex) {
     if (!_animator) _animator = object.Find<Animator>();
     if (!button) button = object.Find<Button>();
-    track_SO = &Database::Instance->allCareerSeasons.at(std::size_t(seasonIndex)).careerTracks.at(std::size_t(trackIndex));
+    track_SO =
+        &Database::Instance->allCareerSeasons.at(std::size_t(seasonIndex)).careerTracks.at(std::size_t(trackIndex));
     raceType = track_SO->track.raceType;
     SetTrackInfo();
     SetPrizeInfo();
@@ -65,8 +66,8 @@ void SeasonTrackButton::SetTrackInfo() {
     if (krokiImage) krokiImage->sprite = track_SO->KrokiImage();
     if (raceTypeImage) raceTypeImage->sprite = info.icon;
     if (trackNameNameText) {
-        trackNameNameText->text = Localized(EnumName(track_SO->track.worldName)) + " - " +
-                                  Localized(EnumName(track_SO->track.trackName));
+        trackNameNameText->text =
+            Localized(EnumName(track_SO->track.worldName)) + " - " + Localized(EnumName(track_SO->track.trackName));
     }
     if (raceTypeNameText) raceTypeNameText->text = Localized(info.name);
     if (carClassNameText) {
@@ -171,7 +172,8 @@ void SeasonTrackButton::OpenTrackPanel() {
 
 void SeasonTrackListManager::OnEnable() {
     if (alreadyInit) {
-        if (std::exchange(isSliderPending, false)) StartRoutine(SetSliderStartPositionAfterLayout(season_SO->seasonIndex));
+        if (std::exchange(isSliderPending, false))
+            StartRoutine(SetSliderStartPositionAfterLayout(season_SO->seasonIndex));
         return;
     }
     // Reached without a season tile, as by the way back from the garage after the menu has been loaded again.
@@ -212,7 +214,8 @@ void SeasonTrackListManager::SetTrackButtons() {
 
 void SeasonTrackListManager::SetTotalStarInfo() {
     const GameProgress& progress = *GameProgress::Instance;
-    if (totalStarText) totalStarText->text = StarCount(progress.TotalStarsEarned(), progress.TotalMaximumAvailableStars());
+    if (totalStarText)
+        totalStarText->text = StarCount(progress.TotalStarsEarned(), progress.TotalMaximumAvailableStars());
     if (seasonStarText) {
         seasonStarText->text =
             StarCount(season_SO->GetStarsEarnedOnThisSeason(), season_SO->GetTotalStarsMaxAvailableOnThisSeason());
