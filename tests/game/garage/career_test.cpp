@@ -6,6 +6,7 @@
 #include "game/foundation/game_constants.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
+#include "game/garage/career/career_back_buttons.h"
 #include "game/garage/career/career_seasons_list_manager.h"
 #include "game/garage/career/next_track.h"
 #include "game/garage/career/season_track_list.h"
@@ -262,6 +263,41 @@ TEST_F(Career, TheDetailShowsTheChallengesAndLeadsToTheGarageAndBack) {
     detail.BuyOrSelect();
     EXPECT_EQ(Game().selectedTrack_SO, &track);
     EXPECT_EQ(Menu().currentState, MainMenuStates::Car_Select);
+}
+
+TEST_F(Career, TheDetailsBackKeyGoesBackToTheListThatItCameFrom) {
+    OpenSeasonList();
+    auto& back = Panel(MainMenuStates::Track_Select).Get<BackButton_TrackSelect>();
+    SeasonTile(0).OpenTrackListPanel();
+    TrackList().buttons.at(0)->OpenTrackPanel();
+    back.BackButtonAction();
+    EXPECT_EQ(Menu().currentState, MainMenuStates::SelectSeasonTrack);
+
+    Menu().GameTypeButton_Action();
+    auto& quickList = Panel(MainMenuStates::TrackList).GetInChildren<TrackListManager>(Inactive::Include);
+    quickList.Init(RaceType::CLASSIC, -1);
+    quickList.buttons.at(0)->OpenTrackPanel();
+    EXPECT_FALSE(back.trackSelectorCareer->IsEnabled());
+    back.BackButtonAction();
+    EXPECT_EQ(Menu().currentState, MainMenuStates::TrackList);
+}
+
+TEST_F(Career, TheListsOpenAtTheLastOpenSeasonAndTrack) {
+    // A list that is narrower than the screen glides back to its start from the next frame on.
+    SeasonRecord(1).status = LockStatus::Unlocked;
+    SeasonRecord(0).trackList.at(1).status = LockStatus::Unlocked;
+    Game().LoadMainMenu();
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    Menu().SelectSeason_Action();
+    RunFrames(1);
+    const auto& seasons = Panel(MainMenuStates::SelectSeason).GetInChildren<CareerSeasonsListManager>(Inactive::Include);
+    const RectTransform& content = *seasons.scrollRect->content;
+    EXPECT_NEAR(content.AnchoredPosition().x, 550 - content.object.Child(1).transform.LocalPosition().x, 1);
+
+    SeasonTile(0).OpenTrackListPanel();
+    RunFrames(1);
+    const RectTransform& tracks = *TrackList().scrollRect->content;
+    EXPECT_NEAR(tracks.AnchoredPosition().x, 550 - tracks.object.Child(1).transform.LocalPosition().x, 1);
 }
 
 TEST_F(Career, AfterARaceTheMenuStaysOnTheSeasonListOnlyWhenASeasonHasNews) {

@@ -188,6 +188,11 @@ void CareerSeasonsListManager::SetSeasonButtons() {
     for (std::size_t i = 0; i < seasons && i < buttons.size(); ++i) buttons[i]->Init(int(i));
 }
 
+Routine CareerSeasonsListManager::SetSliderStartPositionAfterLayout() {
+    co_yield EndOfFrame;
+    SetSliderStartPosition();
+}
+
 void CareerSeasonsListManager::SetSliderStartPosition() {
     if (!scrollRect) return;
     const auto& seasons = GameProgress::Instance->allCareer_Data.seasonList;

@@ -98,7 +98,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFirstFrame() override { SetSliderStartPosition(); }
+    void OnFirstFrame() override { StartRoutine(SetSliderStartPositionAfterLayout()); }
+    /// Once the tiles have their places.
+    Routine SetSliderStartPositionAfterLayout();
 };
 
 }  // namespace polvera
