@@ -263,9 +263,9 @@ void AddSeasonTrackTile(SceneObject& content, int number) {
     }
 
     button.lockPanel = AddBox(tile, "Lock Panel");
-    AddPlate(*button.lockPanel, "Shade", Fill(12, 12), Look::Panel);
+    AddPlate(*button.lockPanel, "Shade", Fill(12, 12), Look::Panel, kWhite.WithAlpha(0.8f));
     parts.lockIcon = &AddIcon(*button.lockPanel, "Lock", Top({130, 130}, {0, 150}), "lock", Colors().mutedText).object;
-    SceneObject& needed = AddPanel(*button.lockPanel, "Needed", Bottom({260, 64}, {0, 140}), Look::Glass);
+    SceneObject& needed = AddPanel(*button.lockPanel, "Needed", Bottom({260, 64}, {0, 18}), Look::Glass);
     AddPicture(needed, "Star", Left({52, 52}, {22, 0}), CareerPicture("Star_Dim"));
     button.neededStarsText =
         AddLabel(needed, "Stars", Fill({84, 0, 28, 0}), Type::Number, {}, {.align = Align::Center, .size = 42});
