@@ -290,7 +290,8 @@ TEST_F(Career, TheListsOpenAtTheLastOpenSeasonAndTrack) {
     ASSERT_TRUE(RunUntilScene("MainMenu"));
     Menu().SelectSeason_Action();
     RunFrames(1);
-    const auto& seasons = Panel(MainMenuStates::SelectSeason).GetInChildren<CareerSeasonsListManager>(Inactive::Include);
+    const auto& seasons =
+        Panel(MainMenuStates::SelectSeason).GetInChildren<CareerSeasonsListManager>(Inactive::Include);
     const RectTransform& content = *seasons.scrollRect->content;
     EXPECT_NEAR(content.AnchoredPosition().x, 550 - content.object.Child(1).transform.LocalPosition().x, 1);
 
