@@ -124,9 +124,7 @@ void SeasonButtonManager::InitLockedSeason(int total, int needed, int available)
 
 void SeasonButtonManager::ClaimSeason() {
     season_SO->SetStatus(LockStatus::Claimed);
-    SeasonCompleteReward& prize = season_SO->seasonCompleteReward;
-    prize.seasonIndex = season_SO->seasonIndex;
-    prize.SaveRewardToInventory();
+    season_SO->PaySeasonCompleteReward();
     GameProgress::Instance->SaveAllDataAndCareerData();
     isRewardToShow = true;
     restingState = kCompleteState;
