@@ -73,7 +73,7 @@ Clip ShownLock(SceneObject& lockIcon, SceneObject& lockPanel, bool shown) {
 // The season list
 
 struct SeasonTileParts {
-    SceneObject *lockPanel, *lockIcon, *completeStar, *check;
+    SceneObject *lockPanel, *lockIcon, *completeStar, *check, *needed, *progress;
 };
 
 /// The tile's states: "Idle" until a trigger of its lock, then "Locked" or "Open", and "Complete" from "Open".
@@ -85,17 +85,25 @@ void AddSeasonAnimator(SeasonButtonManager& tile, const SeasonTileParts& parts) 
             .Scale(*parts.completeStar, {{0, 1}})
             .Active(*parts.check, {{0, complete}});
     };
+    // The stars that opened the season give way to those earned in it.
+    const Clip starsChange =
+        Clip().Fade(*parts.needed, {{0, 1}, {0.2f, 0}}).Fade(*parts.progress, {{0, 0}, {0.45f, 0}, {0.8f, 1}});
+    const Clip starsShown = Clip().Fade(*parts.needed, {{0, 1}}).Fade(*parts.progress, {{0, 1}});
     animator.State("Idle");
-    animator.Triggered("LockStatus_Locked", ShownLock(*parts.lockIcon, *parts.lockPanel, true).With(completion(false)))
+    animator
+        .Triggered("LockStatus_Locked",
+                   ShownLock(*parts.lockIcon, *parts.lockPanel, true).With(completion(false)).With(starsShown))
         .Then("Locked");
-    animator.Triggered("LockStatus_UnlockedNow", Unlocking(*parts.lockIcon, *parts.lockPanel).With(completion(false)))
+    animator
+        .Triggered("LockStatus_UnlockedNow",
+                   Unlocking(*parts.lockIcon, *parts.lockPanel).With(completion(false)).With(starsChange))
         .Then("Open");
     animator
         .Triggered("LockStatus_AlreadyUnlocked",
                    ShownLock(*parts.lockIcon, *parts.lockPanel, false).With(completion(false)))
         .Then("Open");
     animator.State("Locked", ShownLock(*parts.lockIcon, *parts.lockPanel, true).With(completion(false)));
-    animator.State("Open", ShownLock(*parts.lockIcon, *parts.lockPanel, false))
+    animator.State("Open", ShownLock(*parts.lockIcon, *parts.lockPanel, false).With(starsShown))
         .On("SeasonComplete_Star_Pop", "Star Pop")
         .On("SeasonComplete_AlreadyComplete", "Complete");
     animator
@@ -142,6 +150,8 @@ void AddSeasonTile(SceneObject& content, int number) {
     AddPlate(*season.lockPanel, "Shade", TopBand(184, {12, 12, 12}), Look::Panel);
     parts.lockIcon = &AddIcon(*season.lockPanel, "Lock", Top({130, 130}, {0, 36}), "lock", Colors().mutedText).object;
     SceneObject& needed = AddPanel(*season.lockPanel, "Needed", BottomBand(72, {70, 0, 70, 196}), Look::Well);
+    parts.needed = &needed;
+    parts.progress = season.progressPanel.Get();
     AddIcon(needed, "Lock", Left({44, 44}, {26, 0}), "lock", Colors().mutedText);
     AddPicture(needed, "Star", Right({52, 52}, {26, 0}), CareerPicture("Star_Dim"));
     season.lockStarText =
