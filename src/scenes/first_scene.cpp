@@ -20,6 +20,7 @@
 #include "game/online/consent/gdpr_consent.h"
 #include "game/online/internet_control.h"
 #include "game/online/live_ops_manager.h"
+#include "game/online/multiplayer/multiplayer_states.h"
 #include "game/online/pilot_manager.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/kit/screen.h"
@@ -69,6 +70,7 @@ void BuildFirstScene(SceneBuilder& scene) {
     scene.Add("Internet Control").Add<InternetControl>();
     scene.Add("Live Ops Manager").Add<LiveOpsManager>();
     scene.Add("Pilot Manager").Add<PilotManager>();
+    scene.Add("Multiplayer States").Add<MultiplayerStates>();
 
     scene.Add("Ads Manager").Add<AdsManager>();
     scene.Add("Advert Code Queue").Add<AdvertCodeQueue>();

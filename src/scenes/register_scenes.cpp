@@ -8,10 +8,12 @@
 #include "scenes/audio/audio_setup.h"
 #include "scenes/cars/car_stand.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/cars/mod_previews.h"
 #include "scenes/cars/mod_resources.h"
 #include "scenes/cars/mod_sheet.h"
 #include "scenes/first_scene.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/popups/tool_tip_pop_up.h"
 #include "scenes/race/result_pictures.h"
 #include "scenes/race/track_scene.h"
 #include "scenes/showcase/showcase.h"
@@ -29,6 +31,8 @@ void RegisterResources() {
     RegisterAudioResources();
     RegisterCarTemplates();
     RegisterModResources();
+    RegisterToolTipTemplate();
+    RegisterModPreviews();
 }
 
 }  // namespace

@@ -123,13 +123,16 @@ TEST_F(MenuStates, TheStoreOpensOnOneTabAtTheWantedItem) {
 
 TEST_F(MenuStates, LeavingUnpaidModificationsOrAnUnboughtTuneAsksFirst) {
     auto& page = Panel(State::Mods).Add<ModificationSelector>();
-    page.modSelectPanel = page.previewButton = page.object.AddChild("Kinds");
+    page.modSelectPanel = page.modificationPreviewButton = page.object.AddChild("Kinds");
     SceneObject& receipt = page.object.AddChild("Right Receipt Panel").AddChild("Scroll View").AddChild("Viewport");
-    receipt.AddChild("Content").Add<ModReceiptManager>().availableTotal = 2;
+    auto& basket = receipt.AddChild("Content").Add<ModReceiptManager>();
+    auto& paint = basket.object.AddChild("Paint").Add<ModReceiptItem>();
+    basket.modAndReceiptItem_Dict[Mods::Color] = paint;
     Panel(State::Tune).AddChild("Back Button").Add<BackButton_Tune>().purchaseButton =
         Panel(State::Tune).AddChild("Buy").Add<Button>();
 
     for (const State state : {State::SelectMods, State::Tune}) {
+        paint._itemPrice = 2;
         state == State::Tune ? menu->Tune_Action() : menu->ModificationMainPage();
         menu->GarageButton_Action();
         EXPECT_EQ(menu->currentState, state);

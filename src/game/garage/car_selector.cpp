@@ -17,6 +17,8 @@
 #include "game/garage/buy_car_button.h"
 #include "game/garage/car_specs.h"
 #include "game/garage/mod_parts_on_car.h"
+#include "game/garage/modification_selector.h"
+#include "game/garage/tune_selector.h"
 
 namespace polvera {
 namespace {
@@ -145,6 +147,7 @@ void CarSelector::HandleCarAndScreen() {
         if (const auto color = colors.find(carClass); color != colors.end()) carClassText->color = color->second;
     }
     SetCarPriceButtons(owned);
+    ShowModifyButton(owned);
     DealWithNextButton(owned);
     DealWithLockImage(!owned);
     DealWithRaceClassWarning();
@@ -158,6 +161,29 @@ void CarSelector::SetCarPriceButtons(bool owned) {
     }
     if (orText) orText->SetActive(!owned && prices.size() > 1);
     if (purchaseText) purchaseText->SetActive(!owned);
+}
+
+void CarSelector::ShowModifyButton(bool owned) {
+    if (modifyButton) modifyButton->SetActive(owned);
+    if (tuneButton) tuneButton->SetActive(owned);
+}
+
+void CarSelector::GoToModification() {
+    if (!modificationSelector) {
+        modificationSelector =
+            stateMachine_MainMenu->PanelOf(MainMenuStates::Mods).GetPanelGameObject().Get<ModificationSelector>();
+    }
+    modificationSelector->SelectedCardata(ShownCar());
+    ShowSpecSliders(false);
+    stateMachine_MainMenu->ModificationMainPage();
+}
+
+void CarSelector::GoToTuning() {
+    if (!tuneSelector) {
+        tuneSelector = stateMachine_MainMenu->PanelOf(MainMenuStates::Tune).GetPanelGameObject().Get<TuneSelector>();
+    }
+    tuneSelector->Init(ShownCar());
+    stateMachine_MainMenu->Tune_Action();
 }
 
 void CarSelector::DealWithNextButton(bool owned) {

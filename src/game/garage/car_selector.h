@@ -11,8 +11,10 @@ class BuyCarButton;
 class Button;
 class CarClassButton;
 class Car_SO;
+class ModificationSelector;
 class StateMachine_MainMenu;
 class Track_SO;
+class TuneSelector;
 inline namespace Torvane {
 class VehicleController;
 }
@@ -40,6 +42,14 @@ public:
     Ref<Label> carLevelText;
     /// Optional: the shown car's name and class.
     Ref<Label> carNameText, carClassText;
+    /// Opens the modification page, for an owned car.
+    Ref<SceneObject> modifyButton;
+    /// Taken from the menu's modification page on first use.
+    Ref<ModificationSelector> modificationSelector;
+    /// Shown with an owned car.
+    Ref<SceneObject> tuneButton;
+    /// Taken from the tune page once.
+    Ref<TuneSelector> tuneSelector;
 
     void ShowSpecSliders(bool value) { specSliders->SetActive(value); }
     void NextCar();
@@ -53,6 +63,10 @@ public:
     /// After a price button has been paid.
     void UnlockCar();
     void BackButton();
+    /// Opens the modification page for the shown car.
+    void GoToModification();
+    /// Opens the tune page for the shown car.
+    void GoToTuning();
     /// Starts the race on the chosen track with the shown car, if it is owned and the tyres suffice.
     void Select();
 
@@ -72,6 +86,7 @@ private:
     void ClearCache();
     void CarLoaded(VehicleController& vehicle);
     void SetCarPriceButtons(bool owned);
+    void ShowModifyButton(bool owned);
     void DealWithNextButton(bool owned);
     /// Its button can be pressed only with a car of the class that the track wants.
     void ShowStartRaceButton(bool value);

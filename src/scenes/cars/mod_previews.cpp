@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "art/car/car_body.h"
 #include "art/car/car_paint.h"
 #include "art/car/car_shape.h"
@@ -17,6 +19,9 @@
 #include "engine/render/light.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "game/foundation/data/database.h"
+#include "game/foundation/game_manager.h"
+#include "game/foundation/strings.h"
 #include "game/garage/modification.h"
 #include "scenes/cars/mod_resources.h"
 #include "scenes/menu/garage_set.h"
@@ -274,6 +279,50 @@ SpritePtr ModificationSprite(std::shared_ptr<const Modification> modification, i
                                           [subject = std::move(modification), carId](int width, int height) {
                                               return TakePreview(*subject, carId, width, height);
                                           });
+}
+
+}  // namespace polvera
+
+namespace polvera {
+namespace {
+
+/// The first modification of that kind and id on any car of the roster.
+std::shared_ptr<const Modification> FindModification(Mods mod, int id) {
+    for (const Car_SO& car : Database::Instance->allCars) {
+        const auto list = car.specificModificationLists.find(mod);
+        if (list == car.specificModificationLists.end()) continue;
+        for (const auto& modification : list->second->list) {
+            if (modification->Id() == id) return modification;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void RegisterModPreviews() {
+    const std::pair<Mods, const char*> folders[] = {
+        {Mods::Color, Strings::mods_Paint_Colors_Preview_Path},
+        {Mods::Caliper_Color, Strings::mods_Caliper_Preview_Path},
+        {Mods::Glass_Color, Strings::mods_Glass_Colors_Preview_Path},
+        {Mods::Side_Decal, Strings::mods_SideDecals_Preview_Path},
+        {Mods::Rim, Strings::mods_Rims_Preview_Path},
+        {Mods::Camber, Strings::mods_Camber_Preview_Path},
+        {Mods::Suspension, Strings::mods_Suspension_Preview_Path},
+        {Mods::Spoiler, Strings::mods_Spoiler_Preview_Path},
+    };
+    for (const auto& [mod, prefix] : folders) {
+        Resources::RegisterFolder<const Sprite>(prefix, [mod](std::string_view name) -> SpritePtr {
+            int id = 0;
+            const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+            if (error != std::errc() || end != name.data() + name.size() || !Database::Instance) return nullptr;
+            auto modification = FindModification(mod, id);
+            if (!modification) return nullptr;
+            // A livery is shown on the car that the garage shows when its picture is first asked for.
+            const GameManager* game = GameManager::Instance.Get();
+            return ModificationSprite(std::move(modification), game ? game->currentCarId : 0);
+        });
+    }
 }
 
 }  // namespace polvera

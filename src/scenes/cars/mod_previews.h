@@ -16,4 +16,8 @@ inline constexpr int kModPreviewLayer = 29;
 /// `carId`, a spoiler on a piece of deck, and so on. Clear around the subject. Without a graphics device it is clear.
 SpritePtr ModificationSprite(std::shared_ptr<const Modification> modification, int carId);
 
+/// Lets the resource store serve those pictures under "Mods/Paint_Color/Preview/PaintColor_07",
+/// "Mods/Rims/Preview/Rim_07", "Mods/Decals/Preview/07" and the like, for the garage's lists.
+void RegisterModPreviews();
+
 }  // namespace polvera

@@ -175,7 +175,8 @@ void AddSeasonTile(SceneObject& content, int number) {
 
 void AddSeasonList(Menu& menu) {
     SceneObject& screen = AddMenuScreen(menu, "Seasons Panel", "CAREER");
-    screen.Add<BackButton_CareerSeasons>();
+    auto& backKey = screen.Add<BackButton_CareerSeasons>();
+    backKey.stateMachine_MainMenu = menu;
     const ScrollList scroll = AddScrollRow(screen, "Scroll View", TileBand(), {.gap = 28});
     auto& manager = scroll.view.object.Add<CareerSeasonsListManager>();
     manager.totalStarText = AddTotalStars(screen);
@@ -184,8 +185,7 @@ void AddSeasonList(Menu& menu) {
         AddSeasonTile(scroll.content, int(i));
         manager.buttons.emplace_back(scroll.content.Child(int(i)).Get<SeasonButtonManager>());
     }
-    AddBackButton(
-        screen, menu, [&menu] { menu.BackFromGameTypes(); }, false);
+    AddBackButton(screen, backKey);
     menu.statePanelsDict[MainMenuStates::SelectSeason] = I_Panel(screen);
     Animate(screen, SlideIn(scroll.view.object, Edge::Right));
 }
@@ -288,7 +288,8 @@ void AddSeasonTrackTile(SceneObject& content, int number) {
 
 void AddSeasonTrackList(Menu& menu) {
     SceneObject& screen = AddMenuScreen(menu, "Season Tracks Panel", "CAREER");
-    screen.Add<BackButton_CareerTrackList>();
+    auto& backKey = screen.Add<BackButton_CareerTrackList>();
+    backKey.stateMachine_MainMenu = menu;
     const ScrollList scroll = AddScrollRow(screen, "Scroll View", TileBand(), {.gap = 24});
     auto& manager = scroll.view.object.Add<SeasonTrackListManager>();
     manager.scrollRect = scroll.view;
@@ -307,8 +308,7 @@ void AddSeasonTrackList(Menu& menu) {
         AddSeasonTrackTile(scroll.content, int(i));
         manager.buttons.emplace_back(scroll.content.Child(int(i)).Get<SeasonTrackButton>());
     }
-    AddBackButton(
-        screen, menu, [&menu] { menu.SelectSeason_Action(); }, false);
+    AddBackButton(screen, backKey);
     menu.statePanelsDict[MainMenuStates::SelectSeasonTrack] = I_Panel(screen);
     Animate(screen, SlideIn(scroll.view.object, Edge::Right));
 }

@@ -6,6 +6,7 @@
 #include "game/garage/car_selector.h"
 #include "game/garage/car_specs.h"
 #include "scenes/garage/screen_parts.h"
+#include "scenes/popups/tool_tip_pop_up.h"
 
 namespace polvera {
 namespace {
@@ -35,6 +36,7 @@ void AddSpecSliders(CarSelector& selector, SceneObject& creator) {
         slider.specOfThisSlider = row.spec;
         slider.slider = AddProgressBar(line, "Slider", BottomBand(20, {0, 0, 0, 6}));
     }
+    AddInfoButton(panel, TopRight({96, 96}, {0, -22}), "INFO_SPECS");
     selector.specSliders = panel;
 }
 
@@ -118,6 +120,13 @@ void AddCarActions(CarSelector& selector, Menu& menu, SceneObject& screen) {
     warning.SetActive(false);
 }
 
+void AddTuneButton(CarSelector& selector, SceneObject& screen) {
+    Button& tune = AddButton(screen, "Tune Button", BottomRight({300, 96}, {40, 196}), {"Tune", "tune"});
+    Localizing(TextOf(tune), "TUNE");
+    tune.onClick.Bind(&selector, &CarSelector::GoToTuning);
+    selector.tuneButton = tune.object;
+}
+
 void AddCarArrows(CarSelector& selector, SceneObject& screen) {
     AddButton(screen, "Previous Car Button", Left({120, 160}, {640, 0}), {.icon = "chevron-left", .look = Look::Glass})
         .onClick.Bind(&selector, &CarSelector::PreviousCar);
@@ -136,7 +145,11 @@ void AddGarageScreen(StateMachine_MainMenu& menu) {
     AddCarTitle(selector, screen);
     AddCarArrows(selector, screen);
     AddCarActions(selector, menu, screen);
-    AddBackButton(screen, selector, [&selector] { selector.BackButton(); });
+    AddTuneButton(selector, screen);
+    auto& backKey = screen.Add<BackButton_CarSelect>();
+    backKey.stateMachine_MainMenu = menu;
+    backKey.carSelector = selector;
+    AddBackButton(screen, backKey);
     menu.statePanelsDict[MainMenuStates::Car_Select] = I_Panel(screen);
 }
 

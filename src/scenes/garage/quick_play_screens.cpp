@@ -11,6 +11,7 @@
 #include "game/garage/quick_play.h"
 #include "scenes/garage/career_screens.h"
 #include "scenes/garage/screen_parts.h"
+#include "scenes/popups/tool_tip_pop_up.h"
 
 namespace polvera {
 namespace {
@@ -44,6 +45,13 @@ std::size_t MostTracksOfOneType() {
     return most;
 }
 
+template <typename BackKey>
+BackKey& AddBackKey(SceneObject& screen, Menu& menu) {
+    auto& key = screen.Add<BackKey>();
+    key.stateMachine_MainMenu = menu;
+    return key;
+}
+
 void AddPlayMenu(Menu& menu) {
     SceneObject& screen = AddMenuScreen(menu, "Play Panel", "PLAY");
     SceneObject& row = AddRow(screen, "Modes", Center({1160, 560}, {0, -20}), {.gap = 40});
@@ -58,7 +66,7 @@ void AddPlayMenu(Menu& menu) {
     Localizing(career.object.Child("Caption").Get<Label>(), "CAREER_HINT");
     career.onClick.Bind(&menu, &Menu::SelectSeason_Action);
     AddCareerButton(career.object);
-    AddBackButton(screen, menu, [&menu] { menu.HomeButton_Action(); });
+    AddBackButton(screen, AddBackKey<BackButton_PlayPanel>(screen, menu));
     menu.statePanelsDict[MainMenuStates::PlayMenu] = I_Panel(screen);
     Animate(screen, SlideIn(row, Edge::Bottom));
 }
@@ -88,7 +96,7 @@ void AddGameTypes(Menu& menu) {
     SceneObject& row =
         AddRow(screen, "Race Types", Center({width, kRaceTypeCardSize.y}, {0, -20}), {.gap = kRaceTypeGap});
     for (const RaceType type : types) AddRaceTypeCard(row, type, menu);
-    AddBackButton(screen, menu, [&menu] { menu.BackFromGameTypes(); });
+    AddBackButton(screen, AddBackKey<BackButton_QP_GameTypes>(screen, menu));
     menu.statePanelsDict[MainMenuStates::GameTypeSelect] = I_Panel(screen);
     Animate(screen, SlideIn(row, Edge::Right));
 }
@@ -132,7 +140,7 @@ void AddTrackList(Menu& menu) {
         AddTrackTile(scroll.content, int(i));
         manager.buttons.push_back(scroll.content.Child(int(i)).Get<TrackButton>());
     }
-    AddBackButton(screen, menu, [&menu] { menu.GameTypeButton_Action(); });
+    AddBackButton(screen, AddBackKey<BackButton_QP_TrackList>(screen, menu));
     menu.statePanelsDict[MainMenuStates::TrackList] = I_Panel(screen);
     Animate(screen, SlideIn(scroll.view.object, Edge::Right));
 }
@@ -184,7 +192,8 @@ void AddTrackDetail(Menu& menu) {
 
     // The prizes: a quick-play race's money, or a career track's challenges, and a second prize.
     selector.prizePanel = AddColumn(side, "Prize Panel", Sized(0, 412), {.gap = 10});
-    Localizing(AddLabel(*selector.prizePanel, "Header", Sized(0, 36), Type::Caption), "PRIZE");
+    Label& prizeHeader = Localizing(AddLabel(*selector.prizePanel, "Header", Sized(0, 36), Type::Caption), "PRIZE");
+    AddInfoButton(prizeHeader.object, Right({96, 96}), "INFO_TRACK_PRIZE");
     SceneObject& prizes = AddRow(*selector.prizePanel, "Prizes", Sized(0, 100), {.gap = 20});
     auto& rewards = screen.Add<TrackRewardUI>();
     rewards.trackPrizeCurrency = AddPrize(prizes, "Money Prize");
@@ -215,9 +224,9 @@ void AddTrackDetail(Menu& menu) {
     video.onClick.Bind(&selector, [&selector] { selector.SelectTrackFromDailyRewardVideoButton(); });
     selector.watchVideoButton = video.object;
 
-    AddBackButton(
-        screen, career, [&career] { career.Back(); }, false);
-    screen.Add<BackButton_TrackSelect>().trackSelectorCareer = career;
+    auto& backKey = AddBackKey<BackButton_TrackSelect>(screen, menu);
+    backKey.trackSelectorCareer = career;
+    AddBackButton(screen, backKey);
     menu.statePanelsDict[MainMenuStates::Track_Select] = I_Panel(screen);
     Animate(screen,
             SlideIn(picture, Edge::Left).With(SlideIn(sidePanel, Edge::Right)).With(SlideIn(actions, Edge::Bottom)));

@@ -16,11 +16,18 @@ SceneObject& AddMenuScreen(StateMachine_MainMenu& menu, std::string name, std::s
     return screen;
 }
 
-Button& AddBackButton(SceneObject& screen, Component& owner, std::function<void()> goBack, bool pressedByBackKey) {
+Button& AddBackButton(SceneObject& screen, Component& owner, std::function<void()> goBack) {
     Button& back = AddButton(screen, "Back Button", BottomLeft({300, 96}, {40, 40}), {"Back", "arrow-left"});
     Localizing(TextOf(back), "BACK");
     back.onClick.Bind(&owner, std::move(goBack));
-    if (pressedByBackKey) back.object.Add<PressedByBackKey>();
+    back.object.Add<PressedByBackKey>();
+    return back;
+}
+
+Button& AddBackButton(SceneObject& screen, BackButton_Base& backKey) {
+    Button& back = AddButton(screen, "Back Button", BottomLeft({300, 96}, {40, 40}), {"Back", "arrow-left"});
+    Localizing(TextOf(back), "BACK");
+    back.onClick.Bind(&backKey, [&backKey] { backKey.BackButtonAction(); });
     return back;
 }
 

@@ -5,6 +5,7 @@
 #include "game/ui/cards_panel.h"
 #include "game/ui/currency_counters.h"
 #include "scenes/kit/kit.h"
+#include "scenes/popups/tool_tip_pop_up.h"
 
 namespace polvera {
 namespace {
@@ -47,6 +48,7 @@ SceneObject& AddCardsOverlay(StateMachine_MainMenu& menu) {
     crates.onClick.Bind(&panel, &CardsPanel::GoToCrateRoom);
     AddButton(dialog.window, "Close Button", TopRight({112, 96}, {-16, -24}), {.icon = "close"})
         .onClick.Bind(&panel, &CardsPanel::ClosePanel);
+    AddInfoButton(dialog.window, TopRight({96, 96}, {150, 8}), "INFO_CARDS");
     return dialog.root;
 }
 

@@ -1,13 +1,43 @@
 #include "scenes/menu/closed_panel.h"
 
+#include "game/economy/daily_reward/daily_reward_timer.h"
 #include "game/economy/store/in_app_panel_controller.h"
+#include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/back_key.h"
 
 namespace polvera {
 namespace {
 
-SceneObject& AddClosedPanel(StateMachine_MainMenu& menu, std::string name, std::string titleKey,
+template <typename BackKey>
+BackKey& AddBackKey(StateMachine_MainMenu& menu, SceneObject& panel, Button& back) {
+    auto& key = panel.Add<BackKey>();
+    key.stateMachine_MainMenu = menu;
+    back.onClick.Bind(&key, [&key] { key.BackButtonAction(); });
+    return key;
+}
+
+/// The back key of the screen that a state shows, which its back button presses too. `goBack` serves a screen that
+/// has none.
+void AddBackKey(StateMachine_MainMenu& menu, MainMenuStates state, SceneObject& panel, Button& back,
+                std::function<void()> goBack) {
+    using enum MainMenuStates;
+    switch (state) {
+        case DailyGoals: AddBackKey<BackButton_DailyGoals>(menu, panel, back); return;
+        case DailyReward:
+            AddBackKey<BackButton_DailyReward>(menu, panel, back).dailyRewardTimer = panel.Add<DailyRewardTimer>();
+            return;
+        case SpecialDelivery: AddBackKey<BackButton_CrateRoom>(menu, panel, back); return;
+        case Free_Rewards: AddBackKey<BackButton_FreeRewards>(menu, panel, back); return;
+        case Leaderboard: AddBackKey<BackButton_Leaderboard>(menu, panel, back); return;
+        case Pilot: AddBackKey<BackButton_Pilot>(menu, panel, back); return;
+        case TireBuy: AddBackKey<BackButton_TireBuy>(menu, panel, back); return;
+        case InAppMisc: AddBackKey<BackButton_InApp>(menu, panel, back); return;  // the store as a whole
+        default: back.onClick.Bind(&menu, std::move(goBack)); back.object.Add<PressedByBackKey>();
+    }
+}
+
+SceneObject& AddClosedPanel(StateMachine_MainMenu& menu, MainMenuStates state, std::string name, std::string titleKey,
                             std::function<void()> goBack) {
     using namespace kit;
     const Dialog dialog = AddDialog(menu.object, std::move(name), {900, 480}, {});
@@ -17,14 +47,14 @@ SceneObject& AddClosedPanel(StateMachine_MainMenu& menu, std::string name, std::
                "NOT_OPEN_YET");
     Button& back = AddButton(dialog.window, "Back Button", Bottom({340, 96}, {0, 40}), {"Back", "arrow-left"});
     Localizing(TextOf(back), "BACK");
-    back.onClick.Bind(&menu, std::move(goBack));
-    back.object.Add<PressedByBackKey>();
+    AddBackKey(menu, state, dialog.root, back, std::move(goBack));
     return dialog.root;
 }
 
 void AddClosedStore(StateMachine_MainMenu& menu) {
     using enum MainMenuStates;
-    menu.inAppPanel = AddClosedPanel(menu, "InApp Panel", "STORE", [&menu] { menu.InAppClose(); });
+    menu.inAppPanel =
+        AddClosedPanel(menu, MainMenuStates::InAppMisc, "InApp Panel", "STORE", [&menu] { menu.InAppClose(); });
     for (const MainMenuStates state :
          {InAppMoney, InAppGold, InAppTicket, InAppCardPacks, InAppCarBundles, InAppMisc}) {
         SceneObject& tab = kit::AddBox(*menu.inAppPanel, std::string(EnumName(state)));
@@ -50,16 +80,18 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
     };
     for (const auto& [state, name, titleKey] : kScreens) {
         menu.statePanelsDict[state] =
-            I_Panel(AddClosedPanel(menu, name, titleKey, [&menu] { menu.HomeButton_Action(); }));
+            I_Panel(AddClosedPanel(menu, state, name, titleKey, [&menu] { menu.HomeButton_Action(); }));
     }
 }
 
 void AddClosedOverlays(StateMachine_MainMenu& menu) {
     menu.statePanelsDict[MainMenuStates::Leaderboard] =
-        I_Panel(AddClosedPanel(menu, "Leaderboard Panel", "LEADERBOARD", [&menu] { menu.Leaderboard_Action(false); }));
-    menu.statePanelsDict[MainMenuStates::Pilot] =
-        I_Panel(AddClosedPanel(menu, "Pilot Panel", "PILOT", [&menu] { menu.Pilot_Action(false); }));
-    menu.tireBuyPanel = AddClosedPanel(menu, "Tire Buy Panel", "TIRES", [&menu] { menu.TireBuyPanel_Action(false); });
+        I_Panel(AddClosedPanel(menu, MainMenuStates::Leaderboard, "Leaderboard Panel", "LEADERBOARD",
+                               [&menu] { menu.Leaderboard_Action(false); }));
+    menu.statePanelsDict[MainMenuStates::Pilot] = I_Panel(
+        AddClosedPanel(menu, MainMenuStates::Pilot, "Pilot Panel", "PILOT", [&menu] { menu.Pilot_Action(false); }));
+    menu.tireBuyPanel = AddClosedPanel(menu, MainMenuStates::TireBuy, "Tire Buy Panel", "TIRES",
+                                       [&menu] { menu.TireBuyPanel_Action(false); });
     AddClosedStore(menu);
 }
 

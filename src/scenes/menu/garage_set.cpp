@@ -5,8 +5,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/lazy_mesh_renderer.h"
+#include "engine/render/render_target.h"
 #include "game/car/camera/main_menu_camera.h"
-#include "scenes/kit/theme.h"
+#include "scenes/kit/kit.h"
 
 namespace polvera {
 namespace {
@@ -33,15 +34,66 @@ void AddGarageLight(SceneObject& lamps) {
     lamps.Add<Environment>(GarageEnvironment());
 }
 
+/// Where the camera stands and what it looks at, in the garage's space: the car stands at the origin, facing +z, and
+/// the walls are 10.5 m away.
+struct Viewpoint {
+    Vec3 eye, lookAt;
+};
+
+// Each screen's panels leave the car a part of the picture, and each modification kind shows its part.
+using S = MainMenuStates;
+const std::pair<MainMenuStates, Viewpoint> kStateViews[] = {
+    {S::Car_Select, {{6.6f, 1.6f, 6.1f}, {0.05f, 0.55f, 0.1f}}},
+    {S::SelectMods, {{-5.6f, 1.7f, 5.4f}, {-0.45f, 0.55f, 0.3f}}},
+    {S::PlayMenu, {{-6.2f, 1.1f, 5.6f}, {0.9f, 0.6f, 0.9f}}},
+    {S::GameTypeSelect, {{-7.1f, 2.4f, -3.9f}, {0.5f, 0.5f, -0.6f}}},
+    {S::TrackList, {{7.2f, 2.6f, -3.6f}, {-0.6f, 0.5f, -0.4f}}},
+    {S::Track_Select, {{6.6f, 1.4f, 5.9f}, {1.2f, 0.5f, 0.2f}}},
+    {S::SelectSeason, {{-7.1f, 2.4f, -3.9f}, {0.5f, 0.5f, -0.6f}}},
+    {S::SelectSeasonTrack, {{7.2f, 2.6f, -3.6f}, {-0.6f, 0.5f, -0.4f}}},
+};
+const std::pair<Mods, Viewpoint> kModViews[] = {
+    {Mods::Color, {{5.6f, 1.85f, 5.3f}, {-0.1f, 0.55f, 0.1f}}},
+    // Low at the front wheel, and closer still for the brake behind it.
+    {Mods::Rim, {{3.7f, 0.5f, 2.5f}, {0.75f, 0.36f, 1.3f}}},
+    {Mods::Caliper_Color, {{2.6f, 0.45f, 1.95f}, {0.78f, 0.36f, 1.3f}}},
+    // Head on and low, so that the wheels' lean shows.
+    {Mods::Camber, {{1.0f, 0.55f, 6.6f}, {0.1f, 0.45f, 0}}},
+    // Low, where the ride height shows, and far enough that on the tune page the car keeps clear of the tunes.
+    {Mods::Suspension, {{4.4f, 0.95f, 7.85f}, {-0.6f, 0.5f, 0.66f}}},
+    // Over the tail.
+    {Mods::Spoiler, {{-2.9f, 2.6f, -5.4f}, {0, 1.05f, -1.5f}}},
+    // Level with the windows, from the side.
+    {Mods::Glass_Color, {{8.1f, 1.3f, -1.3f}, {0, 0.95f, 0}}},
+    {Mods::Side_Decal, {{7.6f, 1.1f, -1.8f}, {0, 0.65f, 0}}},
+    {Mods::Front_Decal, {{3.4f, 1.35f, 6.6f}, {0, 0.6f, 0.9f}}},
+};
+
+/// A target for the rig: its world rotation is the rig's, its local position the camera's under the rig.
+SceneObject& AddViewpoint(SceneObject& targets, std::string name, const Viewpoint& view) {
+    SceneObject& target = targets.AddChild(std::move(name));
+    const Quat rotation = LookRotation(view.lookAt - view.eye);
+    target.transform.SetRotation(rotation);
+    target.transform.SetLocalPosition(Inverse(rotation) * view.eye);
+    return target;
+}
+
 MainMenuCamera& AddGarageCamera(SceneBuilder& scene) {
-    SceneObject& homeView = scene.Add("Camera Targets").AddChild("Main Menu");
+    SceneObject& targets = scene.Add("Camera Targets");
+    SceneObject& homeView = targets.AddChild("Main Menu");
     homeView.transform.SetLocalPosition(kHomeViewOffset);
     homeView.transform.SetRotation(Euler(kHomeViewPitch, kHomeViewYaw, 0));
 
     auto& rig = scene.Add("Camera Rig").Add<MainMenuCamera>();
     rig.transform.SetRotation(homeView.transform.Rotation());
-    rig.stateCameraDict = {{MainMenuStates::MainMenu, homeView}, {MainMenuStates::Car_Select, homeView}};
-    rig.modCameraTransformDict = {{Mods::Color, homeView}};
+    rig.stateCameraDict = {{MainMenuStates::MainMenu, homeView}};
+    for (const auto& [state, view] : kStateViews) {
+        rig.stateCameraDict[state] = AddViewpoint(targets, std::string(EnumName(state)), view);
+    }
+    for (const auto& [mod, view] : kModViews) {
+        rig.modCameraTransformDict[mod] = AddViewpoint(targets, "Mod " + std::string(EnumName(mod)), view);
+    }
+    rig.stateCameraDict[S::Mods] = rig.stateCameraDict[S::DetailMod] = rig.modCameraTransformDict[Mods::Color];
 
     SceneObject& eye = rig.object.AddChild("Main Camera");
     rig.mainCamera = eye;
@@ -52,6 +104,10 @@ MainMenuCamera& AddGarageCamera(SceneBuilder& scene) {
     camera.fieldOfView = 33;
     camera.farPlane = 40;
     camera.background = kBlack;
+
+    // The camera draws into a picture that stays on the screen while it rests.
+    SceneObject& view = kit::AddScreen(scene, "Garage View", -1);
+    rig.picture = kit::AddBox(view, "Picture").Add<TextureView>();
     return rig;
 }
 
@@ -68,6 +124,18 @@ EnvironmentDef GarageEnvironment() {
                     .lightStrips = Color::Hex(0xF4F8FF)},
             .skyLight = Color::Hex(0x8A94BC),
             .groundLight = Color::Hex(0x5C4660)};
+}
+
+void AddGarageTouchPanel(SceneObject& canvas, MainMenuCamera& camera) {
+    SceneObject& panel = kit::AddTouchArea(canvas, "Rotate Camera Panel", kit::Fill());
+    panel.Add<MainMenuControls>();
+    auto& rotator = panel.Add<RotateCamera>();
+    rotator.cameraEmptyGO = camera.object;
+    rotator.mainMenuCamera = camera;
+    // Never under the floor, nor so high that the room's ceiling fills the picture.
+    rotator.minClamp = -3;
+    rotator.maxClamp = 28;
+    camera.rotateCamera = rotator;
 }
 
 MainMenuCamera& AddGarageSet(SceneBuilder& scene) {

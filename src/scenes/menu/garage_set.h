@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/environment.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 
 namespace polvera {
@@ -12,5 +13,7 @@ EnvironmentDef GarageEnvironment();
 
 /// The room, its light, and the camera rig that looks at the car on the origin.
 MainMenuCamera& AddGarageSet(SceneBuilder& scene);
+/// The space behind the menu's panels, where a drag turns the view round the car.
+void AddGarageTouchPanel(SceneObject& canvas, MainMenuCamera& camera);
 
 }  // namespace polvera

@@ -4,7 +4,9 @@
 #include "game/ui/popups/message_pop_ups.h"
 #include "scenes/garage/career_screens.h"
 #include "scenes/garage/garage_screen.h"
+#include "scenes/garage/modification_screens.h"
 #include "scenes/garage/quick_play_screens.h"
+#include "scenes/garage/tune_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/cards_overlay.h"
 #include "scenes/menu/closed_panel.h"
@@ -36,12 +38,15 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddPopUps(popUps, menu);
 
     // From back to front.
+    AddGarageTouchPanel(menu.object, camera);
     AddCarCreator(menu);
     auto& quit = popUps.GetInChildren<PopUp_ConfirmQuitGame>(Inactive::Include);
     menu.statePanelsDict[MainMenuStates::MainMenu] = I_Panel(AddHomePanel(menu, quit));
     AddQuickPlayScreens(menu);
     AddCareerScreens(menu);
     AddGarageScreen(menu);
+    AddModificationScreens(menu);
+    AddTuneScreen(menu);
     AddClosedScreens(menu);
     AddMenuTopBar(menu);
     menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));

@@ -6,6 +6,7 @@
 #include "game/foundation/settings/game_settings_manager.h"
 #include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
+#include "scenes/popups/tool_tip_pop_up.h"
 
 namespace polvera {
 namespace {
@@ -18,23 +19,6 @@ constexpr float kSide = 70, kRowHeight = 100, kRowGap = 14, kLabelWidth = 420;
 constexpr Vec2 kBackButton{380, 100};
 // Over every other screen of the menu and of a race.
 constexpr int kSortingOrder = 40;
-
-/// The back key leaves the language page for the settings, and the settings for where they were opened from. On the
-/// first run the language page has no way back.
-class SettingsBackKey : public BackButton_Base {
-public:
-    Ref<GameSettings> settings;
-
-    void BackButtonAction() override {
-        LanguageManager& languages = *settings->languageManager;
-        if (languages.object.IsActive()) {
-            if (!languages.isFirstTime) languages.BackButton_Action();
-        } else {
-            settings->Save();
-            settings->Close();
-        }
-    }
-};
 
 /// Names the language in use on the settings page.
 class LanguageName : public Component {
@@ -70,6 +54,8 @@ Slider& AddVolumeRow(SceneObject& column, std::string name, std::string key, std
 
 void AddQualityRow(SceneObject& column, GameSettings& settings) {
     SceneObject& row = AddRowWithLabel(column, "Graphics", "GRAPHICS", "monitor");
+    RectTransform::Of(row.Child("Label")).Place(Left({kLabelWidth - 200, kRowHeight}, {100, 0}));
+    AddInfoButton(row, Left({96, 96}, {kLabelWidth - 100, 0}), "INFO_QUALITY");
     // By tier, from the lowest.
     const std::vector<Tab> kTiers = {
         {"Low", "QUALITY_LOW"}, {"Medium", "QUALITY_MEDIUM"}, {"High", "QUALITY_HIGH"}, {"Best", "QUALITY_BEST"}};
@@ -163,6 +149,7 @@ LanguageManager& AddLanguagePage(SceneObject& window, GameSettings& settings) {
     Localizing(TextOf(back), "BACK");
     back.onClick.Bind(&languages, &LanguageManager::BackButton_Action);
     languages.backButton = back.object;
+    page.Add<BackButton_Language>().languageManager = languages;
     return languages;
 }
 
@@ -189,8 +176,8 @@ void AddSettingsPanel(GameSettings& settings) {
     AddUnitsRow(column, settings);
     root.Add<LanguageName>().label = AddLanguageRow(column, settings);
 
-    auto& backKey = root.Add<SettingsBackKey>();
-    backKey.settings = settings;
+    auto& backKey = page.Add<BackButton_Settings>();
+    backKey.gameSettings = settings;
     Button& back = AddButton(page, "Back Button", Bottom(kBackButton, {0, 40}), {"BACK", "arrow-left", Look::Primary});
     Localizing(TextOf(back), "BACK");
     back.onClick.Bind(&settings, [&backKey] { backKey.BackButtonAction(); });

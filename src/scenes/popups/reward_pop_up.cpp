@@ -1,6 +1,7 @@
 #include "scenes/popups/reward_pop_up.h"
 
 #include "engine/ui/canvas.h"
+#include "game/ui/back_buttons.h"
 #include "game/ui/popups/message_pop_ups.h"
 #include "scenes/mascot.h"
 #include "scenes/popups/pop_up_window.h"
@@ -70,6 +71,7 @@ void BuildRewardPopUp(SceneObject& holder) {
     popUp.confirmButton = confirm;
     popUp.cancelButton = AddCloseCross(panel, Vec2(Metrics().margin));
     popUp.cancelButton->onClick.Bind(&popUp, &PopUpClass::ClosePopUp);
+    panel.Add<BackButton_RewardMessage>().popUpRewardMessage = popUp;
 
     Animate(panel, FadeIn(panel)
                        .Scale(*popUp.bigImage, {{0.05f, 0}, {0.5f, 1, Ease::OutBack}})

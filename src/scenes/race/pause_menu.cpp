@@ -2,6 +2,7 @@
 
 #include "game/foundation/state/state_machine_in_game.h"
 #include "game/race/ui/race_buttons.h"
+#include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/challenge_rows.h"
 
@@ -66,7 +67,7 @@ SceneObject& AddPausePanel(SceneObject& canvas) {
     const Dialog dialog = AddDialog(canvas, "Pause Panel", {680, 740}, "PAUSED");
     Localizing(dialog.title, "PAUSED");
     auto& menu = dialog.root.Add<PauseButtons>();
-    dialog.root.Add<BackButton_Pause>().pauseButtons = menu;
+    dialog.root.Add<BackButton_PauseMenu>().pauseButtons = menu;
 
     const float top = Dialog::kHeaderHeight + 24, step = kMenuButton.y + 28;
     AddMenuButton(dialog.window, "Resume Button", top, "RESUME", "play", Look::Primary)

@@ -145,14 +145,20 @@ void AddDriftGate(SceneBuilder& scene, const TrackLayout& layout) {
     gate.Add<MeshRenderer>(std::make_shared<Mesh>(art::DriftGateFrame(placement.width)), materials);
     AddPropTrigger(gate, "Gate Trigger", "PerfectDriftGate", {placement.width, kTriggerHeight, 1.5f},
                    {0, kTriggerHeight / 2, 0});
-    // Toward the cars coming in. A canvas places itself by its rectangle, so a plain holder puts it on the banner.
+    // On both faces of the banner, so that it reads the right way round from behind too. A canvas places itself by
+    // its rectangle, so a plain holder puts it on the banner.
     SceneObject& holder = gate.AddChild("Start Text");
-    holder.transform.SetLocalPosition({0, 5.45f, -0.23f});
+    holder.transform.SetLocalPosition({0, 5.45f, 0});
     holder.transform.SetLocalScale(Vec3(0.01f));
-    SceneObject& sign = holder.AddChild("Canvas");
-    sign.Add<Canvas>(CanvasMode::World).rect.SetSize({std::max(400.0f, (placement.width - 1) * 100), 150});
-    kit::AddLabel(sign, "Text", kit::Fill(), kit::Type::Title, "DRIFT",
-                  {.align = Align::Center, .color = kWhite, .size = 140});
+    for (const bool front : {true, false}) {
+        SceneObject& face = holder.AddChild(front ? "Front" : "Back");
+        face.transform.SetLocalPosition({0, 0, front ? -23.0f : 23.0f});
+        if (!front) face.transform.SetLocalRotation(Euler(0, 180, 0));
+        SceneObject& sign = face.AddChild("Canvas");
+        sign.Add<Canvas>(CanvasMode::World).rect.SetSize({std::max(400.0f, (placement.width - 1) * 100), 150});
+        kit::AddLabel(sign, "Text", kit::Fill(), kit::Type::Title, "DRIFT",
+                      {.align = Align::Center, .color = kWhite, .size = 140});
+    }
 }
 
 /// Rises, swells and is gone.

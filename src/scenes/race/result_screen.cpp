@@ -122,7 +122,8 @@ void AddRecord(SceneObject& parent, std::string name, const Placement& place, st
 
 SceneObject& AddScorePanel(SceneObject& panel, GameOver& gameOver) {
     SceneObject& score = AddPanel(panel, "Score Panel", Center(kScorePanelSize, {kScoreX, kColumnsY}));
-    AddTitle(score, "Title", TopBand(90, {kResultPad, 30, kResultPad, 0}), "RESULT", Type::Heading);
+    Localizing(AddTitle(score, "Title", TopBand(90, {kResultPad, 30, kResultPad, 0}), "RESULT", Type::Heading),
+               "RESULT");
     SceneObject& lines =
         AddColumn(score, "Lines", TopBand(5 * kScoreLineHeight, {kResultPad, 130, kResultPad, 0}), {.gap = 0});
     AddScoreLine(lines, gameOver, "Drift Line", "DRIFT_POINTS_LINE", gameOver.driftScoreText, gameOver.driftMoneyText);

@@ -113,8 +113,9 @@ void RaceTypeManager::SetActiveTimer(VehicleController& vehicleController) {
             Choose<TimerPerfectDrift>();
             show({.gate = true});
             driftmanager = ActivateNeededDriftManager<DriftManager_Perfect>(scorers);
-            perfectDriftGate->Child("Start Text").GetInChildren<Label>(Inactive::Include).text =
-                Localized("DRIFT_GATE");
+            for (Label* label : perfectDriftGate->Child("Start Text").FindAllInChildren<Label>(Inactive::Include)) {
+                label->text = Localized("DRIFT_GATE");
+            }
             break;
         case RaceType::FREE:
             if (track->gameMode == GameMode::CAREER) {

@@ -120,12 +120,4 @@ void PauseButtons::ShowWarningPanel(bool value) {
     if (warningPanel) warningPanel->SetActive(value);
 }
 
-// BackButton_Pause
-
-void BackButton_Pause::OnEnable() {
-    Listen(EventManager::OnBackButtonClicked, [this] {
-        if (pauseButtons) pauseButtons->ResumeGame();
-    });
-}
-
 }  // namespace polvera

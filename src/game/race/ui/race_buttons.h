@@ -60,13 +60,4 @@ private:
     WantedAction wantedActionState = WantedAction::None;
 };
 
-/// The back key on the pause menu resumes the race.
-class BackButton_Pause : public Component {
-public:
-    Ref<PauseButtons> pauseButtons;
-
-private:
-    void OnEnable() override;
-};
-
 }  // namespace polvera

@@ -1,0 +1,168 @@
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "game/foundation/localization/localization_manager.h"
+#include "platform/stores.h"
+#include "playtest/script.h"
+#include "playtest/session.h"
+
+namespace polvera::playtest {
+namespace {
+
+using Json = nlohmann::json;
+
+/// A screen or overlay: the script lines that open it from the home screen, and those that lead home again.
+struct Screen {
+    const char *name, *open, *close;
+};
+
+// To sweep another screen, add a line. The scripts are playtest's; a target is tapped by its path, never by a text,
+// which changes with the language.
+const Screen kMenuScreens[] = {
+    {"home", "", ""},
+    {"play", "tap \"Play Button\"\nuntil 1 visible \"Play Panel\"", "back"},
+    {"race types", "tap \"Play Button\"\nwait 0.6\ntap \"Quick Play Button\"\nuntil 1 visible \"Game Type Panel\"",
+     "back\nwait 0.6\nback"},
+    {"track list",
+     "tap \"Play Button\"\nwait 0.6\ntap \"Quick Play Button\"\nwait 0.6\ntap \"Race Types/CLASSIC\"\n"
+     "until 1 visible \"Track List Panel\"",
+     "back\nwait 0.6\nback\nwait 0.6\nback"},
+    {"track detail", "tap \"Daily Track Button\"\nuntil 1 visible \"Track Panel\"",
+     "back\nwait 0.6\nback\nwait 0.6\nback\nwait 0.6\nback"},
+    {"track prize explained",
+     "tap \"Daily Track Button\"\nwait 0.6\ntap \"Prize Panel/Info Button\"\nuntil 1 visible \"ToolTip_PopUp(Clone)\"",
+     "back\nwait 0.6\nback\nwait 0.6\nback\nwait 0.6\nback"},
+    {"career", "tap \"Play Button\"\nwait 0.6\ntap \"Career Button\"\nuntil 1 visible \"Seasons Panel\"",
+     "back\nwait 0.6\nback"},
+    {"garage", "tap \"Garage Button\"\nuntil 1 visible \"Garage Panel\"", "back"},
+    {"garage figures explained",
+     "tap \"Garage Button\"\nwait 0.6\ntap \"Spec Sliders/Info Button\"\nuntil 1 visible \"ToolTip_PopUp(Clone)\"",
+     "back"},
+    // From here on the first car is the player's, so the garage shows its own pages.
+    {"garage, car owned",
+     "grant Car_Card 1\ngrant Paint_Card 1\ntap \"Garage Button\"\nwait 0.6\ntap \"Card Price Button\"\n"
+     "until 1 visible \"Modify Button\"",
+     "back"},
+    {"modification kinds",
+     "tap \"Garage Button\"\nwait 0.6\ntap \"Modify Button\"\nuntil 1 visible \"Mod Select Panel\"",
+     "back\nwait 0.6\nback"},
+    {"paints and basket",
+     "tap \"Garage Button\"\nwait 0.6\ntap \"Modify Button\"\nwait 0.8\ntap \"Paint Button\"\nwait 1.2\n"
+     "tap \"Paint Panel/Mod List/Viewport/Content/Mod Button2\"\nuntil 1 visible \"Paint Item\"",
+     "tap \"Paint Item/Remove Button\"\nwait 0.3\nback\nwait 0.6\nback\nwait 0.6\nback"},
+    {"tunes", "tap \"Garage Button\"\nwait 0.6\ntap \"Tune Button\"\nuntil 1 visible \"Tune Panel\"",
+     "back\nwait 0.6\nback"},
+    {"cards", "tap \"Cards Button\"\nuntil 1 visible \"Cards Panel\"", "back"},
+    {"cards explained",
+     "tap \"Cards Button\"\nwait 0.6\ntap \"Cards Panel/Window/Info Button\"\nuntil 1 visible \"ToolTip_PopUp(Clone)\"",
+     "back"},
+    {"settings", "tap \"Settings Button\"\nuntil 1 visible \"Settings Page\"", "back"},
+    {"quality explained",
+     "tap \"Settings Button\"\nwait 0.6\ntap \"Graphics/Info Button\"\nuntil 1 visible \"ToolTip_PopUp(Clone)\"",
+     "back"},
+    {"language page", "tap \"Settings Button\"\nwait 0.6\ntap \"Language Button\"\nuntil 1 visible \"Language Page\"",
+     "back\nwait 0.6\nback"},
+    {"daily goals", "tap \"Daily Goals Button\"\nuntil 1 visible \"Daily Goals Panel\"", "back"},
+    {"daily reward", "tap \"Daily Reward Button\"\nuntil 1 visible \"Daily Reward Panel\"", "back"},
+    {"crates", "tap \"Crates Button\"\nuntil 1 visible \"Crate Room Panel\"", "back"},
+    {"free rewards", "tap \"Free Rewards Button\"\nuntil 1 visible \"Free Rewards Panel\"", "back"},
+    {"leaderboard", "tap \"Leaderboard Button\"\nuntil 1 visible \"Leaderboard Panel\"", "back"},
+    {"pilot", "tap \"Pilot Button\"\nuntil 1 visible \"Pilot Panel\"", "back"},
+    {"store", "tap \"Store Button\"\nuntil 1 visible \"InApp Panel\"", "back"},
+    {"tyres", "tap \"Top Bar/Tires\"\nuntil 1 visible \"Tire Buy Panel\"", "back"},
+    {"short of money", "popup Money", "tap \"Insufficient Money Panel/Full Panel/Window/Choices/Cancel Button\""},
+    {"short of tickets", "popup Ticket", "tap \"Insufficient Money Panel/Full Panel/Window/Choices/Cancel Button\""},
+    {"short of cards", "popup Cards", "tap \"Insufficient Card Panel/Full Panel/Window/Choices/Cancel Button\""},
+    {"short of tyres", "popup Tire", "tap \"Insufficient Tire Panel/Full Panel/Window/Cancel Button\""},
+    {"leave unpaid", "popup Exit", "tap \"Confirm Exit Panel/Full Panel/Window/Choices/Cancel Button\""},
+    {"quit", "tap \"Quit Button\"\nuntil 1 visible \"Confirm Quit Panel/Full Panel\"",
+     "tap \"Confirm Quit Panel/Full Panel/Window/Choices/Cancel Button\""},
+    {"message", "popup Info", "tap \"Info Message Panel/Full Panel/Window/Cancel Button\""},
+    {"question", "popup Question", "tap \"Info Message Panel/Full Panel/Window/Choices/Deny Button\""},
+    {"reward", "popup Reward", "back"},
+    {"new car", "popup Car", "back"},
+    {"please wait", "popup Wait", "popup EndWait"},
+};
+
+/// From the menu: a race, its pause menu and its end.
+const Screen kRaceScreens[] = {
+    {"race", "race 1 0 Control\nuntil 20 scene \"Sponsored Track\"\nuntil 40 event RaceStarted\ndrive 3", ""},
+    {"pause menu", "tap \"Pause Button\"\nuntil 1 visible \"Pause Panel\"", "tap \"Pause Panel/Window/Resume Button\""},
+    {"race prize", "drive 80\nuntil 20 visible \"Reward Claim Panel/Full Panel/Claim Button\"",
+     "tap \"Reward Claim Panel/Full Panel/Claim Button\""},
+    {"race result", "until 10 visible \"Buttons Panel/Row/Home Button\"", "tap \"Buttons Panel/Row/Home Button\""},
+};
+
+struct Look {
+    const char* language;
+    ScreenSize size;
+};
+
+void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.language << " at " << look.size.width << "x" << look.size.height;
+}
+
+/// Opens every screen in one language at one size, and lists what does not read well there.
+class InterfaceSweep : public testing::TestWithParam<Look> {
+protected:
+    InterfaceSweep() : session(Options(), output) {
+        DeviceStore().SetText(LocalizationManager::PREFS_LANGUAGE_CURRENT, GetParam().language);
+        Run("set TutorialFinished 1\nuntil 20 scene MainMenu\nwait 1");
+    }
+
+    static SessionOptions Options() {
+        SessionOptions options;
+        options.size = GetParam().size;
+        return options;
+    }
+    void Run(std::string_view lines) { Script("sweep", lines).RunLines(session); }
+
+    /// Notes each visible text that does not fit, once per place.
+    void Check(std::string_view screen) {
+        output.str({});
+        Run("wait 0.8\nprint ui");
+        const Json ui = Json::parse(output.str());
+        for (const Json& element : ui["elements"]) {
+            if (element["clipped"].get<bool>() && !element["text"].get<std::string>().empty()) {
+                problems.insert(fmt::format("{}: {} \"{}\" is clipped", screen, element["path"].get<std::string>(),
+                                            element["text"].get<std::string>()));
+            }
+        }
+        for (const Json& key : ui["missingKeys"])
+            problems.insert(fmt::format("no text for {}", key.get<std::string>()));
+    }
+    void Sweep(const Screen& screen, bool goesHome) {
+        SCOPED_TRACE(screen.name);
+        Run(screen.open);
+        Check(screen.name);
+        Run(screen.close);
+        if (goesHome) Run("until 2 visible \"Main Menu Panel\"\nwait 0.6");
+    }
+
+    std::ostringstream output;
+    Session session;
+    std::set<std::string> problems;
+};
+
+TEST_P(InterfaceSweep, EveryTextFitsAndHasItsWords) {
+    for (const Screen& screen : kMenuScreens) Sweep(screen, true);
+    for (const Screen& screen : kRaceScreens) Sweep(screen, false);
+    Run("until 20 scene MainMenu");
+    EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+constexpr ScreenSize kFourByThree{1024, 768}, kSixteenByNine{1280, 720}, kTwentyOneByNine{1680, 720};
+
+INSTANTIATE_TEST_SUITE_P(
+    , InterfaceSweep,
+    testing::Values(Look{"en", kFourByThree}, Look{"en", kSixteenByNine}, Look{"en", kTwentyOneByNine},
+                    Look{"tr", kFourByThree}, Look{"tr", kSixteenByNine}, Look{"tr", kTwentyOneByNine},
+                    Look{"de", kFourByThree}, Look{"de", kSixteenByNine}, Look{"de", kTwentyOneByNine},
+                    Look{"es", kFourByThree}, Look{"es", kSixteenByNine}, Look{"es", kTwentyOneByNine}),
+    [](const auto& info) {
+        return fmt::format("{}_{}x{}", info.param.language, info.param.size.width, info.param.size.height);
+    });
+
+}  // namespace
+}  // namespace polvera::playtest
