@@ -9,6 +9,7 @@
 #include "game/garage/career/track_reward_ui.h"
 #include "game/garage/career/track_selector_career.h"
 #include "game/garage/quick_play.h"
+#include "game/ui/tool_tip_system.h"
 #include "scenes/garage/career_screens.h"
 #include "scenes/garage/screen_parts.h"
 #include "scenes/popups/tool_tip_pop_up.h"
@@ -192,8 +193,11 @@ void AddTrackDetail(Menu& menu) {
 
     // The prizes: a quick-play race's money, or a career track's challenges, and a second prize.
     selector.prizePanel = AddColumn(side, "Prize Panel", Sized(0, 412), {.gap = 10});
-    Label& prizeHeader = Localizing(AddLabel(*selector.prizePanel, "Header", Sized(0, 36), Type::Caption), "PRIZE");
-    AddInfoButton(prizeHeader.object, Right({96, 96}), "INFO_TRACK_PRIZE");
+    Localizing(AddLabel(*selector.prizePanel, "Header", Sized(0, 36), Type::Caption), "PRIZE");
+    // Beside the header, out of the column's flow.
+    AddInfoButton(*selector.prizePanel, TopRight({96, 96}, {0, -30}), "INFO_TRACK_PRIZE")
+        .object.Add<LayoutItem>()
+        .isIgnored = true;
     SceneObject& prizes = AddRow(*selector.prizePanel, "Prizes", Sized(0, 100), {.gap = 20});
     auto& rewards = screen.Add<TrackRewardUI>();
     rewards.trackPrizeCurrency = AddPrize(prizes, "Money Prize");
