@@ -69,10 +69,10 @@ Routine GameManager::ContinueToCareerModeInMainMenu(int seasonIndex) {
 
     // The season list stays up when it has news: this season completed, or the next one unlocked.
     SceneObject& seasonList = menu->PanelOf(MainMenuStates::SelectSeason).GetPanelGameObject();
-    const auto& buttons = seasonList.Get<CareerSeasonsListManager>().buttons;
+    const auto& buttons = seasonList.GetInChildren<CareerSeasonsListManager>(Inactive::Include).Buttons();
     SeasonButtonManager& season = *buttons.at(seasonIndex);
-    const bool nextHasNews = seasonIndex + 1 < std::ssize(buttons) && buttons[seasonIndex + 1]->dontSkipSeason;
-    if (!nextHasNews && !season.dontSkipSeason) season.OpenTrackListPanel();
+    const bool nextHasNews = seasonIndex + 1 < std::ssize(buttons) && buttons[seasonIndex + 1]->DontSkipSeason();
+    if (!nextHasNews && !season.DontSkipSeason()) season.OpenTrackListPanel();
     loadingPanelIsReadyToBeHidden = true;
 }
 

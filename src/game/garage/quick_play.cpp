@@ -196,6 +196,22 @@ void TrackSelector::Init(const Track_SO& track) {
     DeactivateOtherTrackSelectScript();
 }
 
+void TrackSelector::DeactivateOtherTrackSelectScript() {
+    for (TrackSelector* other : object.FindAll<TrackSelector>()) {
+        if (other != this) other->SetEnabled(false);
+    }
+    SetEnabled(true);
+    SetScreenTitle("QUICK_PLAY");
+}
+
+void TrackSelector::SetScreenTitle(std::string key) {
+    if (!screenTitleText) return;
+    if (auto* localize = screenTitleText->object.Find<Localize>()) {
+        localize->targetKey = std::move(key);
+        localize->UpdateLocalizeText();
+    }
+}
+
 void TrackSelector::SetTrackInfo() {
     if (trackImage) trackImage->sprite = trackSO->MapImage_Square();
     if (krokiImage) krokiImage->sprite = trackSO->KrokiImage();

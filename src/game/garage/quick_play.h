@@ -89,10 +89,13 @@ public:
     Ref<Image> currencyIcon, raceTypeImage, trackImage, krokiImage;
     Ref<Label> trackNameText, tarckLengthText, lapText, tireSpendText, raceTypeText, bestScoreText;
     Ref<SceneObject> prizePanel, dailyTrackPanel, watchVideoButton;
+    /// Optional: the screen's title, which names the list that the track is from.
+    Ref<Label> screenTitleText;
 
     virtual ~TrackSelector() = default;
     virtual void Init(const Track_SO& track);
-    virtual void DeactivateOtherTrackSelectScript() {}
+    /// Disables the panel's other controller, the career's, and enables this one.
+    virtual void DeactivateOtherTrackSelectScript();
     virtual void HandleScreen();
     virtual void BuyOrSelect();
     virtual void Back();
@@ -111,6 +114,9 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+
+    /// By its key.
+    void SetScreenTitle(std::string key);
 
     bool IsDailyTrack() const;
 };

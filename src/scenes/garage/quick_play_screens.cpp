@@ -5,8 +5,12 @@
 
 #include "engine/core/resources.h"
 #include "game/foundation/data/database.h"
+#include "game/garage/career/career_back_buttons.h"
 #include "game/garage/career/track_reward_ui.h"
+#include "game/garage/career/track_selector_career.h"
 #include "game/garage/quick_play.h"
+#include "game/ui/tool_tip_system.h"
+#include "scenes/garage/career_screens.h"
 #include "scenes/garage/screen_parts.h"
 #include "scenes/popups/tool_tip_pop_up.h"
 
@@ -62,6 +66,7 @@ void AddPlayMenu(Menu& menu) {
     Localizing(TextOf(career), "CAREER");
     Localizing(career.object.Child("Caption").Get<Label>(), "CAREER_HINT");
     career.onClick.Bind(&menu, &Menu::SelectSeason_Action);
+    AddCareerButton(career.object);
     AddBackButton(screen, AddBackKey<BackButton_PlayPanel>(screen, menu));
     menu.statePanelsDict[MainMenuStates::PlayMenu] = I_Panel(screen);
     Animate(screen, SlideIn(row, Edge::Bottom));
@@ -142,19 +147,18 @@ void AddTrackList(Menu& menu) {
 }
 
 /// An icon, a name and a value, on the detail panel. Without a name the value says what it is.
-Label& AddFigure(SceneObject& column, std::string name, std::string key, std::string_view icon) {
-    SceneObject& row = AddPanel(column, std::move(name), Sized(0, 84), Look::Well);
-    AddIcon(row, "Icon", Left({48, 48}, {18, 0}), icon, Colors().accent);
-    if (key.empty()) return AddLabel(row, "Text", Fill({84, 12, 24, 12}), Type::Button, {}, {.size = 34});
-    Localizing(AddLabel(row, "Name", Fill({84, 20, 300, 20}), Type::Caption), std::move(key));
-    return AddLabel(row, "Text", RightBand(300, {0, 12, 24, 12}), Type::Number, {},
-                    {.align = Align::Right, .size = 40});
+Label& AddFigure(SceneObject& row, std::string name, std::string key, std::string_view icon) {
+    SceneObject& figure = AddPanel(row, std::move(name), Sized(290, 0), Look::Well);
+    AddIcon(figure, "Icon", Left({48, 48}, {20, 0}), icon, Colors().accent);
+    if (key.empty()) return AddLabel(figure, "Text", Fill({80, 12, 24, 12}), Type::Button, {}, {.size = 34});
+    Localizing(AddLabel(figure, "Name", TopBand(30, {80, 10, 24}), Type::Caption, {}, {.size = 22}), std::move(key));
+    return AddLabel(figure, "Text", BottomBand(50, {80, 0, 24, 8}), Type::Number, {}, {.size = 40});
 }
 
 TrackPrize& AddPrize(SceneObject& row, std::string name) {
-    SceneObject& box = AddPanel(row, std::move(name), Sized(300, 0), Look::Card);
+    SceneObject& box = AddPanel(row, std::move(name), Sized(380, 0), Look::Card);
     auto& prize = box.Add<TrackPrize>();
-    prize.rewardImage = AddPicture(box, "Picture", Left({96, 96}, {14, 0}), nullptr);
+    prize.rewardImage = AddPicture(box, "Picture", Left({88, 88}, {14, 0}), nullptr);
     prize.rewardName = AddLabel(box, "Name", Fill({120, 20, 16, 20}), Type::Button, {}, {.size = 28});
     SceneObject& amount = AddBox(box, "Amount", Fill({120, 20, 16, 20}));
     prize.currencyPrice = AddLabel(amount, "Text", Fill({0, 0, 50, 0}), Type::Number, {}, {.size = 40});
@@ -168,6 +172,7 @@ void AddTrackDetail(Menu& menu) {
     auto& selector = screen.Add<TrackSelector>();
     SceneObject& panel = AddBox(screen, "Track Select");
     selector.stateMachine_MainMenu = menu;
+    selector.screenTitleText = screen.Child("Title").Get<Label>();
 
     SceneObject& picture = AddPanel(panel, "Picture", TopLeft({820, 700}, {40, 150}), Look::Card);
     selector.trackImage = AddPicture(picture, "Map", Fill(14, 14), nullptr);
@@ -181,23 +186,31 @@ void AddTrackDetail(Menu& menu) {
     SceneObject& side = AddColumn(sidePanel, "Details", Fill(24, 20), {.gap = 12});
     selector.trackNameText = AddLabel(side, "Name", Sized(0, 70), Type::Heading, {}, {.size = 56});
     selector.raceTypeText = AddLabel(side, "Race Type", Sized(0, 40), Type::Caption, {}, {.color = Colors().accent});
-    selector.tarckLengthText = AddFigure(side, "Length", "TRACK_LENGTH", "road-variant");
-    selector.lapText = AddFigure(side, "Laps", {}, "rotate-right");
-    selector.bestScoreText = AddFigure(side, "Best Score", "BEST", "trophy");
+    SceneObject& figures = AddRow(side, "Figures", Sized(0, 96), {.gap = 16});
+    selector.tarckLengthText = AddFigure(figures, "Length", "TRACK_LENGTH", "road-variant");
+    selector.lapText = AddFigure(figures, "Laps", {}, "rotate-right");
+    selector.bestScoreText = AddFigure(figures, "Best Score", "BEST", "trophy");
 
-    selector.prizePanel = AddBox(side, "Prize Panel", Sized(0, 170));
-    Localizing(AddLabel(*selector.prizePanel, "Header", TopBand(36), Type::Caption), "PRIZE");
-    SceneObject& prizes = AddRow(*selector.prizePanel, "Prizes", Fill({0, 44, 0, 0}), {.gap = 20});
+    // The prizes: a quick-play race's money, or a career track's challenges, and a second prize.
+    selector.prizePanel = AddColumn(side, "Prize Panel", Sized(0, 412), {.gap = 10});
+    Localizing(AddLabel(*selector.prizePanel, "Header", Sized(0, 36), Type::Caption), "PRIZE");
+    // Beside the header, out of the column's flow.
+    AddInfoButton(*selector.prizePanel, TopRight({96, 96}, {0, -30}), "INFO_TRACK_PRIZE")
+        .object.Add<LayoutItem>()
+        .isIgnored = true;
+    SceneObject& prizes = AddRow(*selector.prizePanel, "Prizes", Sized(0, 100), {.gap = 20});
     auto& rewards = screen.Add<TrackRewardUI>();
     rewards.trackPrizeCurrency = AddPrize(prizes, "Money Prize");
     rewards.plusSign_1 = AddIcon(prizes, "Plus", Sized(60, 0), "plus", Colors().mutedText).object;
+    rewards.plusSign_2 = AddIcon(prizes, "Plus 2", Sized(60, 0), "plus", Colors().mutedText).object;
     rewards.trackPrizeCrateOrSurprizeCard = AddPrize(prizes, "Card Prize");
-    AddInfoButton(*selector.prizePanel, Right({96, 96}, {0, -22}), "INFO_TRACK_PRIZE");
+    TrackSelectorCareer& career = AddCareerTrackDetail(screen, *selector.prizePanel, rewards);
 
     SceneObject& actions = AddBox(screen, "Actions", BottomRight({900, 130}, {40, 40}));
     Button& go =
         AddButton(actions, "Buy Or Select Button", RightBand(520), {.look = Look::Primary, .type = Type::Title});
-    go.onClick.Bind(&selector, [&selector] { selector.BuyOrSelect(); });
+    // The career's controller hands these on to the quick-play one while that is enabled.
+    go.onClick.Bind(&career, [&career] { career.BuyOrSelect(); });
     selector.startText = AddBox(go.object, "Start");
     Localizing(AddLabel(*selector.startText, "Text", Fill({40, 0, 160, 0}), Type::Title, {}, {.align = Align::Center}),
                "SELECT");
@@ -215,7 +228,9 @@ void AddTrackDetail(Menu& menu) {
     video.onClick.Bind(&selector, [&selector] { selector.SelectTrackFromDailyRewardVideoButton(); });
     selector.watchVideoButton = video.object;
 
-    AddBackButton(screen, selector, [&selector] { selector.Back(); });
+    auto& backKey = AddBackKey<BackButton_TrackSelect>(screen, menu);
+    backKey.trackSelectorCareer = career;
+    AddBackButton(screen, backKey);
     menu.statePanelsDict[MainMenuStates::Track_Select] = I_Panel(screen);
     Animate(screen,
             SlideIn(picture, Edge::Left).With(SlideIn(sidePanel, Edge::Right)).With(SlideIn(actions, Edge::Bottom)));

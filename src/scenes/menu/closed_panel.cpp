@@ -74,20 +74,14 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
     };
     using enum MainMenuStates;
     constexpr Screen kScreens[] = {
-        {SelectSeason, "Seasons Panel", "CAREER"},
-        {DailyGoals, "Daily Goals Panel", "DAILY_GOALS"},
-        {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
-        {SpecialDelivery, "Crate Room Panel", "CRATES"},
-        {Free_Rewards, "Free Rewards Panel", "FREE_REWARDS"},
+        {DailyGoals, "Daily Goals Panel", "DAILY_GOALS"}, {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
+        {SpecialDelivery, "Crate Room Panel", "CRATES"},  {Free_Rewards, "Free Rewards Panel", "FREE_REWARDS"},
         {Settings, "Settings Panel", "SETTINGS"},
     };
     for (const auto& [state, name, titleKey] : kScreens) {
         menu.statePanelsDict[state] =
             I_Panel(AddClosedPanel(menu, state, name, titleKey, [&menu] { menu.HomeButton_Action(); }));
     }
-    // The garage leads back here from a career track.
-    menu.statePanelsDict[SelectSeasonTrack] = I_Panel(AddClosedPanel(
-        menu, SelectSeasonTrack, "Season Tracks Panel", "CAREER", [&menu] { menu.SelectSeason_Action(); }));
 }
 
 void AddClosedOverlays(StateMachine_MainMenu& menu) {

@@ -2,6 +2,7 @@
 
 #include "game/garage/car_selector.h"
 #include "game/ui/popups/message_pop_ups.h"
+#include "scenes/garage/career_screens.h"
 #include "scenes/garage/garage_screen.h"
 #include "scenes/garage/modification_screens.h"
 #include "scenes/garage/quick_play_screens.h"
@@ -42,6 +43,7 @@ void BuildMainMenu(SceneBuilder& scene) {
     auto& quit = popUps.GetInChildren<PopUp_ConfirmQuitGame>(Inactive::Include);
     menu.statePanelsDict[MainMenuStates::MainMenu] = I_Panel(AddHomePanel(menu, quit));
     AddQuickPlayScreens(menu);
+    AddCareerScreens(menu);
     AddGarageScreen(menu);
     AddModificationScreens(menu);
     AddTuneScreen(menu);

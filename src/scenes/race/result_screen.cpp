@@ -7,6 +7,7 @@
 #include "engine/ui/layout_group.h"
 #include "game/foundation/data/track_table.h"
 #include "game/foundation/state/state_machine_in_game.h"
+#include "game/garage/career/next_track.h"
 #include "game/race/challenges/challange_in_game_ui.h"
 #include "game/race/finish/result_display.h"
 #include "game/ui/text_counter.h"
@@ -236,12 +237,33 @@ void AddButtons(SceneObject& panel, GameOver& gameOver, StateMachine_InGame& way
         AddChip(restart.object, "Ticket Panel", TopRight({150, 60}, {-20, -34}), Picture("Ticket"), kWhite, "-1");
     gameOver.ticketPanel = ticket.object;
 
-    Button& next = AddButton(row, "Next Track Button", Sized(420, 120),
-                             {.text = " ", .icon = "flag-checkered", .look = Look::Gold});
-    Localizing(TextOf(next), "CAREER");
-    next.onClick.Bind(&ways, &StateMachine_InGame::LoadMainMenu);
+    // A career race offers the next one; the restart then shrinks to make room.
+    Button& small = AddButton(row, "Small Restart Button", Sized(170, 120), {.icon = "replay", .look = Look::Primary});
+    small.onClick.Bind(&ways, &StateMachine_InGame::ReloadSceneFromGameOver);
+    if (const Track_SO* track = SelectedCareerTrack(); track && track->TiresNeededForTrack() > 0) {
+        AddChip(small.object, "Tire Panel", TopRight({150, 60}, {-40, -34}), Picture("Tire"), kWhite,
+                "-" + std::to_string(track->TiresNeededForTrack()));
+    }
+    small.object.SetActive(false);
+
+    Button& next = AddButton(row, "Next Track Button", Sized(460, 120),
+                             {.text = " ", .icon = "chevron-double-right", .look = Look::Gold});
+    auto& nextTrack = next.object.Add<NextTrack>();
+    nextTrack.txt = TextOf(next);
+    nextTrack.image = next.object.Child("Icon");
+    nextTrack.txt->object.SetActive(false);
+    nextTrack.image->SetActive(false);
+    nextTrack.refusedImage = AddIcon(next.object, "Refused", Center({64, 64}), "lock", Colors().darkText).object;
+    next.onClick.Bind(&nextTrack, [&nextTrack] { nextTrack.OnClick(); });
     next.object.SetActive(false);
     gameOver.nextTrackButton = next.object;
+
+    // Why the next race cannot be run yet.
+    SceneObject& message = AddPanel(buttons, "Next Track Message", BottomRight({400, 120}, {0, 5}), Look::Glass);
+    AddIcon(message, "Icon", Left({48, 48}, {30, 0}), "alert-circle", Colors().warning);
+    nextTrack.slidingText = AddLabel(message, "Text", Fill({92, 8, 30, 8}), Type::Body, {}, {.size = 30});
+    message.SetActive(false);
+    Animate(message, SlideIn(message, Edge::Left));
 }
 
 }  // namespace

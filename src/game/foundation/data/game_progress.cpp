@@ -37,6 +37,10 @@ void GameProgress::SaveAllCareerData() const {
     SaveManager::SaveAllCareerDataJson(allCareer_Data);
 }
 
+void GameProgress::SaveAllDataAndCareerData() const {
+    SaveManager::SaveAllJsonAndCareerDataJson(allData, allCareer_Data);
+}
+
 void GameProgress::MoneyChange(int changeValue, CurrencyInGame currency, CurrencySource source, std::string_view) {
     const int before = Balance(currency);
     const int after = SaturatingSum(before, changeValue, 0);

@@ -17,6 +17,8 @@ public:
     static bool FirstRunOnDevice();
     void SaveAllData() const;
     void SaveAllCareerData() const;
+    /// Both at once: for a change, such as a prize for the career, that must not be kept in one and lost in the other.
+    void SaveAllDataAndCareerData() const;
 
     // Balances
 

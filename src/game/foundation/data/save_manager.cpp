@@ -51,15 +51,19 @@ std::optional<Document> Load(const std::string& key) {
     return previous;
 }
 
-/// Loading has removed anything damaged, so what the key holds now is a good copy.
-void Save(std::string_view key, const std::string& text) {
+/// Loading has removed anything damaged, so what the key holds now is a good copy. Written at the next flush.
+void Stage(std::string_view key, const std::string& text) {
     KeyValueStore& store = ObscuredStore();
     const std::string before = store.GetText(key);
     if (before != text) {
         store.SetText(PreviousKey(key), before.empty() ? text : before);
         store.SetText(key, text);
     }
-    store.Flush();
+}
+
+void Save(std::string_view key, const std::string& text) {
+    Stage(key, text);
+    ObscuredStore().Flush();
 }
 
 }  // namespace
@@ -105,6 +109,12 @@ bool SaveManager::DeviceHasJson() {
 
 void SaveManager::SaveAllCareerDataJson(const AllCareerData& careerData) {
     Save(kCareerKey, WriteDocument(careerData));
+}
+
+void SaveManager::SaveAllJsonAndCareerDataJson(const AllData& allData, const AllCareerData& careerData) {
+    Stage(kMainKey, WriteDocument(allData));
+    Stage(kCareerKey, WriteDocument(careerData));
+    ObscuredStore().Flush();
 }
 
 std::optional<AllCareerData> SaveManager::GetAllCareerDataJson() {

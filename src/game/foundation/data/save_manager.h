@@ -25,6 +25,8 @@ public:
     static bool DeviceHasJson();
     static void SaveAllCareerDataJson(const AllCareerData& careerData);
     static std::optional<AllCareerData> GetAllCareerDataJson();
+    /// Both documents in one flush, so that a change that spans them is kept whole or not at all.
+    static void SaveAllJsonAndCareerDataJson(const AllData& allData, const AllCareerData& careerData);
     static void SaveEventRewardData(const EventRewardData& eventRewardData);
     static std::optional<EventRewardData> GetEventRewardData();
 

@@ -19,9 +19,13 @@ int Career_Season_SO::GetStarsEarnedOnThisSeason() const {
 }
 
 void Career_Season_SO::GiveSeasonCompleteReward() {
+    PaySeasonCompleteReward();
+    seasonCompleteReward.DoAnimation();
+}
+
+void Career_Season_SO::PaySeasonCompleteReward() {
     seasonCompleteReward.seasonIndex = seasonIndex;
     seasonCompleteReward.SaveRewardToInventory();
-    seasonCompleteReward.DoAnimation();
 }
 
 SeasonJson& Career_Season_SO::Record() const {

@@ -44,7 +44,10 @@ public:
     void IncreaseStarsEarnedOnThisSeason() const { ++Record().starsEarnedOnThisSeason; }
     int GetStarsToUnlockThisSeason() const { return Record().starsToUnlockThisSeason; }
     int GetTotalStarsMaxAvailableOnThisSeason() const { return Record().totalStarsMaxAvailableOnThisSeason; }
+    /// Pays the prize and shows it.
     void GiveSeasonCompleteReward();
+    /// Only pays it.
+    void PaySeasonCompleteReward();
 
 private:
     SeasonJson& Record() const;
