@@ -78,4 +78,11 @@ void Session::Finish() {
     watchdog.Check();
 }
 
+void Session::Restart() {
+    Finish();
+    display.reset();
+    application.emplace(ToApplicationOptions(options, dataFolder));
+    hasStarted = false;
+}
+
 }  // namespace polvera::playtest

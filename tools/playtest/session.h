@@ -50,6 +50,8 @@ public:
     void Check();
     /// Quits the game and shuts it down, with the same checks.
     void Finish();
+    /// Closes the game as a player would and starts it again on the same data folder.
+    void Restart();
 
     void Allow(std::string text) { watchdog.Allow(std::move(text)); }
     FrameTimer& Timer() { return timer; }

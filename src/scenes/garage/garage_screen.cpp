@@ -128,9 +128,9 @@ void AddTuneButton(CarSelector& selector, SceneObject& screen) {
 }
 
 void AddCarArrows(CarSelector& selector, SceneObject& screen) {
-    AddButton(screen, "Previous Car Button", Left({120, 160}, {640, 0}), {.icon = "chevron-left", .look = Look::Glass})
+    AddButton(screen, "Previous Car Button", Left({120, 160}, {40, 50}), {.icon = "chevron-left", .look = Look::Glass})
         .onClick.Bind(&selector, &CarSelector::PreviousCar);
-    AddButton(screen, "Next Car Button", Right({120, 160}, {40, 0}), {.icon = "chevron-right", .look = Look::Glass})
+    AddButton(screen, "Next Car Button", Right({120, 160}, {40, 50}), {.icon = "chevron-right", .look = Look::Glass})
         .onClick.Bind(&selector, &CarSelector::NextCar);
 }
 

@@ -67,20 +67,23 @@ struct NextButton {
         GameManager::Instance->selectedTrack_SO = const_cast<Track_Career_SO*>(&raced);
         GameManager::Instance->currentCarIndex = carIndex;
         GameManager::Instance->SetSelectedCarSo(carIndex);
-        button = object.Add<NextTrack>();
-        button->txt = object.AddChild("Text").Add<Label>();
-        button->slidingText = object.AddChild("Message").Add<Label>();
+        button = object->Add<NextTrack>();
+        button->txt = object->AddChild("Text").Add<Label>();
+        button->slidingText = object->AddChild("Message").Add<Label>();
         button->slidingText->object.SetActive(false);
         button->GetNextTrack();
     }
-    ~NextButton() { object.Destroy(); }
+    /// The race it loads takes the button away with the menu.
+    ~NextButton() {
+        if (object) object->Destroy();
+    }
 
     /// The sliding message, or empty when it is not shown.
     std::string Refusal() const {
         return button->slidingText->object.IsActiveSelf() ? button->slidingText->text : std::string();
     }
 
-    SceneObject& object;
+    Ref<SceneObject> object;
     Ref<NextTrack> button;
 };
 

@@ -29,9 +29,15 @@ Step LoadScene(Arguments& arguments) {
     };
 }
 
+/// `restart`: the game is closed and started again on what it saved.
+Step Restart(Arguments&) {
+    return [](Session& session) { session.Restart(); };
+}
+
 const Command kSet("set", Set);
 const Command kAllow("allow", Allow);
 const Command kScene("scene", LoadScene);
+const Command kRestart("restart", Restart);
 
 }  // namespace
 }  // namespace polvera::playtest

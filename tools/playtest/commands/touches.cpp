@@ -64,6 +64,15 @@ Step Tap(Arguments& arguments) {
     return [=](Session& session) { Send(session, PutDown(session, GetTarget(target)), TouchPhase::Ended); };
 }
 
+/// For what a race may or may not bring, such as a prize to claim: a tap when the target is shown and free to press.
+Step TapIfShown(Arguments& arguments) {
+    const std::string target = arguments.Text("TARGET");
+    return [=](Session& session) {
+        SceneObject* object = FindTarget(target);
+        if (object && !FindObstacle(*object)) Send(session, PutDown(session, *object), TouchPhase::Ended);
+    };
+}
+
 Step TapText(Arguments& arguments) {
     const std::string text = arguments.Text("TEXT");
     return [=](Session& session) { Send(session, PutDown(session, ChooseLabel(text).object), TouchPhase::Ended); };
@@ -114,6 +123,7 @@ Step Drag(Arguments& arguments) {
 }
 
 const Command kTap("tap", Tap);
+const Command kTapIfShown("tap-if-shown", TapIfShown);
 const Command kTapText("tap-text", TapText);
 const Command kPress("press", Press);
 const Command kRelease("release", Release);
