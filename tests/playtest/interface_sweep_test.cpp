@@ -35,6 +35,14 @@ const Screen kMenuScreens[] = {
      "back\nwait 0.6\nback\nwait 0.6\nback\nwait 0.6\nback"},
     {"career", "tap \"Play Button\"\nwait 0.6\ntap \"Career Button\"\nuntil 1 visible \"Seasons Panel\"",
      "back\nwait 0.6\nback"},
+    {"season tracks",
+     "tap \"Play Button\"\nwait 0.6\ntap \"Career Button\"\nwait 0.8\ntap \"Season 1\"\n"
+     "until 1 visible \"Season Tracks Panel\"",
+     "back\nwait 0.6\nback\nwait 0.6\nback"},
+    {"career track detail",
+     "tap \"Play Button\"\nwait 0.6\ntap \"Career Button\"\nwait 0.8\ntap \"Season 1\"\nwait 0.8\n"
+     "tap \"Track 1\"\nuntil 1 visible \"Track Panel\"",
+     "back\nwait 0.6\nback\nwait 0.6\nback\nwait 0.6\nback"},
     {"garage", "tap \"Garage Button\"\nuntil 1 visible \"Garage Panel\"", "back"},
     {"garage figures explained",
      "tap \"Garage Button\"\nwait 0.6\ntap \"Spec Sliders/Info Button\"\nuntil 1 visible \"ToolTip_PopUp(Clone)\"",
@@ -92,6 +100,11 @@ const Screen kRaceScreens[] = {
     {"race prize", "drive 80\nuntil 20 visible \"Reward Claim Panel/Full Panel/Claim Button\"",
      "tap \"Reward Claim Panel/Full Panel/Claim Button\""},
     {"race result", "until 10 visible \"Buttons Panel/Row/Home Button\"", "tap \"Buttons Panel/Row/Home Button\""},
+    {"career race", "until 20 scene MainMenu\nwait 1\ncareer 0 0 0 Stock\nuntil 40 event RaceStarted\ndrive 3", ""},
+    {"career result",
+     "drive 80\nuntil 20 visible \"Buttons Panel/Row/Next Track Button\"\nwait 4\n"
+     "tap-if-shown \"Reward Claim Panel/Full Panel/Claim Button\"\nwait 1",
+     "tap \"Buttons Panel/Row/Home Button\""},
 };
 
 struct Look {
