@@ -5,7 +5,6 @@
 #include "art/car/car_cockpit.h"
 #include "engine/animation/humanoid_ik.h"
 #include "engine/core/resources.h"
-#include "engine/render/mesh_merging_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/car/damage/vehicle_damage.h"
 #include "game/car/driver/driver_pose.h"
@@ -160,8 +159,6 @@ void AddCockpitRig(SceneObject& car, const art::CarDesign& design, const std::ve
     ik.limbs[std::size_t(IKGoal::LeftFoot)] =
         AddLimb(avatar, rig.legs[0], rig.footRests[0], "Leg L", art->legs[0], materials);
     ik.limbs[std::size_t(IKGoal::RightFoot)] = AddLimb(avatar, rig.legs[1], rig.gas, "Leg R", art->legs[1], materials);
-    // Sixteen parts in a handful of draws.
-    avatar.Add<MeshMergingRenderer>();
 }
 
 void AddBodyDamage(SceneObject& car) {
