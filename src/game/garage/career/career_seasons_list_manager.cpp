@@ -25,11 +25,11 @@ constexpr char kLockedState[] = "Locked";
 constexpr char kOpenState[] = "Open";
 constexpr char kCompleteState[] = "Complete";
 
+}  // namespace
+
 std::string StarsOf(int earned, int available) {
     return std::to_string(earned) + "/" + std::to_string(available);
 }
-
-}  // namespace
 
 void CareerButton::OnFirstFrame() {
     const GameProgress& progress = *GameProgress::Instance;

@@ -15,6 +15,9 @@ class Career_Season_SO;
 class SeasonTrackListManager;
 class StateMachine_MainMenu;
 
+/// Stars as the career's counters show them: "earned/available".
+std::string StarsOf(int earned, int available);
+
 /// The career's way in, which shows the stars earned of all there are.
 class CareerButton : public Component {
 public:

@@ -13,6 +13,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
+#include "game/garage/career/career_seasons_list_manager.h"
 #include "game/garage/career/track_selector_career.h"
 
 namespace polvera {
@@ -26,10 +27,6 @@ constexpr int kLevelsASeason = 10;
 constexpr char kTrackLockedState[] = "Locked";
 constexpr char kTrackOpenState[] = "Open";
 constexpr char kTrackCompleteState[] = "Complete";
-
-std::string StarCount(int earned, int available) {
-    return std::to_string(earned) + "/" + std::to_string(available);
-}
 
 }  // namespace
 
@@ -102,7 +99,7 @@ void SeasonTrackButton::HandleStatus() {
     switch (track_SO->GetStatus()) {
         case LockStatus::Locked:
         case LockStatus::UnlockedAndNotSeen:
-            if (neededStarsText) neededStarsText->text = StarCount(total, needed);
+            if (neededStarsText) neededStarsText->text = StarsOf(total, needed);
             if (total < needed) {
                 if (lockPanel) lockPanel->SetActive(true);
                 Trigger("LockStatus_Locked");
@@ -215,10 +212,10 @@ void SeasonTrackListManager::SetTrackButtons() {
 void SeasonTrackListManager::SetTotalStarInfo() {
     const GameProgress& progress = *GameProgress::Instance;
     if (totalStarText)
-        totalStarText->text = StarCount(progress.TotalStarsEarned(), progress.TotalMaximumAvailableStars());
+        totalStarText->text = StarsOf(progress.TotalStarsEarned(), progress.TotalMaximumAvailableStars());
     if (seasonStarText) {
         seasonStarText->text =
-            StarCount(season_SO->GetStarsEarnedOnThisSeason(), season_SO->GetTotalStarsMaxAvailableOnThisSeason());
+            StarsOf(season_SO->GetStarsEarnedOnThisSeason(), season_SO->GetTotalStarsMaxAvailableOnThisSeason());
     }
 }
 
