@@ -1,5 +1,8 @@
 #include "game/garage/career/career_seasons_list_manager.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "game/car/audio/audio_manager.h"
@@ -194,17 +197,19 @@ Routine CareerSeasonsListManager::SetSliderStartPositionAfterLayout() {
 void CareerSeasonsListManager::SetSliderStartPosition() {
     if (!scrollRect) return;
     const auto& seasons = GameProgress::Instance->allCareer_Data.seasonList;
-    int index = 0;
-    for (int i = int(std::min(buttons.size(), seasons.size())) - 1; i >= 0; --i) {
-        if (seasons[std::size_t(i)].status != LockStatus::Locked) {
-            index = i;
-            break;
-        }
-    }
-    RectTransform& content = *scrollRect->content;
+    std::vector<LockStatus> statuses;
+    for (std::size_t i = 0; i < std::min(buttons.size(), seasons.size()); ++i) statuses.push_back(seasons[i].status);
+    ScrollToLastOpen(*scrollRect, statuses, kLastOpenSeasonX);
+}
+
+void ScrollToLastOpen(ScrollView& view, const std::vector<LockStatus>& statuses, float offset) {
+    const auto open = std::ranges::find_if(statuses | std::views::reverse,
+                                           [](LockStatus status) { return status != LockStatus::Locked; });
+    const int index = open == statuses.rend() ? 0 : int(statuses.rend() - open) - 1;
+    RectTransform& content = *view.content;
     if (index >= content.object.ChildCount()) return;
     const float x = content.object.Child(index).transform.LocalPosition().x;
-    content.SetAnchoredPosition({kLastOpenSeasonX - x, content.AnchoredPosition().y});
+    content.SetAnchoredPosition({offset - x, content.AnchoredPosition().y});
 }
 
 }  // namespace polvera

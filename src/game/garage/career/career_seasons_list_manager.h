@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "game/foundation/enums.h"
 
 namespace polvera {
 
@@ -17,6 +18,10 @@ class StateMachine_MainMenu;
 
 /// Stars as the career's counters show them: "earned/available".
 std::string StarsOf(int earned, int available);
+
+/// Scrolls a row of tiles, one a status, so that the last tile that is not Locked (or the first, when all are) stands
+/// `offset` from the content's origin.
+void ScrollToLastOpen(ScrollView& view, const std::vector<LockStatus>& statuses, float offset);
 
 /// The career's way in, which shows the stars earned of all there are.
 class CareerButton : public Component {

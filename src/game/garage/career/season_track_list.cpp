@@ -221,18 +221,10 @@ void SeasonTrackListManager::SetTotalStarInfo() {
 
 void SeasonTrackListManager::SetSliderStartPosition(int seasonIndex) {
     if (!scrollRect) return;
-    const auto& tracks = GameProgress::Instance->allCareer_Data.seasonList.at(std::size_t(seasonIndex)).trackList;
-    int index = 0;
-    for (int i = int(tracks.size()) - 1; i >= 0; --i) {
-        if (tracks[std::size_t(i)].status != LockStatus::Locked) {
-            index = i;
-            break;
-        }
-    }
-    RectTransform& content = *scrollRect->content;
-    if (index >= content.object.ChildCount()) return;
-    const float x = content.object.Child(index).transform.LocalPosition().x;
-    content.SetAnchoredPosition({lastPlayedButtonOffset - x, content.AnchoredPosition().y});
+    std::vector<LockStatus> statuses;
+    for (const auto& track : GameProgress::Instance->allCareer_Data.seasonList.at(std::size_t(seasonIndex)).trackList)
+        statuses.push_back(track.status);
+    ScrollToLastOpen(*scrollRect, statuses, lastPlayedButtonOffset);
 }
 
 Routine SeasonTrackListManager::SetSliderStartPositionAfterLayout(int seasonIndex) {
