@@ -1,0 +1,13 @@
+#include "game/economy/crates/crate.h"
+
+#include "game/foundation/event_manager.h"
+#include "game/ui/popups/pop_up_arguments.h"
+
+namespace polvera {
+
+void Crate::OpenGiftPanel() const {
+    EventManager::ShowPopUp(PopUpType::RewardClaim,
+                            std::make_shared<PopUpClaimRewardMessage>(rewardType, currencySource));
+}
+
+}  // namespace polvera
