@@ -2,6 +2,8 @@
 
 #include "game/garage/car_selector.h"
 #include "game/ui/popups/message_pop_ups.h"
+#include "scenes/economy/crates/crate_room.h"
+#include "scenes/economy/crates/daily_reward_screen.h"
 #include "scenes/garage/career_screens.h"
 #include "scenes/garage/garage_screen.h"
 #include "scenes/garage/modification_screens.h"
@@ -47,6 +49,8 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddGarageScreen(menu);
     AddModificationScreens(menu);
     AddTuneScreen(menu);
+    AddCrateRoom(menu);
+    AddDailyRewardScreen(menu);
     AddClosedScreens(menu);
     AddMenuTopBar(menu);
     menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));
