@@ -22,7 +22,7 @@ void DrawDayClaimed(Picture& picture) {
 }
 
 void DrawDayToday(Picture& picture) {
-    DrawDayBack(picture, Lighter(kGold, 0.25f), Color::Hex(0xE08A12), Lighter(kGold, 0.6f));
+    DrawDayBack(picture, Lighter(kHotPink, 0.2f), Darker(kHotPink, 0.35f), Lighter(kGold, 0.5f));
 }
 
 void DrawDayAhead(Picture& picture) {

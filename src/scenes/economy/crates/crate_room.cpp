@@ -86,8 +86,8 @@ void AddCrateCard(SceneObject& row, const CrateOffer& offer, BackButton_CrateRoo
     Localizing(TextOf(badge), "CRATE_FREE");
     badge.object.SetActive(false);
     timer.badge = badge.object;
-    if (offer.price == CrateTimer::kPaidWithAdverts) {
-        Localizing(AddLabel(card, "Advert Hint", Bottom({600, 32}, {0, 2}), Type::Caption, {},
+    if (offer.price == CrateTimer::kPaidWithAdverts) {  // under the button, while the crate is not free
+        Localizing(AddLabel(*timer.counterPanel, "Advert Hint", Bottom({600, 32}, {0, -176}), Type::Caption, {},
                             {.align = Align::Center, .size = 22}),
                    "CRATE_ADVERTS_HINT");
     }
@@ -110,7 +110,7 @@ void AddCrateRoom(StateMachine_MainMenu& menu) {
 
 void AddCrateBadge(Button& cratesButton) {
     auto& marker = cratesButton.object.Add<CrateMainMenuButton>();
-    Plate& badge = AddBadge(cratesButton.object, "Crate Badge", Right({140, 46}, {-104, 0}), {}, Colors().gold);
+    Plate& badge = AddBadge(cratesButton.object, "Crate Badge", Right({140, 46}, {-152, 0}), {}, Colors().gold);
     Localizing(TextOf(badge), "CRATE_FREE");
     AnimateForever(badge.object, Pulse(badge));
     badge.object.SetActive(false);

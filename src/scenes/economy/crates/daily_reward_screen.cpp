@@ -12,8 +12,8 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kDaySize{232, 160};
-constexpr float kDayGap = 14;
+constexpr Vec2 kDaySize{232, 150};
+constexpr float kDayGap = 12;
 constexpr int kDaysARow = 7;
 
 SpritePtr DayPicture(std::string_view name) {
@@ -54,16 +54,16 @@ void AddDay(SceneObject& grid, const DailyReward& reward) {
     AddIcon(unknown, "Question", Center({76, 76}, {0, -10}), "help", Colors().mutedText);
     day.unknownPanel = unknown;
 
-    Plate& badge = AddBadge(tile, "Badge", Bottom({150, 40}, {0, -12}), {}, Colors().accent);
+    Plate& badge = AddBadge(tile, "Badge", Bottom({150, 40}, {0, -12}), {}, Colors().gold);
     Localizing(TextOf(badge), "CLAIM");
     AnimateForever(badge.object, Pulse(badge));
     badge.object.SetActive(false);
     day.badge = badge.object;
 }
 
-/// "NEXT REWARD IN" over the countdown, at the top right.
+/// "NEXT REWARD IN" beside the countdown, at the right under the counters.
 SceneObject& AddCalendarCountdown(SceneObject& screen, DailyRewardTimer& timer) {
-    SceneObject& panel = AddPanel(screen, "Timer Panel", TopRight({500, 96}, {40, 34}), Look::Glass);
+    SceneObject& panel = AddPanel(screen, "Timer Panel", TopRight({500, 92}, {40, 128}), Look::Glass);
     AddIcon(panel, "Icon", Left({56, 56}, {22, 0}), "timer-sand", Colors().mutedText);
     Localizing(AddLabel(panel, "Caption", LeftBand(200, {92, 0, 0, 0}), Type::Caption, {}, {.size = 24}),
                "NEXT_REWARD_IN");
@@ -78,12 +78,12 @@ SceneObject& AddCalendarCountdown(SceneObject& screen, DailyRewardTimer& timer) 
 void AddDailyRewardScreen(StateMachine_MainMenu& menu) {
     SceneObject& screen = AddMenuScreen(menu, "Daily Reward Panel", "DAILY_REWARD");
     const DailyRewardCalendar calendar = DailyRewardCalendar::Load();
-    Localizing(AddLabel(screen, "Info", TopLeft({1100, 40}, {52, 142}), Type::Caption, {}, {.size = 26}),
+    Localizing(AddLabel(screen, "Info", TopLeft({1200, 40}, {52, 150}), Type::Caption, {}, {.size = 26}),
                "DAILY_REWARD_INFO");
 
     const int rows = (int(calendar.days.size()) + kDaysARow - 1) / kDaysARow;
     const Vec2 gridSize(kDaysARow * (kDaySize.x + kDayGap) - kDayGap, float(rows) * (kDaySize.y + kDayGap) - kDayGap);
-    SceneObject& grid = AddGrid(screen, "Days", Center(gridSize, {0, -30}), kDaySize, {.gap = kDayGap});
+    SceneObject& grid = AddGrid(screen, "Days", Center(gridSize, {0, -58}), kDaySize, {.gap = kDayGap});
     for (const DailyReward& day : calendar.days) AddDay(grid, day);
 
     // Added after its days, which it finds when it is created.
@@ -107,7 +107,7 @@ void AddDailyRewardScreen(StateMachine_MainMenu& menu) {
 void AddDailyRewardBadge(Button& dailyRewardButton) {
     auto& marker = dailyRewardButton.object.Add<DailyRewardMainMenuButton>();
     Plate& badge =
-        AddBadge(dailyRewardButton.object, "Daily Reward Badge", Right({140, 46}, {-104, 0}), {}, Colors().gold);
+        AddBadge(dailyRewardButton.object, "Daily Reward Badge", Right({140, 46}, {-152, 0}), {}, Colors().gold);
     Localizing(TextOf(badge), "DAILY_REWARD_READY");
     AnimateForever(badge.object, Pulse(badge));
     badge.object.SetActive(false);
