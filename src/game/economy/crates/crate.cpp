@@ -6,10 +6,9 @@
 
 namespace polvera {
 
-std::vector<std::shared_ptr<const Reward>> Crate::OpenGiftPanel() const {
-    auto rewards = DrawAndClaimCrate(rewardType, currencySource);
-    EventManager::ShowPopUp(PopUpType::RewardClaim, std::make_shared<PopUpClaimRewardMessage>(rewards, rewardType));
-    return rewards;
+void Crate::OpenGiftPanel() const {
+    EventManager::ShowPopUp(PopUpType::RewardClaim, std::make_shared<PopUpClaimRewardMessage>(
+                                                        DrawAndClaimCrate(rewardType, currencySource), rewardType));
 }
 
 }  // namespace polvera

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "game/foundation/enums.h"
 
 namespace polvera {
-
-class Reward;
 
 /// Which crate a button opens, and the source its rewards are drawn and booked under.
 struct Crate {
@@ -17,7 +12,7 @@ struct Crate {
     /// Draws the crate's three rewards and books them at once, then asks for the reward-claim popup to show them, so
     /// that the caller's next save keeps the rewards together with whatever marks the crate as taken. The popup may
     /// wait its turn in the post-menu queue; the rewards do not.
-    std::vector<std::shared_ptr<const Reward>> OpenGiftPanel() const;
+    void OpenGiftPanel() const;
 };
 
 }  // namespace polvera

@@ -135,6 +135,8 @@ void CrateTimer::BuyCrateAction() {
     if (AudioManager::Instance) AudioManager::Instance->PlayButtonSFX();
     if (isGiftFree) {
         ResetTimer();
+        isGiftFree = IsTutorialOn();  // at once, so that nothing opens it twice before the next frame
+        HandleCrateProperties();
         OpenCrate();
         return SaveWithMark();
     }
