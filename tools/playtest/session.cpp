@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/screen.h"
+#include "platform/clocks.h"
 #include "platform/stores.h"
 
 namespace polvera::playtest {
@@ -79,9 +80,13 @@ void Session::Finish() {
 }
 
 void Session::Restart() {
+    ApplicationOptions next = ToApplicationOptions(options, dataFolder);
+    // Both clocks go on where they were.
+    next.platform.virtualClock = Clocks::DeviceNow();  // local time is universal on a virtual clock
+    next.platform.virtualClockMemory = Clocks::Get().Memory();
     Finish();
     display.reset();
-    application.emplace(ToApplicationOptions(options, dataFolder));
+    application.emplace(next);
     hasStarted = false;
 }
 
