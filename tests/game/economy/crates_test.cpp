@@ -126,6 +126,26 @@ TEST_F(CrateRoomTest, TheAdvertCrateOpensAtTheSecondWatchedAdvertAndNotWhenTheCh
     EXPECT_EQ(amateur.unbiasedTimerEndTimestamp, end);
 }
 
+TEST_F(CrateRoomTest, DuringTheTutorialEveryCrateIsFreeAndTheAmateurOneHoldsTheTutorialsCards) {
+    GameManager::Instance->isTutorialOn = true;
+    RunFrames(1);
+    CrateTimer& pro = Timer(RewardTypes::Pro_Crate);
+    ASSERT_TRUE(pro.isGiftFree) << "a priced crate shows as free";
+    const int gold = Live().at(CurrencyInGame::Gold);
+    pro.BuyCrateAction();
+    EXPECT_EQ(SaveManager::GetTotalCurrencyChangeAmount(CurrencyInGame::Gold, GameConstants::SpentPostfix), 0);
+    EXPECT_GE(Live().at(CurrencyInGame::Gold), gold) << "nothing is paid";
+    EXPECT_EQ(StoredEnd(RewardTypes::Pro_Crate), Clocks::TrustedNow().AddSeconds(pro.SecondsToAddToTimerOnReset()));
+    Claim();
+
+    const int paintCards = Live().at(CurrencyInGame::Paint_Card);
+    Timer(RewardTypes::Amateur_Crate).BuyCrateAction();
+    EXPECT_EQ(Live().at(CurrencyInGame::Paint_Card) - paintCards, 9) << "three draws of the tutorial's 3 paint cards";
+    Claim();
+    RunFrames(1);
+    EXPECT_TRUE(Timer(RewardTypes::Amateur_Crate).isGiftFree) << "and it stays free while the tutorial runs";
+}
+
 TEST_F(CrateRoomTest, TheHomeButtonShowsAFreeCrateUntilBothAreCounting) {
     const auto badge = [] {
         return GetWithTag("MenuCanvas2D").Child("Main Menu Panel").FindChild("Left Panel/Crates Button/Crate Badge");
