@@ -17,6 +17,7 @@
 #include "scenes/race/result_pictures.h"
 #include "scenes/race/track_scene.h"
 #include "scenes/showcase/showcase.h"
+#include "scenes/menu/special_day_decorations.h"
 #include "scenes/splash_scene.h"
 
 namespace polvera {
@@ -32,6 +33,7 @@ void RegisterResources() {
     RegisterCarTemplates();
     RegisterModResources();
     RegisterToolTipTemplate();
+    RegisterSpecialDayDecorations();
     RegisterModPreviews();
 }
 

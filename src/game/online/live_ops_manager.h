@@ -16,7 +16,8 @@ struct Config_Special_Day {
     int year = 0;
 };
 
-/// Knows which special day, if any, the game is dressed for.
+/// Knows which special day, if any, the game is dressed for. On creation it applies the records of the special-day
+/// calendar for the trusted clock's date; a remote configuration would apply its own the same way.
 class LiveOpsManager : public Singleton<LiveOpsManager> {
 public:
     SpecialDayFog_SO specialDayFogValues;
