@@ -1,6 +1,4 @@
 #include "engine/input/input.h"
-#include "platform/links.h"
-#include "platform/settings.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
@@ -10,6 +8,8 @@
 #include "game/ui/popups/message_pop_ups.h"
 #include "game/ui/popups/rate_us_pop_up.h"
 #include "game/ui/popups/shortage_pop_ups.h"
+#include "platform/links.h"
+#include "platform/settings.h"
 #include "scenes/kit/screen.h"
 #include "scenes/popups/pop_ups.h"
 #include "support/game_test.h"
@@ -285,7 +285,8 @@ TEST_F(PopUpTest, RateUsAsksFirstThenLeadsToTheStoreOrToSupportAndHandsTheQueueO
         SCOPED_TRACE(std::string(EnumName(path.state)));
         int turns = 0;
         RunQueue([&] {
-            for (int i = 0; i < 3; ++i) StateActionManager::Instance->AddToActionList(std::make_shared<Turn>(turns), false);
+            for (int i = 0; i < 3; ++i)
+                StateActionManager::Instance->AddToActionList(std::make_shared<Turn>(turns), false);
         });
         turns = 0;
         const std::size_t linksBefore = Links::Opened().size();
@@ -322,7 +323,8 @@ TEST_F(PopUpTest, RateUsClosedAtOnceHandsTheQueueOnOnceAndOpensOnTheFirstPageAga
     });
     turns = 0;
     // Asked for twice: the second request replaces what the first left on the buttons.
-    for (int i = 0; i < 2; ++i) EventManager::ShowPopUp(PopUpType::RateUs, std::make_shared<PopUpRateUsMessage>(), true);
+    for (int i = 0; i < 2; ++i)
+        EventManager::ShowPopUp(PopUpType::RateUs, std::make_shared<PopUpRateUsMessage>(), true);
     Press(popUp.confirmButton);
     Press(popUp.closeButton);
     EXPECT_FALSE(IsShown(popUp));

@@ -28,13 +28,15 @@ const Screen kMenuScreens[] = {
      "tap \"Play Button\"\nwait 0.6\ntap \"Quick Play Button\"\nwait 0.6\ntap \"Race Types/CLASSIC\"\n"
      "until 1 visible \"Track List Panel\"",
      "back\nwait 0.6\nback\nwait 0.6\nback"},
-    {"track detail", "tap \"Play Button\"\nwait 0.6\ntap \"Quick Play Button\"\nwait 0.6\ntap \"Race Types/CLASSIC\"\nwait 0.6\ntap \"Track 1\"\nuntil 1 visible \"Track Panel\"",
+    {"track detail",
+     "tap \"Play Button\"\nwait 0.6\ntap \"Quick Play Button\"\nwait 0.6\ntap \"Race Types/CLASSIC\"\nwait 0.6\ntap "
+     "\"Track 1\"\nuntil 1 visible \"Track Panel\"",
      "back\nwait 0.6\nback\nwait 0.6\nback\nwait 0.6\nback"},
     {"track prize explained",
-     "tap \"Play Button\"\nwait 0.6\ntap \"Quick Play Button\"\nwait 0.6\ntap \"Race Types/CLASSIC\"\nwait 0.6\ntap \"Track 1\"\nwait 0.6\ntap \"Prize Panel/Info Button\"\nuntil 1 visible \"ToolTip_PopUp(Clone)\"",
+     "tap \"Play Button\"\nwait 0.6\ntap \"Quick Play Button\"\nwait 0.6\ntap \"Race Types/CLASSIC\"\nwait 0.6\ntap "
+     "\"Track 1\"\nwait 0.6\ntap \"Prize Panel/Info Button\"\nuntil 1 visible \"ToolTip_PopUp(Clone)\"",
      "back\nwait 0.6\nback\nwait 0.6\nback\nwait 0.6\nback"},
-    {"daily track list",
-     "background 28801\nwait 0.5\ntap \"Daily Track Button\"\nuntil 1 visible \"Track List Panel\"",
+    {"daily track list", "background 28801\nwait 0.5\ntap \"Daily Track Button\"\nuntil 1 visible \"Track List Panel\"",
      "back\nwait 0.6\nback\nwait 0.6\nback"},
     {"rate us", "popup RateUs\nuntil 1 visible \"Rate Us Panel/Full Panel\"",
      "tap \"Rate Us Panel/Full Panel/Window/Close Button\""},

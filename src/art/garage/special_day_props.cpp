@@ -87,8 +87,8 @@ void AddPumpkin(MeshBuilder& mesh, Vec3 at, float size, float yaw) {
         AddTwoSided(mesh, {side * 0.16f, 0.4f, front}, {side * 0.09f, 0.52f, front}, {side * 0.02f, 0.4f, front});
     }
     AddTwoSided(mesh, {-0.04f, 0.3f, front}, {0, 0.37f, front}, {0.04f, 0.3f, front});
-    Vec3 mouth[] = {{-0.2f, 0.24f, front + 0.02f}, {-0.1f, 0.18f, front}, {0, 0.22f, front}, {0.1f, 0.18f, front},
-                          {0.2f, 0.24f, front + 0.02f}, {0.1f, 0.12f, front}, {-0.1f, 0.12f, front}};
+    Vec3 mouth[] = {{-0.2f, 0.24f, front + 0.02f}, {-0.1f, 0.18f, front}, {0, 0.22f, front},    {0.1f, 0.18f, front},
+                    {0.2f, 0.24f, front + 0.02f},  {0.1f, 0.12f, front},  {-0.1f, 0.12f, front}};
     mesh.Polygon(mouth);
     std::ranges::reverse(mouth);
     mesh.Polygon(mouth);
@@ -228,12 +228,12 @@ Mesh HalloweenDecoration() {
     const Color orange = Color::Hex(0xFF7A1A), purple = Color::Hex(0x7A3CCF), black = Color::Hex(0x1A1620);
     AddSwags(mesh, {orange, purple, black});
     AddLights(mesh, {-9, 3.6f, 9.2f}, {9, 3.6f, 9.2f}, 0.5f, {orange, purple});
-    AddPumpkin(mesh, {2.3f, 0, 2.6f}, 1.1f, -25);
-    AddPumpkin(mesh, {3.1f, 0, 3.3f}, 0.75f, -40);
-    AddPumpkin(mesh, {2.9f, 0, 1.9f}, 0.55f, -15);
+    AddPumpkin(mesh, {3.8f, 0, 2.4f}, 1.1f, -25);
+    AddPumpkin(mesh, {4.5f, 0, 3.2f}, 0.75f, -40);
+    AddPumpkin(mesh, {3.4f, 0, 3.3f}, 0.55f, -15);
     AddPumpkin(mesh, {-3.6f, 0, 4.2f}, 0.9f, 20);
     AddPumpkin(mesh, {-2.9f, 0, 4.9f}, 0.6f, 35);
-    for (const Vec3& at : {Vec3(1.8f, 0, 3.4f), Vec3(3.6f, 0, 2.5f), Vec3(-3.0f, 0, 3.8f)}) AddCandle(mesh, at, 0.3f);
+    for (const Vec3& at : {Vec3(3.3f, 0, 2.5f), Vec3(4.6f, 0, 2.3f), Vec3(-3.0f, 0, 3.8f)}) AddCandle(mesh, at, 0.3f);
     return mesh.Take();
 }
 
@@ -242,10 +242,10 @@ Mesh ChristmasDecoration() {
     const Color red = Color::Hex(0xE8283C), green = Color::Hex(0x1F9E55), white = Color::Hex(0xF4F4F8);
     AddSwags(mesh, {red, white, green});
     AddLights(mesh, {-9, 3.6f, 9.2f}, {9, 3.6f, 9.2f}, 0.5f, {Color::Hex(0xFFD36A), red, green, white});
-    AddTree(mesh, {3.0f, 0, 4.2f});
-    AddPresent(mesh, {2.0f, 0, 2.9f}, {0.5f, 0.4f, 0.5f}, red, kGold, 20);
-    AddPresent(mesh, {2.6f, 0, 2.5f}, {0.34f, 0.3f, 0.34f}, Color::Hex(0x2C6FA8), white, -15);
-    AddPresent(mesh, {3.6f, 0, 3.0f}, {0.6f, 0.32f, 0.42f}, green, red, 35);
+    AddTree(mesh, {4.0f, 0, 4.1f});
+    AddPresent(mesh, {3.2f, 0, 2.8f}, {0.5f, 0.4f, 0.5f}, red, kGold, 20);
+    AddPresent(mesh, {3.8f, 0, 2.3f}, {0.34f, 0.3f, 0.34f}, Color::Hex(0x2C6FA8), white, -15);
+    AddPresent(mesh, {4.5f, 0, 2.9f}, {0.6f, 0.32f, 0.42f}, green, red, 35);
     AddPresent(mesh, {-3.3f, 0, 4.4f}, {0.55f, 0.45f, 0.55f}, kGold, red, -25);
     AddPresent(mesh, {-2.7f, 0, 3.9f}, {0.36f, 0.26f, 0.36f}, white, green, 10);
     return mesh.Take();
@@ -256,10 +256,10 @@ Mesh StPatricsDecoration() {
     const Color green = Color::Hex(0x1F9E55), light = Color::Hex(0x7CD66B), white = Color::Hex(0xF4F4F8);
     AddSwags(mesh, {green, white, kGold, light});
     AddLights(mesh, {-9, 3.6f, 9.2f}, {9, 3.6f, 9.2f}, 0.5f, {light, kGold});
-    AddShamrock(mesh, {2.6f, 0, 3.6f}, 1.5f);
-    AddShamrock(mesh, {3.5f, 0, 2.7f}, 0.9f);
+    AddShamrock(mesh, {4.1f, 0, 3.6f}, 1.5f);
+    AddShamrock(mesh, {3.3f, 0, 4.3f}, 0.9f);
     AddShamrock(mesh, {-3.4f, 0, 4.6f}, 1.2f);
-    AddPotOfGold(mesh, {2.0f, 0, 2.4f});
+    AddPotOfGold(mesh, {3.9f, 0, 2.2f});
     return mesh.Take();
 }
 
@@ -268,13 +268,15 @@ Mesh BlackFridayDecoration() {
     const Color black = Color::Hex(0x17181F), silver = Color::Hex(0xB9C0D2);
     AddSwags(mesh, {black, kGold, black, silver});
     AddLights(mesh, {-9, 3.6f, 9.2f}, {9, 3.6f, 9.2f}, 0.5f, {kGold, Color::Hex(0xFFF2C9)});
-    const std::pair<Vec3, Color> balloons[] = {{{2.4f, 2.3f, 3.8f}, black}, {{2.9f, 2.6f, 4.1f}, kGold},
-                                               {{3.3f, 2.2f, 3.5f}, black}, {{-3.5f, 2.5f, 5.0f}, kGold},
+    const std::pair<Vec3, Color> balloons[] = {{{3.7f, 2.3f, 3.6f}, black},
+                                               {{4.3f, 2.6f, 3.9f}, kGold},
+                                               {{4.5f, 2.2f, 3.3f}, black},
+                                               {{-3.5f, 2.5f, 5.0f}, kGold},
                                                {{-3.0f, 2.2f, 5.3f}, black}};
     for (const auto& [at, color] : balloons) AddBalloon(mesh, at, color);
-    AddShoppingBag(mesh, {2.0f, 0, 2.6f}, {0.5f, 0.6f, 0.2f}, black, -20);
-    AddShoppingBag(mesh, {2.6f, 0, 2.9f}, {0.42f, 0.5f, 0.18f}, kGold, -35);
-    AddShoppingBag(mesh, {3.3f, 0, 2.4f}, {0.36f, 0.44f, 0.16f}, black, -10);
+    AddShoppingBag(mesh, {3.7f, 0, 2.4f}, {0.5f, 0.6f, 0.2f}, black, -20);
+    AddShoppingBag(mesh, {4.3f, 0, 2.0f}, {0.42f, 0.5f, 0.18f}, kGold, -35);
+    AddShoppingBag(mesh, {4.6f, 0, 2.8f}, {0.36f, 0.44f, 0.16f}, black, -10);
     AddShoppingBag(mesh, {-3.1f, 0, 4.4f}, {0.5f, 0.6f, 0.2f}, kGold, 25);
     return mesh.Take();
 }
@@ -283,7 +285,8 @@ Mesh LunarNewYearDecoration() {
     MeshBuilder mesh;
     const Color red = Color::Hex(0xD81E2C);
     AddSwags(mesh, {red, kGold});
-    for (int i = 0; i < 5; ++i) AddLantern(mesh, {1.6f + 1.1f * float(i), 3.3f - 0.12f * float(i % 2), 4.5f - 0.3f * float(i)}, 1.3f);
+    for (int i = 0; i < 5; ++i)
+        AddLantern(mesh, {1.6f + 1.1f * float(i), 3.3f - 0.12f * float(i % 2), 4.5f - 0.3f * float(i)}, 1.3f);
     for (int i = 0; i < 4; ++i) AddLantern(mesh, {-7.5f + 2.2f * float(i), 3.5f, 8.6f}, 1.6f);
     AddLantern(mesh, {-3.2f, 2.9f, 4.8f}, 1.0f);
     AddFirecrackers(mesh, {3.9f, 2.6f, 2.6f}, 14);

@@ -1,8 +1,7 @@
 #include "game/garage/quick_play.h"
 
-#include "engine/ui/layout.h"
-
 #include "engine/core/enum_names.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/car/audio/audio_manager.h"
 #include "game/economy/channel/channel_bridge.h"

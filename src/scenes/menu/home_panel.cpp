@@ -32,15 +32,15 @@ Button& AddHomeEntry(SceneObject& list, const HomeEntry& entry) {
 
 /// Over the caption while the button is locked: a padlock and the time until it opens.
 void AddDailyTrackTimer(Button& track) {
-    constexpr Color kTimerBack = Color::Hex(0x10131F);
     track.object.Add<CanvasGroup>();
     auto& timer = track.object.Add<DailyTrackTimer>();
     track.onClick.Bind(&timer, &DailyTrackTimer::GoToDailyTrack);
-    SceneObject& panel = AddPlate(track.object, "Timer Panel", BottomBand(42, {116, 0, 18, 10}), Look::Flat, kTimerBack).object;
+    SceneObject& panel = AddPlate(track.object, "Timer Panel", BottomBand(42, {116, 0, 18, 10}), Look::Well).object;
     AddIcon(panel, "Icon", Left(Vec2(30), {12, 0}), "lock", Colors().accent);
     timer.counterText = AddLabel(panel, "Counter Text", Fill({52, 2, 12, 2}), Type::Number, "0:00:00",
                                  {.color = Colors().text, .size = 28});
     timer.timerPanel = panel;
+    timer.hint = track.object.Child("Caption");
     Plate& badge = AddBadge(track.object, "Badge", TopRight({96, 40}, {-8, -10}), {});
     Localizing(badge.object.Child("Text").Get<Label>(), "NEW");
     timer.badge = badge.object;

@@ -16,8 +16,8 @@ struct Decoration {
     Mesh (*make)();
 };
 constexpr Decoration kDecorations[] = {
-    {SpecialDays::Halloween, art::HalloweenDecoration},     {SpecialDays::Christmas, art::ChristmasDecoration},
-    {SpecialDays::StPatrics, art::StPatricsDecoration},     {SpecialDays::BlackFriday, art::BlackFridayDecoration},
+    {SpecialDays::Halloween, art::HalloweenDecoration},       {SpecialDays::Christmas, art::ChristmasDecoration},
+    {SpecialDays::StPatrics, art::StPatricsDecoration},       {SpecialDays::BlackFriday, art::BlackFridayDecoration},
     {SpecialDays::LunarNewYear, art::LunarNewYearDecoration},
 };
 
@@ -35,8 +35,8 @@ void RegisterSpecialDayDecorations() {
                 // Laid out in the home view's frame, so it turns with the view.
                 root.transform.SetRotation(Euler(0, kHomeViewYaw, 0));
                 const auto material = std::make_shared<Material>("Decoration", Shader::Unlit);
-                root.AddChild("Decoration").Add<LazyMeshRenderer>(path, decoration.make,
-                                                                  std::vector<MaterialPtr>{material});
+                root.AddChild("Decoration")
+                    .Add<LazyMeshRenderer>(path, decoration.make, std::vector<MaterialPtr>{material});
             };
             return std::make_shared<const ObjectTemplate>(
                 ObjectTemplate{.name = std::string(EnumName(decoration.day)) + " Decoration", .build = build});

@@ -19,12 +19,13 @@ SceneObject& AddStars(SceneObject& stage) {
     std::optional<Clip> motion;
     for (int i = 0; i < 5; ++i) {
         const float x = 80.0f * float(i - 2);
-        Image& star =
-            AddIcon(stars, "Star " + std::to_string(i + 1), Bottom(Vec2(kSizes[i]), {x, kLifts[i]}), "star",
-                    Colors().gold);
+        Image& star = AddIcon(stars, "Star " + std::to_string(i + 1), Bottom(Vec2(kSizes[i]), {x, kLifts[i]}), "star",
+                              Colors().gold);
         const Clip pop = PopIn(star, 0.1f + 0.08f * float(i));
-        if (motion) motion->With(pop);
-        else motion = pop;
+        if (motion)
+            motion->With(pop);
+        else
+            motion = pop;
     }
     Animate(stars, std::move(*motion));
     return stars;

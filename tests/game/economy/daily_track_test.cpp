@@ -59,7 +59,8 @@ TEST_F(DailyTrackTest, AFreshInstallWaitsEightHoursAndThenOpensOnTodaysTrack) {
     EXPECT_FALSE(Timer().timerPanel->IsActiveSelf());
     EXPECT_TRUE(Timer().badge->IsActiveSelf());
     // The 15th of the month.
-    EXPECT_EQ(GameManager::Instance->dailyTrackIndex, DailyTrackTimer::DailyTrackIndexOn(Database::Instance->allTracks, 15));
+    EXPECT_EQ(GameManager::Instance->dailyTrackIndex,
+              DailyTrackTimer::DailyTrackIndexOn(Database::Instance->allTracks, 15));
 }
 
 TEST_F(DailyTrackTest, OnlyAQuickPlayRaceOnTodaysTrackStartsTheCountdownAgain) {

@@ -22,10 +22,10 @@ std::vector<std::string> DecorationsInTheGarage() {
 
 TEST_F(SpecialDaysTest, TheDateChoosesTheDayAndTheGarageWearsOneCopyOfItsDecoration) {
     const std::pair<const char*, SpecialDays> dates[] = {
-        {"2027-01-15T12:00:00", SpecialDays::EveryDay},   {"2027-02-07T12:00:00", SpecialDays::LunarNewYear},
-        {"2027-03-17T23:00:00", SpecialDays::StPatrics},  {"2027-03-18T08:00:00", SpecialDays::EveryDay},
-        {"2027-10-24T00:30:00", SpecialDays::Halloween},  {"2027-11-26T12:00:00", SpecialDays::BlackFriday},
-        {"2026-11-26T12:00:00", SpecialDays::EveryDay},   {"2027-12-31T12:00:00", SpecialDays::Christmas},
+        {"2027-01-15T12:00:00", SpecialDays::EveryDay},     {"2027-02-07T12:00:00", SpecialDays::LunarNewYear},
+        {"2027-03-17T23:00:00", SpecialDays::StPatrics},    {"2027-03-18T08:00:00", SpecialDays::EveryDay},
+        {"2027-10-24T00:30:00", SpecialDays::Halloween},    {"2027-11-26T12:00:00", SpecialDays::BlackFriday},
+        {"2026-11-26T12:00:00", SpecialDays::EveryDay},     {"2027-12-31T12:00:00", SpecialDays::Christmas},
         {"2028-01-25T12:00:00", SpecialDays::LunarNewYear},
     };
     for (const auto& [date, day] : dates) {
@@ -40,7 +40,8 @@ TEST_F(SpecialDaysTest, TheDateChoosesTheDayAndTheGarageWearsOneCopyOfItsDecorat
         if (day == SpecialDays::EveryDay) {
             EXPECT_THAT(DecorationsInTheGarage(), testing::IsEmpty());
         } else {
-            EXPECT_THAT(DecorationsInTheGarage(), testing::ElementsAre(std::string(EnumName(day)) + " Decoration(Clone)"));
+            EXPECT_THAT(DecorationsInTheGarage(),
+                        testing::ElementsAre(std::string(EnumName(day)) + " Decoration(Clone)"));
         }
     }
 }
@@ -69,8 +70,8 @@ TEST_F(SpecialDaysTest, ACalendarWithAnEndBeforeItsStartIsRefused) {
     const DataNode table =
         DataNode::Parse(R"({"days": [{"day": "Halloween", "from": "10-31", "to": "10-24"}]})", "special_days.json");
     EXPECT_THROW(SpecialDayCalendar::FromData(table), FatalError);
-    const DataNode badDate = DataNode::Parse(R"({"days": [{"day": "Halloween", "from": "Oct", "to": "10-24"}]})",
-                                             "special_days.json");
+    const DataNode badDate =
+        DataNode::Parse(R"({"days": [{"day": "Halloween", "from": "Oct", "to": "10-24"}]})", "special_days.json");
     EXPECT_THROW(SpecialDayCalendar::FromData(badDate), FatalError);
 }
 

@@ -5,7 +5,22 @@
 namespace polvera::playtest {
 namespace {
 
-enum class SamplePopUp { Money, Gold, Ticket, Cards, Tire, Exit, Quit, Info, Question, Reward, Car, Wait, EndWait, RateUs };
+enum class SamplePopUp {
+    Money,
+    Gold,
+    Ticket,
+    Cards,
+    Tire,
+    Exit,
+    Quit,
+    Info,
+    Question,
+    Reward,
+    Car,
+    Wait,
+    EndWait,
+    RateUs
+};
 
 template <typename Record>
 void RequestPopUp(PopUpType type, Record record) {

@@ -43,6 +43,7 @@ void DailyTrackTimer::RestartTimer() {
 void DailyTrackTimer::EnableButton(bool value) {
     if (Button* button = object.Find<Button>()) button->interactable = value;
     if (CanvasGroup* group = object.Find<CanvasGroup>()) group->alpha = value ? 1 : kLockedAlpha;
+    if (hint) hint->SetActive(value);
 }
 
 void DailyTrackTimer::ActivateButtonButton() {

@@ -17,6 +17,9 @@ public:
     Ref<Label> counterText;
     /// Holds the countdown; hidden while the button is open.
     Ref<SceneObject> timerPanel;
+    /// What the button says of the daily track while it is open, where the countdown stands while it is locked. May be
+    /// empty.
+    Ref<SceneObject> hint;
     /// The run-out state last acted on.
     bool isTimeUp = false;
 

@@ -22,7 +22,6 @@ public:
 
     RateUsState currentState() const { return _currentState; }
 
-
     // The pages' answers.
     void OnClickEnjoying();
     void OnClickNotEnjoying();
