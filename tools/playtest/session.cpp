@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/screen.h"
+#include "platform/clocks.h"
 #include "platform/stores.h"
 
 namespace polvera::playtest {
@@ -79,9 +80,13 @@ void Session::Finish() {
 }
 
 void Session::Restart() {
+    // A phone's clock goes on while the game is closed: the next run starts at the time this one ends. The virtual
+    // clock's zone is UTC, so its device time is its universal time.
+    ApplicationOptions next = ToApplicationOptions(options, dataFolder);
+    if (next.platform.virtualClock) next.platform.virtualClock = Clocks::DeviceNow();
     Finish();
     display.reset();
-    application.emplace(ToApplicationOptions(options, dataFolder));
+    application.emplace(next);
     hasStarted = false;
 }
 
