@@ -8,11 +8,14 @@
 
 namespace polvera {
 
+/// The resource path of each special day's decoration template.
+using SpecialDaysResourceAdresses = std::map<SpecialDays, std::string>;
+
 /// Dresses the garage for the special day in force: once per menu load it places one copy of the day's decoration.
 class GarageManager : public Component {
 public:
-    /// The resource path of each day's decoration template. A day without an entry leaves the garage as it is.
-    std::map<SpecialDays, std::string> specialDaysResourceAdressesMainMenu;
+    /// A day without an entry leaves the garage as it is.
+    SpecialDaysResourceAdresses specialDaysResourceAdressesMainMenu;
 
     /// At the template's own place, at the top of the scene.
     void LoadSpecialDayObjectsInGarage() const;

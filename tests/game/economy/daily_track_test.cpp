@@ -1,8 +1,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "game/economy/daily_track/daily_track_buttons.h"
 #include "game/economy/daily_track/daily_track_timer.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/state/state_machine_main_menu.h"
+#include "game/garage/quick_play.h"
 #include "platform/platform.h"
 #include "support/game_test.h"
 
@@ -88,6 +91,40 @@ TEST_F(DailyTrackTest, OnlyAQuickPlayRaceOnTodaysTrackStartsTheCountdownAgain) {
     EXPECT_TRUE(Timer().timerPanel->IsActiveSelf());
     EXPECT_FALSE(Timer().isTimeUp);
     GameManager::Instance->selectedTrack_SO = nullptr;
+}
+
+TEST_F(DailyTrackTest, ThePlayMenusMarkerShowsOnlyWhileTheButtonIsOpen) {
+    auto& menu = AllObjects().GetInChildren<StateMachine_MainMenu>();
+    auto& marker = AllObjects().GetInChildren<DailyTrackMainMenuButton>(Inactive::Include);
+    const auto markerOnPlayMenu = [&] {
+        menu.Play_Panel_Action();
+        RunFrames(2);
+        const bool shown = marker.availableImage->IsActiveSelf();
+        menu.HomeButton_Action();
+        RunFrames(2);
+        return shown;
+    };
+    // Before the timer has stored its end, too.
+    EXPECT_FALSE(markerOnPlayMenu());
+    PassInBackground(28801);
+    EXPECT_TRUE(markerOnPlayMenu());
+}
+
+TEST_F(DailyTrackTest, TheShortcutShowsTheDetailOfTodaysTrackInPlaceOfTheList) {
+    auto& menu = AllObjects().GetInChildren<StateMachine_MainMenu>();
+    auto& shortcut = menu.object.AddChild("Shortcut").Add<DailyTrackButton>();
+    shortcut.OpenTrackPanel();  // no daily track yet: nothing happens
+    SceneObject& detail = menu.PanelOf(MainMenuStates::Track_Select).GetPanelGameObject();
+    EXPECT_FALSE(detail.IsActiveSelf());
+
+    PassInBackground(28801);
+    const int daily = GameManager::Instance->dailyTrackIndex;
+    shortcut.OpenTrackPanel();
+    EXPECT_TRUE(detail.IsActiveSelf());
+    EXPECT_FALSE(menu.PanelOf(MainMenuStates::TrackList).GetPanelGameObject().IsActiveSelf());
+    const auto& selector = detail.GetInChildren<TrackSelector>(Inactive::Include);
+    EXPECT_EQ(selector.trackSO->Id(), Database::Instance->allTracks.at(std::size_t(daily)).Id());
+    EXPECT_TRUE(selector.dailyTrackPanel->IsActiveSelf());
 }
 
 }  // namespace
