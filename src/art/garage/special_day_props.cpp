@@ -94,6 +94,26 @@ void AddPumpkin(MeshBuilder& mesh, Vec3 at, float size, float yaw) {
     mesh.Polygon(mouth);
 }
 
+/// A bat's silhouette with scalloped wings, facing the camera.
+void AddBat(MeshBuilder& mesh, Vec3 at, float span, float roll) {
+    const auto scope = mesh.At(at, Euler(0, 0, roll), Vec3(span));
+    mesh.color = Color::Hex(0x2E2140);
+    // The right wing, from the shoulder out along its top and back along its scallops; the left mirrors it.
+    for (const float side : {1.0f, -1.0f}) {
+        Vec3 wing[] = {{0.04f * side, 0.05f, 0},  {0.22f * side, 0.16f, 0},  {0.5f * side, 0.12f, 0},
+                       {0.42f * side, 0.0f, 0},   {0.33f * side, -0.04f, 0}, {0.25f * side, 0.02f, 0},
+                       {0.17f * side, -0.06f, 0}, {0.04f * side, -0.04f, 0}};
+        mesh.Polygon(wing);
+        std::ranges::reverse(wing);
+        mesh.Polygon(wing);
+    }
+    mesh.Add(Sphere(0.06f, 8), {0, 0, 0}, {}, {0.8f, 1.1f, 0.5f});
+    for (const float side : {-1.0f, 1.0f})
+        AddTwoSided(mesh, {0.015f * side, 0.05f, 0}, {0.045f * side, 0.12f, 0}, {0.05f * side, 0.04f, 0});
+    mesh.color = Color::Hex(0xFFB23A) * Color{1.4f, 1.4f, 1.4f, 1};
+    for (const float side : {-1.0f, 1.0f}) mesh.Add(Sphere(0.012f, 4), {0.022f * side, 0.02f, -0.05f});
+}
+
 void AddCandle(MeshBuilder& mesh, Vec3 at, float height) {
     mesh.color = Color::Hex(0xEDE3CF);
     mesh.Add(Lit(Cylinder(0.05f, height, 10)), at + kUp * (height / 2));
@@ -228,11 +248,15 @@ Mesh HalloweenDecoration() {
     const Color orange = Color::Hex(0xFF7A1A), purple = Color::Hex(0x7A3CCF), black = Color::Hex(0x1A1620);
     AddSwags(mesh, {orange, purple, black});
     AddLights(mesh, {-9, 3.6f, 9.2f}, {9, 3.6f, 9.2f}, 0.5f, {orange, purple});
-    AddPumpkin(mesh, {3.8f, 0, 2.4f}, 1.1f, -25);
-    AddPumpkin(mesh, {4.5f, 0, 3.2f}, 0.75f, -40);
+    AddPumpkin(mesh, {3.8f, 0, 2.4f}, 1.35f, -25);
+    AddPumpkin(mesh, {4.7f, 0, 3.3f}, 0.95f, -40);
     AddPumpkin(mesh, {3.4f, 0, 3.3f}, 0.55f, -15);
     AddPumpkin(mesh, {-3.6f, 0, 4.2f}, 0.9f, 20);
     AddPumpkin(mesh, {-2.9f, 0, 4.9f}, 0.6f, 35);
+    const float bats[][4] = {{-6.5f, 2.6f, 9.0f, 2.0f}, {-4.4f, 3.3f, 9.1f, 1.6f}, {-2.2f, 2.5f, 9.2f, 1.8f},
+                             {5.8f, 3.0f, 9.0f, 1.8f},  {3.6f, 3.5f, 9.2f, 1.4f},  {4.3f, 2.2f, 9.2f, 2.0f},
+                             {3.4f, 2.9f, 5.6f, 1.1f},  {4.8f, 3.4f, 4.9f, 0.9f}};
+    for (int i = 0; i < 8; ++i) AddBat(mesh, {bats[i][0], bats[i][1], bats[i][2]}, bats[i][3], float(i % 3 - 1) * 14);
     for (const Vec3& at : {Vec3(3.3f, 0, 2.5f), Vec3(4.6f, 0, 2.3f), Vec3(-3.0f, 0, 3.8f)}) AddCandle(mesh, at, 0.3f);
     return mesh.Take();
 }
