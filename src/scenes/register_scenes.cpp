@@ -13,6 +13,7 @@
 #include "scenes/cars/mod_sheet.h"
 #include "scenes/first_scene.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/menu/special_day_decorations.h"
 #include "scenes/popups/tool_tip_pop_up.h"
 #include "scenes/race/result_pictures.h"
 #include "scenes/race/track_scene.h"
@@ -32,6 +33,7 @@ void RegisterResources() {
     RegisterCarTemplates();
     RegisterModResources();
     RegisterToolTipTemplate();
+    RegisterSpecialDayDecorations();
     RegisterModPreviews();
 }
 

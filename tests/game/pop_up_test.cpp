@@ -6,7 +6,10 @@
 #include "game/foundation/state/state_action_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
 #include "game/ui/popups/message_pop_ups.h"
+#include "game/ui/popups/rate_us_pop_up.h"
 #include "game/ui/popups/shortage_pop_ups.h"
+#include "platform/links.h"
+#include "platform/settings.h"
 #include "scenes/kit/screen.h"
 #include "scenes/popups/pop_ups.h"
 #include "support/game_test.h"
@@ -264,6 +267,76 @@ TEST_F(PopUpTest, TheGameQuitsOnlyWhenThatIsConfirmed) {
                   .Get<Button>());
         EXPECT_EQ(application->HasQuit(), confirms);
     }
+}
+
+TEST_F(PopUpTest, RateUsAsksFirstThenLeadsToTheStoreOrToSupportAndHandsTheQueueOnOnce) {
+    auto& popUp = The<PopUp_RateUs>();
+    const std::string store = "market://details?id=com.quarlex.polvera3";
+    struct Path {
+        bool enjoys, agrees;
+        RateUsState state;
+        std::string link;
+    };
+    const Path paths[] = {{true, true, RateUsState::RateUsYes, store},
+                          {true, false, RateUsState::RateUsNo, ""},
+                          {false, true, RateUsState::SupportYes, Settings::Get().supportPage},
+                          {false, false, RateUsState::SupportNo, ""}};
+    for (const Path& path : paths) {
+        SCOPED_TRACE(std::string(EnumName(path.state)));
+        int turns = 0;
+        RunQueue([&] {
+            for (int i = 0; i < 3; ++i)
+                StateActionManager::Instance->AddToActionList(std::make_shared<Turn>(turns), false);
+        });
+        turns = 0;
+        const std::size_t linksBefore = Links::Opened().size();
+        EventManager::ShowPopUp(PopUpType::RateUs, std::make_shared<PopUpRateUsMessage>(), true);
+        ASSERT_TRUE(IsShown(popUp));
+        EXPECT_EQ(popUp.headerText->text, Localized("ENJOY_GAME"));
+        EXPECT_TRUE(popUp.cancelButton->object.IsActive());
+        EXPECT_FALSE(popUp.starIMG->IsActive());
+
+        Press(path.enjoys ? popUp.confirmButton : popUp.cancelButton);
+        EXPECT_TRUE(IsShown(popUp));
+        EXPECT_EQ(turns, 0);
+        EXPECT_EQ(popUp.starIMG->IsActive(), path.enjoys);
+        EXPECT_EQ(popUp.headerText->text, Localized(path.enjoys ? "RATE_GAME" : "CONTACT_SUPPORT"));
+        EXPECT_EQ(popUp.cancelButtonText->text, Localized("NOT_NOW"));
+
+        Press(path.agrees ? popUp.confirmButton : popUp.cancelButton);
+        EXPECT_FALSE(IsShown(popUp));
+        EXPECT_EQ(turns, 1);
+        EXPECT_EQ(popUp.currentState(), path.state);
+        ASSERT_EQ(Links::Opened().size(), linksBefore + (path.link.empty() ? 0 : 1));
+        if (!path.link.empty()) {
+            EXPECT_EQ(Links::Opened().back(), path.link);
+        }
+        StateActionManager::Instance->AbortActionList();
+    }
+}
+
+TEST_F(PopUpTest, RateUsClosedAtOnceHandsTheQueueOnOnceAndOpensOnTheFirstPageAgain) {
+    auto& popUp = The<PopUp_RateUs>();
+    int turns = 0;
+    RunQueue([&] {
+        for (int i = 0; i < 3; ++i) StateActionManager::Instance->AddToActionList(std::make_shared<Turn>(turns), false);
+    });
+    turns = 0;
+    // Asked for twice: the second request replaces what the first left on the buttons.
+    for (int i = 0; i < 2; ++i)
+        EventManager::ShowPopUp(PopUpType::RateUs, std::make_shared<PopUpRateUsMessage>(), true);
+    Press(popUp.confirmButton);
+    Press(popUp.closeButton);
+    EXPECT_FALSE(IsShown(popUp));
+    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(popUp.currentState(), RateUsState::Cancel);
+
+    EventManager::ShowPopUp(PopUpType::RateUs, std::make_shared<PopUpRateUsMessage>(), true);
+    EXPECT_EQ(popUp.headerText->text, Localized("ENJOY_GAME"));
+    EXPECT_FALSE(popUp.starIMG->IsActive());
+    Press(popUp.closeButton);
+    EXPECT_EQ(turns, 2);
+    StateActionManager::Instance->AbortActionList();
 }
 
 }  // namespace

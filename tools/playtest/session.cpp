@@ -80,10 +80,13 @@ void Session::Finish() {
 }
 
 void Session::Restart() {
+    // A phone's clock goes on while the game is closed: the next run starts where this one ended, on both clocks.
+    // The virtual clock's zone is UTC, so its device time is its universal time.
     ApplicationOptions next = ToApplicationOptions(options, dataFolder);
-    // Both clocks go on where they were.
-    next.platform.virtualClock = Clocks::DeviceNow();  // local time is universal on a virtual clock
-    next.platform.virtualClockMemory = Clocks::Get().Memory();
+    if (next.platform.virtualClock) {
+        next.platform.virtualClock = Clocks::DeviceNow();
+        next.platform.virtualClockMemory = Clocks::Get().Memory();
+    }
     Finish();
     display.reset();
     application.emplace(next);

@@ -72,6 +72,8 @@ public:
     void SpendTireForRace();
     /// Starts a race on the chosen track.
     void LoadLevel(int carIndex);
+    /// A quick-play race on today's daily track, outside the tutorial, locks the daily track's button again.
+    void ResetDailyTrackTimer();
     void LoadScene(std::string name);
     void LoadMainMenu() { LoadScene(kMenuScene); }
     void LoadFirstScene() { LoadScene(kFirstScene); }
@@ -109,7 +111,6 @@ private:
     void OnFrame() override;
     void OnAppQuit() override { SaveTotalPlayTime(); }
     Routine Launch();
-    void ResetDailyTrackTimer();
     static void CheckTotalTimeForSinkSourceEvent();
 
     // game_manager_loading.cpp

@@ -1,6 +1,7 @@
 #include "game/garage/quick_play.h"
 
 #include "engine/core/enum_names.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/car/audio/audio_manager.h"
 #include "game/economy/channel/channel_bridge.h"
@@ -117,6 +118,7 @@ void TrackListManager::SetSliderStartPosition(int dailyTrackId) {
         const auto found = std::ranges::find(trackIDs, dailyTrackId);
         const std::size_t place = std::size_t(found - trackIDs.begin());
         if (found != trackIDs.end() && int(place) < content.object.ChildCount()) {
+            Layout::ArrangeNow(content.object);  // the tiles that Init has just shown have no place yet
             x = content.object.Child(int(place)).transform.LocalPosition().x;
         }
     }

@@ -2,11 +2,16 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/scene/scenes.h"
+#include "game/online/special_day_calendar.h"
+#include "platform/clocks.h"
 
 namespace polvera {
 
 void LiveOpsManager::OnCreate() {
-    std::ignore = KeepAsInstance();
+    if (!KeepAsInstance()) return;
+    for (const auto& [name, record] : SpecialDayCalendar::Load().RecordsOn(Clocks::TrustedNow())) {
+        SetSpecialDayStatus(record, name);
+    }
 }
 
 void LiveOpsManager::SetSpecialDayStatus(const Config_Special_Day& config, std::string_view eventName) {

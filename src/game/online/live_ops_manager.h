@@ -16,7 +16,8 @@ struct Config_Special_Day {
     int year = 0;
 };
 
-/// Knows which special day, if any, the game is dressed for.
+/// Knows which special day, if any, the game is dressed for. On creation it applies the records of the special-day
+/// calendar for the trusted clock's date; a remote configuration would apply its own the same way.
 class LiveOpsManager : public Singleton<LiveOpsManager> {
 public:
     SpecialDayFog_SO specialDayFogValues;
@@ -28,6 +29,8 @@ public:
     /// Ignores a name that is not exactly that of a special day.
     void SetSpecialDayStatus(const Config_Special_Day& config, std::string_view eventName);
 
+    /// Neither EveryDay nor NoDay.
+    bool IsThereAnyActiveSpecialDay() const { return int(currentSpecialDay) > int(SpecialDays::NoDay); }
     /// A day's decorations are a scene with the day's name.
     bool DoesSceneExistForSpecialDay() const;
     void ApplySpecialDayFogValues() const;

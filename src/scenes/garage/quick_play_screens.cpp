@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/resources.h"
+#include "game/economy/daily_track/daily_track_buttons.h"
 #include "game/foundation/data/database.h"
 #include "game/garage/career/career_back_buttons.h"
 #include "game/garage/career/track_reward_ui.h"
@@ -53,6 +54,15 @@ BackKey& AddBackKey(SceneObject& screen, Menu& menu) {
     return key;
 }
 
+/// On the quick-play tile while the daily track is open.
+void AddDailyTrackMarker(SceneObject& tile, Menu& menu) {
+    auto& marker = tile.Add<DailyTrackMainMenuButton>();
+    marker.dailyTrackTimer = menu.object.FindInChildren<DailyTrackTimer>(Inactive::Include);
+    Plate& badge = AddBadge(tile, "Daily Track Marker", TopLeft({300, 60}, {24, 24}), {}, Colors().gold);
+    Localizing(badge.object.Child("Text").Get<Label>(), "TRACK_OF_THE_DAY");
+    marker.availableImage = badge.object;
+}
+
 void AddPlayMenu(Menu& menu) {
     SceneObject& screen = AddMenuScreen(menu, "Play Panel", "PLAY");
     SceneObject& row = AddRow(screen, "Modes", Center({1160, 560}, {0, -20}), {.gap = 40});
@@ -61,6 +71,7 @@ void AddPlayMenu(Menu& menu) {
     Localizing(TextOf(quick), "QUICK_PLAY");
     Localizing(quick.object.Child("Caption").Get<Label>(), "QUICK_PLAY_HINT");
     quick.onClick.Bind(&menu, &Menu::GameTypeButton_Action);
+    AddDailyTrackMarker(quick.object, menu);
     Button& career = AddTile(row, "Career Button", Sized(560, 0), {.color = Colors().gold});
     AddPicture(career.object, "Picture", Top({280, 280}, {0, 80}), Picture("Star_Lit"));
     Localizing(TextOf(career), "CAREER");

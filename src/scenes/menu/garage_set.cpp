@@ -8,12 +8,12 @@
 #include "engine/render/render_target.h"
 #include "game/car/camera/main_menu_camera.h"
 #include "scenes/kit/kit.h"
+#include "scenes/menu/special_day_decorations.h"
 
 namespace polvera {
 namespace {
 
 // The home view sees the car's nose and right side, a little right of the middle to clear the left panel.
-constexpr float kHomeViewYaw = 222;
 constexpr float kHomeViewPitch = 3.5f;
 constexpr Vec3 kHomeViewOffset{-0.62f, 0.8f, -8.3f};
 
@@ -141,6 +141,7 @@ void AddGarageTouchPanel(SceneObject& canvas, MainMenuCamera& camera) {
 MainMenuCamera& AddGarageSet(SceneBuilder& scene) {
     AddGarageRoom(scene.Add("Garage"));
     AddGarageLight(scene.Add("Lamps"));
+    AddGarageManager(scene);
     return AddGarageCamera(scene);
 }
 

@@ -8,6 +8,9 @@ namespace polvera {
 
 class MainMenuCamera;
 
+/// The home view looks along this heading, in degrees.
+constexpr float kHomeViewYaw = 222;
+
 /// The garage's light from the sky and the ground: a dark room under white light strips.
 EnvironmentDef GarageEnvironment();
 

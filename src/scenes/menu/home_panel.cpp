@@ -1,6 +1,7 @@
 #include "scenes/menu/home_panel.h"
 
 #include "engine/core/resources.h"
+#include "engine/ui/canvas.h"
 #include "game/economy/daily_track/daily_track_timer.h"
 #include "game/ui/popups/message_pop_ups.h"
 #include "scenes/economy/crates/crate_room.h"
@@ -31,15 +32,28 @@ Button& AddHomeEntry(SceneObject& list, const HomeEntry& entry) {
     return row.Add<Button>();
 }
 
+/// Over the caption while the button is locked: a padlock and the time until it opens.
+void AddDailyTrackTimer(Button& track) {
+    track.object.Add<CanvasGroup>();
+    auto& timer = track.object.Add<DailyTrackTimer>();
+    track.onClick.Bind(&timer, &DailyTrackTimer::GoToDailyTrack);
+    SceneObject& panel = AddPlate(track.object, "Timer Panel", BottomBand(42, {116, 0, 18, 10}), Look::Well).object;
+    AddIcon(panel, "Icon", Left(Vec2(30), {12, 0}), "lock", Colors().accent);
+    timer.counterText = AddLabel(panel, "Counter Text", Fill({52, 2, 12, 2}), Type::Number, "0:00:00",
+                                 {.color = Colors().text, .size = 28});
+    timer.timerPanel = panel;
+    timer.hint = track.object.Child("Caption");
+    Plate& badge = AddBadge(track.object, "Badge", TopRight({96, 40}, {-8, -10}), {});
+    Localizing(badge.object.Child("Text").Get<Label>(), "NEW");
+    timer.badge = badge.object;
+}
+
 SceneObject& AddHomeEntries(SceneObject& home, Menu& menu) {
     constexpr Color kCyan = Color::Hex(0x35C8FF), kViolet = Color::Hex(0xB46CFF);
     SceneObject& list = AddColumn(home, "Left Panel", LeftBand(410, {40, 170, 0, 190}), {.gap = 12, .align = 0.5f});
     Button& track = AddHomeEntry(
         list, {"Daily Track Button", "DAILY_TRACK", "DAILY_TRACK_HINT", "Pictures/Race_CLASSIC", Colors().accent});
-    track.onClick.Bind(&menu, &Menu::TracksButton_Action);
-    SceneObject& timerPanel = AddBox(track.object, "Timer Panel");
-    timerPanel.SetActive(false);
-    track.object.Add<DailyTrackTimer>().timerPanel = timerPanel;
+    AddDailyTrackTimer(track);
     AddHomeEntry(list, {"Daily Goals Button", "DAILY_GOALS", "DAILY_GOALS_HINT", "Pictures/Star_Lit", kCyan})
         .onClick.Bind(&menu, &Menu::DailyGoals_Panel_Action);
     Button& dailyReward = AddHomeEntry(

@@ -5,6 +5,7 @@
 #include "game/ui/popups/shortage_pop_ups.h"
 #include "scenes/mascot.h"
 #include "scenes/popups/pop_up_window.h"
+#include "scenes/popups/rate_us_pop_up.h"
 #include "scenes/popups/reward_claim_pop_up.h"
 #include "scenes/popups/reward_pop_up.h"
 
@@ -114,6 +115,7 @@ void AddPopUps(SceneObject& parent, Ref<StateMachine_MainMenu> menu) {
         BuildShortagePopUp(AddBox(parent, "Insufficient Card Panel").Add<PopUp_InsufficientModCard>(), "Pictures/Cards",
                            menu);
         BuildConfirmQuitPopUp(AddBox(parent, "Confirm Quit Panel"));
+        BuildRateUsPopUp(AddBox(parent, "Rate Us Panel"));
     }
     BuildConfirmExitPopUp(AddBox(parent, "Confirm Exit Panel"));
     BuildRewardPopUp(AddBox(parent, "Reward Message Panel"));

@@ -5,7 +5,22 @@
 namespace polvera::playtest {
 namespace {
 
-enum class SamplePopUp { Money, Gold, Ticket, Cards, Tire, Exit, Quit, Info, Question, Reward, Car, Wait, EndWait };
+enum class SamplePopUp {
+    Money,
+    Gold,
+    Ticket,
+    Cards,
+    Tire,
+    Exit,
+    Quit,
+    Info,
+    Question,
+    Reward,
+    Car,
+    Wait,
+    EndWait,
+    RateUs
+};
 
 template <typename Record>
 void RequestPopUp(PopUpType type, Record record) {
@@ -41,6 +56,7 @@ void ShowSample(SamplePopUp sample) {
                                                                   "A new car", {0.2f, 0.7f, 1, 1}, 13));
         case SamplePopUp::Wait: return RequestPopUp(WaitPanel, PopUpWaitPanelMessage());
         case SamplePopUp::EndWait: return RequestPopUp(WaitPanel, PopUpWaitPanelMessage(true));
+        case SamplePopUp::RateUs: return RequestPopUp(RateUs, PopUpRateUsMessage());
     }
 }
 
