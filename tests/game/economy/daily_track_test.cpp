@@ -16,6 +16,9 @@ class DailyTrackTest : public GameTest {
 protected:
     void SetUp() override {
         BootToMenu();
+        // A fresh install's calendar opens by itself after a second: home again.
+        RunFor(1.5);
+        AllObjects().GetInChildren<StateMachine_MainMenu>().HomeButton_Action();
         RunFor(1);
     }
 
