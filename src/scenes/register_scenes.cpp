@@ -7,6 +7,7 @@
 #include "game/foundation/localization/localization_manager.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/cars/car_stand.h"
+#include "scenes/economy/goals/daily_goals_screen.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/cars/mod_previews.h"
 #include "scenes/cars/mod_resources.h"
@@ -32,6 +33,7 @@ void RegisterResources() {
     RegisterCarTemplates();
     RegisterModResources();
     RegisterToolTipTemplate();
+    RegisterDailyGoalsPopUpTemplate();
     RegisterModPreviews();
 }
 

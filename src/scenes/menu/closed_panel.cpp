@@ -23,7 +23,6 @@ void AddBackKey(StateMachine_MainMenu& menu, MainMenuStates state, SceneObject& 
                 std::function<void()> goBack) {
     using enum MainMenuStates;
     switch (state) {
-        case DailyGoals: AddBackKey<BackButton_DailyGoals>(menu, panel, back); return;
         case DailyReward:
             AddBackKey<BackButton_DailyReward>(menu, panel, back).dailyRewardTimer = panel.Add<DailyRewardTimer>();
             return;
@@ -74,7 +73,7 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
     };
     using enum MainMenuStates;
     constexpr Screen kScreens[] = {
-        {DailyGoals, "Daily Goals Panel", "DAILY_GOALS"}, {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
+        {Multiplayer, "Multiplayer Panel", "MULTIPLAYER"}, {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
         {SpecialDelivery, "Crate Room Panel", "CRATES"},  {Free_Rewards, "Free Rewards Panel", "FREE_REWARDS"},
         {Settings, "Settings Panel", "SETTINGS"},
     };

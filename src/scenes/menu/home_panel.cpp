@@ -3,6 +3,7 @@
 #include "engine/core/resources.h"
 #include "game/economy/daily_track/daily_track_timer.h"
 #include "game/ui/popups/message_pop_ups.h"
+#include "scenes/economy/goals/daily_goals_screen.h"
 #include "scenes/kit/kit.h"
 
 namespace polvera {
@@ -38,8 +39,10 @@ SceneObject& AddHomeEntries(SceneObject& home, Menu& menu) {
     SceneObject& timerPanel = AddBox(track.object, "Timer Panel");
     timerPanel.SetActive(false);
     track.object.Add<DailyTrackTimer>().timerPanel = timerPanel;
-    AddHomeEntry(list, {"Daily Goals Button", "DAILY_GOALS", "DAILY_GOALS_HINT", "Pictures/Star_Lit", kCyan})
-        .onClick.Bind(&menu, &Menu::DailyGoals_Panel_Action);
+    Button& goals =
+        AddHomeEntry(list, {"Daily Goals Button", "DAILY_GOALS", "DAILY_GOALS_HINT", "Pictures/Star_Lit", kCyan});
+    goals.onClick.Bind(&menu, &Menu::DailyGoals_Panel_Action);
+    AddDailyGoalsBadge(goals);
     AddHomeEntry(list,
                  {"Daily Reward Button", "DAILY_REWARD", "DAILY_REWARD_HINT", "Pictures/Gold_Pile", Colors().gold})
         .onClick.Bind(&menu, &Menu::DailyReward_Action);

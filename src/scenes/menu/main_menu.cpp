@@ -2,6 +2,7 @@
 
 #include "game/garage/car_selector.h"
 #include "game/ui/popups/message_pop_ups.h"
+#include "scenes/economy/goals/daily_goals_screen.h"
 #include "scenes/garage/career_screens.h"
 #include "scenes/garage/garage_screen.h"
 #include "scenes/garage/modification_screens.h"
@@ -47,6 +48,7 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddGarageScreen(menu);
     AddModificationScreens(menu);
     AddTuneScreen(menu);
+    AddDailyGoalsScreen(menu);
     AddClosedScreens(menu);
     AddMenuTopBar(menu);
     menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));
