@@ -2,6 +2,8 @@
 
 #include "art/picture/lettering.h"
 #include "engine/core/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/fitters.h"
 #include "game/economy/daily_goals/daily_goals_pop_up.h"
 #include "game/economy/daily_goals/daily_goals_panel_ui_manager.h"
 #include "game/economy/daily_goals/daily_goals_timer.h"
@@ -20,6 +22,8 @@ constexpr int kRows = 6;
 constexpr float kRowHeight = 112, kRowGap = 12;
 constexpr float kListTop = 160, kListWidth = 1180;
 constexpr float kRewardWidth = 230;
+// Over every screen and the race's result, under the popups, whose buttons it must not cover.
+constexpr int kBannerSortingOrder = 45;
 
 struct GoalIcon {
     DailyGoalType kind;
@@ -76,10 +80,12 @@ void AddBigPrize(DailyGoalsPanel_UI_Manager& panel, SceneObject& screen) {
     panel.bigRewardIcon = AddPicture(prize, "Picture", Top({250, 250}, {0, 86}), nullptr);
     AnimateForever(panel.bigRewardIcon->object, Pulse(panel.bigRewardIcon->object));
 
-    SceneObject& amount = AddBox(prize, "Amount", Top({520, 70}, {0, 346}));
-    panel.middleRewardIcon = AddPicture(amount, "Icon", Left({60, 60}, {70, 0}), nullptr);
-    panel.bigRewardAmount = AddLabel(amount, "Text", Fill({140, 0, 40, 0}), Type::Number, {},
-                                     {.align = Align::Left, .color = Colors().gold, .size = 60});
+    // The icon and the amount stand together in the middle; a crate's name stands there alone.
+    SceneObject& amount = AddRow(prize, "Amount", Top({520, 70}, {0, 346}), {.gap = 14, .align = 0.5f});
+    panel.middleRewardIcon = AddPicture(amount, "Icon", Sized(60, 60), nullptr);
+    panel.bigRewardAmount = AddLabel(amount, "Text", Sized(100, 70), Type::Number, {},
+                                     {.align = Align::Center, .color = Colors().gold, .size = 60});
+    panel.bigRewardAmount->object.Add<LabelFitter>(Fit::Width).label = panel.bigRewardAmount;
     panel.wantedGoalCount = AddLabel(prize, "Wanted", TopBand(44, {36, 428, 36}), Type::Button, {},
                                      {.align = Align::Center, .size = 30});
     panel.leftGoalCount = AddLabel(prize, "Left", TopBand(36, {36, 474, 36}), Type::Caption, {},
@@ -100,6 +106,7 @@ void AddBigPrize(DailyGoalsPanel_UI_Manager& panel, SceneObject& screen) {
 
 void BuildDailyGoalsPopUp(SceneObject& root) {
     RectTransform::Of(root).Place(Fill());
+    root.Add<Canvas>(CanvasMode::Overlay, kBannerSortingOrder).overrideSorting = true;
     SceneObject& banner = AddBox(root, "Daily Goals Banner", Top({980, 190}, {0, 130}));
     auto& popUp = banner.Add<DailyGoalsPopUp>();
     AddPicture(banner, "Glow", Left({260, 260}, {-40, 0}), GlowSprite(), Colors().gold.WithAlpha(0.5f));
