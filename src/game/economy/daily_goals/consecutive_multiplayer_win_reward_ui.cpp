@@ -15,7 +15,12 @@ void ConsecutiveMultiplayerWinReward_UI::OnFirstFrame() {
     shouldChangeSlider = manager.ShouldChangeConsecutiveMultiplayerWinRewardSlider();
     SetWinAmountText();
     SetSlider();
-    if (shouldChangeSlider) StartRoutine(Slider());
+    if (shouldChangeSlider) {
+        StartRoutine(Slider());
+    } else if (manager.IsConsecutiveMultiplayerWinRewardReady()) {
+        // Shown before, but the game closed before its step had paid.
+        manager.GiveConsecutiveMultiplayerWinReward();
+    }
 }
 
 void ConsecutiveMultiplayerWinReward_UI::SetWinAmountText() {
