@@ -69,7 +69,7 @@ void AddPlayMenu(Menu& menu) {
     career.onClick.Bind(&menu, &Menu::SelectSeason_Action);
     AddCareerButton(career.object);
     Button& online = AddTile(row, "Multiplayer Button", Sized(520, 0), {.color = Color::Hex(0x35C8FF)});
-    AddIcon(online.object, "Picture", Top({200, 200}, {0, 70}), "account-multiple", Color::Hex(0x9BE3FF));
+    AddIcon(online.object, "Picture", Top({180, 180}, {0, 60}), "account-multiple", Color::Hex(0x9BE3FF));
     Localizing(TextOf(online), "MULTIPLAYER");
     Localizing(online.object.Child("Caption").Get<Label>(), "MULTIPLAYER_HINT");
     online.onClick.Bind(&menu, &Menu::Multiplayer_Panel_Action);
