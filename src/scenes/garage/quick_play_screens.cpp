@@ -10,8 +10,8 @@
 #include "game/garage/career/track_selector_career.h"
 #include "game/garage/quick_play.h"
 #include "game/ui/tool_tip_system.h"
-#include "scenes/garage/career_screens.h"
 #include "scenes/economy/goals/win_count_slider.h"
+#include "scenes/garage/career_screens.h"
 #include "scenes/garage/screen_parts.h"
 #include "scenes/popups/tool_tip_pop_up.h"
 

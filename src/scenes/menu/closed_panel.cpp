@@ -74,7 +74,7 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
     using enum MainMenuStates;
     constexpr Screen kScreens[] = {
         {Multiplayer, "Multiplayer Panel", "MULTIPLAYER"}, {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
-        {SpecialDelivery, "Crate Room Panel", "CRATES"},  {Free_Rewards, "Free Rewards Panel", "FREE_REWARDS"},
+        {SpecialDelivery, "Crate Room Panel", "CRATES"},   {Free_Rewards, "Free Rewards Panel", "FREE_REWARDS"},
         {Settings, "Settings Panel", "SETTINGS"},
     };
     for (const auto& [state, name, titleKey] : kScreens) {

@@ -78,15 +78,11 @@ TEST_F(DailyGoalsTest, AGoalMatchesOnlyItsOwnValueOfItsOwnType) {
         bool matches;
     };
     const Case cases[] = {
-        {control, TuneType::Control, true},
-        {control, TuneType::Race, false},
+        {control, TuneType::Control, true}, {control, TuneType::Race, false},
         {control, RaceType::SLALOM, false},  // the same number, another type
-        {online, RaceType::RACE, true},
-        {online, RaceType::CLASSIC, false},
-        {classC, CarClass::C, true},
-        {classC, TuneType::Race, false},
-        {pro, CrateType::Pro, true},
-        {pro, CrateType::DailyTrack, false},
+        {online, RaceType::RACE, true},     {online, RaceType::CLASSIC, false},
+        {classC, CarClass::C, true},        {classC, TuneType::Race, false},
+        {pro, CrateType::Pro, true},        {pro, CrateType::DailyTrack, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goal.GetDailyGoalCustomName());
@@ -276,7 +272,8 @@ TEST_F(DailyGoalsTest, TheSliderPaysAWinOnceEvenWhenTheGameClosedWhileItMoved) {
     Manager().MultiplayerWin();
     Manager().MultiplayerWin();
     BootToMenu();
-    SceneObject& button = FindComponent<StateMachine_MainMenu>()->object.Child("Play Panel/Buttons Panel/Multiplayer Button");
+    SceneObject& button =
+        FindComponent<StateMachine_MainMenu>()->object.Child("Play Panel/Buttons Panel/Multiplayer Button");
     EXPECT_TRUE(button.Child("Available Image").IsActiveSelf()) << "the marker says a reward waits";
 
     // Shown, and closed before the step has ended: the reward is still to come.

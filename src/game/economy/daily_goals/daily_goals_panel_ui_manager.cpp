@@ -87,12 +87,12 @@ void DailyGoalsPanel_UI_Manager::InitializeBigReward() {
     bigRewardButton_button = bigRewardButton->Find<Button>();
     bigRewardButton_text = bigRewardButton->GetInChildren<Label>(Inactive::Include);
     const auto& reward = daily_Goal_List_SO->dailyGoalCompletedReward;
-    wantedGoalCount->text = Strings::ReplaceAll(Localized("DAILY_OBJECTIVE_REWARD_MESSAGE"), "XX",
-                                                std::to_string(reward.wantedGoalCount));
+    wantedGoalCount->text =
+        Strings::ReplaceAll(Localized("DAILY_OBJECTIVE_REWARD_MESSAGE"), "XX", std::to_string(reward.wantedGoalCount));
     leftGoal = List::GetNotAchievedGoalCount();
-    leftGoalCount->text = leftGoal <= 0 ? Localized("ALL_OBJECTIVES_COMPLETED_02")
-                                        : Strings::ReplaceAll(Localized("DAILY_OBJECTIVE_LEFT"), "##",
-                                                              std::to_string(leftGoal));
+    leftGoalCount->text = leftGoal <= 0
+                              ? Localized("ALL_OBJECTIVES_COMPLETED_02")
+                              : Strings::ReplaceAll(Localized("DAILY_OBJECTIVE_LEFT"), "##", std::to_string(leftGoal));
     DealWithBigPriceIcon();
     DealWithBigPriceButton();
 }
@@ -151,9 +151,8 @@ void DailyGoalsPanel_UI_Manager::ClaimBigReward_Action() {
         EventManager::ShowPopUp(PopUpType::RewardClaim,
                                 std::make_shared<PopUpClaimRewardMessage>(reward.rewardType, CurrencySource::EndGame));
     } else {
-        EventManager::ShowPopUp(
-            PopUpType::RewardClaim,
-            std::make_shared<PopUpClaimRewardMessage>(std::make_shared<List::DailyGoalCompletedReward>(reward)));
+        EventManager::ShowPopUp(PopUpType::RewardClaim, std::make_shared<PopUpClaimRewardMessage>(
+                                                            std::make_shared<List::DailyGoalCompletedReward>(reward)));
     }
     List::SetStatusOfDailyGoalList(LockStatus::Claimed);
     Initialize_UI();

@@ -89,11 +89,11 @@ void EventRewardManager::DailyGoalAction(DailyGoalType goalType, const DailyGoal
 
 void EventRewardManager::AnnounceCompletedGoal(int goalIndex) {
     const DailyGoal_SO& goal = daily_Goal_List_SO->dailyGoals.at(std::size_t(goalIndex));
-    announcer.Announce({.goalIndex = goalIndex,
-                        .header = Localized("DAILY_OBJECTIVE_COMPLETED"),
-                        .subHeader = fmt::format("{} - {}/{}", goal.GetLocalizedNameWithCostumNameApplied(),
-                                                 Daily_Goal_List_SO::GetCurrentCount(goalIndex),
-                                                 goal.GetDailyGoal().count)});
+    announcer.Announce(
+        {.goalIndex = goalIndex,
+         .header = Localized("DAILY_OBJECTIVE_COMPLETED"),
+         .subHeader = fmt::format("{} - {}/{}", goal.GetLocalizedNameWithCostumNameApplied(),
+                                  Daily_Goal_List_SO::GetCurrentCount(goalIndex), goal.GetDailyGoal().count)});
     if (!Daily_Goal_List_SO::CheckForChangeStatusOfDailyGoalList()) return;
     announcer.Announce(
         {.goalIndex = DailyGoalAnnouncer::kListIndex,

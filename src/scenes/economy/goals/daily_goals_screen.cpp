@@ -4,8 +4,8 @@
 #include "engine/core/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/fitters.h"
-#include "game/economy/daily_goals/daily_goals_pop_up.h"
 #include "game/economy/daily_goals/daily_goals_panel_ui_manager.h"
+#include "game/economy/daily_goals/daily_goals_pop_up.h"
 #include "game/economy/daily_goals/daily_goals_timer.h"
 #include "game/foundation/game_constants.h"
 #include "game/foundation/strings.h"
@@ -29,12 +29,10 @@ struct GoalIcon {
     DailyGoalType kind;
     const char* icon;
 };
-constexpr GoalIcon kGoalIcons[] = {{DailyGoalType::Tune, "tune-vertical"},
-                                   {DailyGoalType::RaceType, "flag-checkered"},
-                                   {DailyGoalType::Multiplayer, "account-multiple"},
-                                   {DailyGoalType::Modification, "spray"},
-                                   {DailyGoalType::Crate, "package-variant-closed"},
-                                   {DailyGoalType::SwitchCar, "car"}};
+constexpr GoalIcon kGoalIcons[] = {
+    {DailyGoalType::Tune, "tune-vertical"},           {DailyGoalType::RaceType, "flag-checkered"},
+    {DailyGoalType::Multiplayer, "account-multiple"}, {DailyGoalType::Modification, "spray"},
+    {DailyGoalType::Crate, "package-variant-closed"}, {DailyGoalType::SwitchCar, "car"}};
 
 float ListHeight() {
     return kRows * kRowHeight + (kRows - 1) * kRowGap;
@@ -47,17 +45,16 @@ void AddGoalRow(DailyGoalsPanel_UI_Manager& panel, SceneObject& list, int index)
     panel.objective_Bg.push_back(background);
     panel.objectiveIcons.push_back(
         AddPicture(row, "Icon", Left({64, 64}, {28, 0}), nullptr, Colors().accent.WithAlpha(0.95f)));
-    panel.objectives.push_back(AddLabel(row, "Objective", TopBand(48, {116, 12, kRewardWidth + 150}), Type::Button,
-                                        {}, {.size = 30}));
-    panel.objectiveSliders.push_back(
-        AddProgressBar(row, "Slider", BottomBand(28, {116, 0, kRewardWidth + 150, 18})));
+    panel.objectives.push_back(
+        AddLabel(row, "Objective", TopBand(48, {116, 12, kRewardWidth + 150}), Type::Button, {}, {.size = 30}));
+    panel.objectiveSliders.push_back(AddProgressBar(row, "Slider", BottomBand(28, {116, 0, kRewardWidth + 150, 18})));
     panel.objectiveCounts.push_back(AddLabel(row, "Count", BottomRight({110, 44}, {kRewardWidth + 30, 10}),
                                              Type::Number, {}, {.align = Align::Right, .size = 34}));
 
     SceneObject& claim = AddBox(row, "Small Reward", Right({kRewardWidth, 84}, {14, 0}));
-    panel.glareMasks.push_back(AddPicture(claim, "Glare", Center({kRewardWidth + 60, 150}), GlowSprite(),
-                                          Colors().gold.WithAlpha(0.55f))
-                                   .object);
+    panel.glareMasks.push_back(
+        AddPicture(claim, "Glare", Center({kRewardWidth + 60, 150}), GlowSprite(), Colors().gold.WithAlpha(0.55f))
+            .object);
     AnimateForever(*panel.glareMasks.back(), Pulse(*panel.glareMasks.back()));
     Plate& plate = AddPlate(claim, "Background", Fill(), Look::Flat);
     plate.blocksPointer = true;
@@ -86,8 +83,8 @@ void AddBigPrize(DailyGoalsPanel_UI_Manager& panel, SceneObject& screen) {
     panel.bigRewardAmount = AddLabel(amount, "Text", Sized(100, 70), Type::Number, {},
                                      {.align = Align::Center, .color = Colors().gold, .size = 60});
     panel.bigRewardAmount->object.Add<LabelFitter>(Fit::Width).label = panel.bigRewardAmount;
-    panel.wantedGoalCount = AddLabel(prize, "Wanted", TopBand(44, {36, 428, 36}), Type::Button, {},
-                                     {.align = Align::Center, .size = 30});
+    panel.wantedGoalCount =
+        AddLabel(prize, "Wanted", TopBand(44, {36, 428, 36}), Type::Button, {}, {.align = Align::Center, .size = 30});
     panel.leftGoalCount = AddLabel(prize, "Left", TopBand(36, {36, 474, 36}), Type::Caption, {},
                                    {.align = Align::Center, .color = Colors().accent});
 
@@ -114,8 +111,8 @@ void BuildDailyGoalsPopUp(SceneObject& root) {
     window.blocksPointer = true;
     AddPlate(banner, "Edge", LeftBand(10), Look::Flat, Colors().gold);
     AddIcon(banner, "Icon", Left({110, 110}, {40, 0}), "check-circle", Colors().gold);
-    popUp.header = AddLabel(banner, "Header", TopBand(64, {180, 28, 40}), Type::Heading, {},
-                            {.color = Colors().gold, .size = 50});
+    popUp.header =
+        AddLabel(banner, "Header", TopBand(64, {180, 28, 40}), Type::Heading, {}, {.color = Colors().gold, .size = 50});
     popUp.subHeader = AddLabel(banner, "Sub Header", BottomBand(70, {180, 0, 40, 26}), Type::Body);
     banner.Add<Button>().onClick.Bind(&popUp, &DailyGoalsPopUp::SkipAnimation);
     Animate(banner, PopIn(banner));
@@ -125,8 +122,8 @@ void BuildDailyGoalsPopUp(SceneObject& root) {
 
 void AddDailyGoalsScreen(StateMachine_MainMenu& menu) {
     SceneObject& screen = AddMenuScreen(menu, "Daily Goals Panel", "DAILY_GOALS");
-    SceneObject& list = AddColumn(screen, "Objectives", TopLeft({kListWidth, ListHeight()}, {40, kListTop}),
-                                  {.gap = kRowGap});
+    SceneObject& list =
+        AddColumn(screen, "Objectives", TopLeft({kListWidth, ListHeight()}, {40, kListTop}), {.gap = kRowGap});
     auto& panel = screen.Add<DailyGoalsPanel_UI_Manager>();
     for (const auto& [kind, icon] : kGoalIcons) panel.goalTypeIcons[kind] = art::Icon(icon);
     for (int i = 0; i < kRows; ++i) AddGoalRow(panel, list, i);
@@ -148,8 +145,8 @@ void RegisterDailyGoalsPopUpTemplate() {
 
 void AddDailyGoalsBadge(Button& entry) {
     auto& button = entry.object.Add<DailyGoalButton>();
-    button.glareMask = AddPicture(entry.object, "Glare", Fill(-10, -10), GlowSprite(), Colors().accent.WithAlpha(0.3f))
-                           .object;
+    button.glareMask =
+        AddPicture(entry.object, "Glare", Fill(-10, -10), GlowSprite(), Colors().accent.WithAlpha(0.3f)).object;
     AnimateForever(*button.glareMask, Pulse(*button.glareMask));
     button.availableImage = AddBadge(entry.object, "Available Image", TopRight({56, 56}, {-8, -8}), "!").object;
 }
