@@ -20,12 +20,12 @@ using List = Daily_Goal_List_SO;
 /// The value that a goal asks for.
 DailyGoalValue ValueOf(const DailyGoal_SO& goal) {
     switch (goal.dailyGoalTypes) {
-        case DailyGoalType::Tune: return goal.tuningGoal.value;
-        case DailyGoalType::RaceType: return goal.raceTypeGoal.value;
-        case DailyGoalType::Multiplayer: return goal.multiPlayerGoal.value;
-        case DailyGoalType::Modification: return goal.modificationGoal.value;
-        case DailyGoalType::Crate: return goal.crateGoal.value;
-        case DailyGoalType::SwitchCar: return goal.switchCarGoal.value;
+        case DailyGoalType::Tune: return goal.tuningGoal.tuneType;
+        case DailyGoalType::RaceType: return goal.raceTypeGoal.raceType;
+        case DailyGoalType::Multiplayer: return goal.multiPlayerGoal.raceType;
+        case DailyGoalType::Modification: return goal.modificationGoal.modType;
+        case DailyGoalType::Crate: return goal.crateGoal.crateType;
+        case DailyGoalType::SwitchCar: return goal.switchCarGoal.carClass;
     }
     return {};
 }
@@ -65,13 +65,13 @@ protected:
 
 TEST_F(DailyGoalsTest, AGoalMatchesOnlyItsOwnValueOfItsOwnType) {
     TuningGoal control;
-    control.value = TuneType::Control;
+    control.tuneType = TuneType::Control;
     MultiPlayerGoal online;
-    online.value = RaceType::RACE;
+    online.raceType = RaceType::RACE;
     SwitchCarGoal classC;
-    classC.value = CarClass::C;
+    classC.carClass = CarClass::C;
     CrateGoal pro;
-    pro.value = CrateType::Pro;
+    pro.crateType = CrateType::Pro;
     struct Case {
         const DailyGoalBase& goal;
         DailyGoalValue reported;
@@ -92,9 +92,9 @@ TEST_F(DailyGoalsTest, AGoalMatchesOnlyItsOwnValueOfItsOwnType) {
     EXPECT_EQ(classC.GetDailyGoalCustomName(), "class C");
 
     DailyGoal_SO neon{.dailyGoalTypes = DailyGoalType::Modification};
-    neon.modificationGoal.value = Mods::Neon;
+    neon.modificationGoal.modType = Mods::Neon;
     EXPECT_EQ(neon.GetLocalizedNameWithCostumNameApplied(), "Buy a new <b></b>") << "a kind without a name";
-    neon.modificationGoal.value = Mods::Rim;
+    neon.modificationGoal.modType = Mods::Rim;
     EXPECT_EQ(neon.GetLocalizedNameWithCostumNameApplied(), "Buy a new <b>rim</b>");
 }
 

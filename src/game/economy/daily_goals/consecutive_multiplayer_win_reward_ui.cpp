@@ -23,6 +23,13 @@ void ConsecutiveMultiplayerWinReward_UI::OnFirstFrame() {
     }
 }
 
+void ConsecutiveMultiplayerWinReward_UI::OnFrame() {
+    if (!startCorTest) return;
+    slider->SetValue(0);
+    StartRoutine(Slider());
+    startCorTest = false;
+}
+
 void ConsecutiveMultiplayerWinReward_UI::SetWinAmountText() {
     std::size_t label = 0;
     for (const int wins : EventRewardManager::Instance->GetWinCountNumber()) {

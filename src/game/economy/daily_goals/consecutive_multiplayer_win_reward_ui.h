@@ -28,6 +28,8 @@ public:
     int targetValue = 0;
     int currentWinAmount = 0;
     bool shouldChangeSlider = false;
+    /// For developers: replays the step from the start.
+    bool startCorTest = false;
 
     void SetWinAmountText();
     void SetSlider();
@@ -36,6 +38,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnFrame() override;
     Routine Slider();
     void ShowPointWon(int point);
 };

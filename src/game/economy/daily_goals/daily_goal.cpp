@@ -17,8 +17,8 @@ std::string NameOf(const std::map<T, const char*>& keys, T value) {
 }
 
 template <typename T>
-void ReadGoal(const DataNode& row, DailyGoalOf<T>& goal) {
-    goal.value = row["value"].As<T>();
+void ReadGoal(const DataNode& row, DailyGoalBase& goal, T& value) {
+    value = row["value"].As<T>();
     goal.count = row["count"].As<int>();
     if (goal.count < 1) row["count"].Fail("must be 1 or more");
     goal.dailyReward.ReadPrize(row["reward"]);
@@ -30,18 +30,18 @@ void ReadGoal(const DataNode& row, DailyGoalOf<T>& goal) {
 std::string TuningGoal::GetDailyGoalCustomName() const {
     using enum TuneType;
     return NameOf<TuneType>({{Stock, "STOCK"}, {Control, "CONTROL_TUNE"}, {Race, "RACE_TUNE"}, {Pro_Drift, "PRO"}},
-                            value);
+                            tuneType);
 }
 
 std::string RaceTypeGoal::GetDailyGoalCustomName() const {
     using enum RaceType;
     return NameOf<RaceType>(
-        {{CLASSIC, "CLASSIC"}, {SLALOM, "SLALOM"}, {CONE, "CONE_SMASH"}, {PERFECT_DRIFT, "PERFECT_DRIFT"}}, value);
+        {{CLASSIC, "CLASSIC"}, {SLALOM, "SLALOM"}, {CONE, "CONE_SMASH"}, {PERFECT_DRIFT, "PERFECT_DRIFT"}}, raceType);
 }
 
 std::string MultiPlayerGoal::GetDailyGoalCustomName() const {
     using enum RaceType;
-    return NameOf<RaceType>({{CLASSIC, "CLASSIC"}, {RACE, "RACE"}}, value);
+    return NameOf<RaceType>({{CLASSIC, "CLASSIC"}, {RACE, "RACE"}}, raceType);
 }
 
 std::string ModificationGoal::GetDailyGoalCustomName() const {
@@ -53,17 +53,17 @@ std::string ModificationGoal::GetDailyGoalCustomName() const {
                          {Glass_Color, "WINDOW_TINT"},
                          {Camber, "CAMBER"},
                          {Spoiler, "SPOILER"}},
-                        value);
+                        modType);
 }
 
 std::string CrateGoal::GetDailyGoalCustomName() const {
-    return NameOf<CrateType>({{CrateType::Pro, "PRO_CRATE"}, {CrateType::Amateur, "AMATEUR_CRATE"}}, value);
+    return NameOf<CrateType>({{CrateType::Pro, "PRO_CRATE"}, {CrateType::Amateur, "AMATEUR_CRATE"}}, crateType);
 }
 
 std::string SwitchCarGoal::GetDailyGoalCustomName() const {
     using enum CarClass;
     const std::map<CarClass, const char*> suffixes{{E, " E"}, {D, " D"}, {C, " C"}, {B, " B"}, {A, " A"}};
-    const auto suffix = suffixes.find(value);
+    const auto suffix = suffixes.find(carClass);
     return suffix == suffixes.end() ? std::string() : Localized("CAR_CLASS") + suffix->second;
 }
 
@@ -103,12 +103,12 @@ DailyGoal_SO DailyGoal_SO::FromData(const DataNode& row) {
     row.AllowOnly({"kind", "value", "count", "reward"});
     DailyGoal_SO goal{.dailyGoalTypes = row["kind"].As<DailyGoalType>()};
     switch (goal.dailyGoalTypes) {
-        case DailyGoalType::Tune: ReadGoal(row, goal.tuningGoal); break;
-        case DailyGoalType::RaceType: ReadGoal(row, goal.raceTypeGoal); break;
-        case DailyGoalType::Multiplayer: ReadGoal(row, goal.multiPlayerGoal); break;
-        case DailyGoalType::Modification: ReadGoal(row, goal.modificationGoal); break;
-        case DailyGoalType::Crate: ReadGoal(row, goal.crateGoal); break;
-        case DailyGoalType::SwitchCar: ReadGoal(row, goal.switchCarGoal); break;
+        case DailyGoalType::Tune: ReadGoal(row, goal.tuningGoal, goal.tuningGoal.tuneType); break;
+        case DailyGoalType::RaceType: ReadGoal(row, goal.raceTypeGoal, goal.raceTypeGoal.raceType); break;
+        case DailyGoalType::Multiplayer: ReadGoal(row, goal.multiPlayerGoal, goal.multiPlayerGoal.raceType); break;
+        case DailyGoalType::Modification: ReadGoal(row, goal.modificationGoal, goal.modificationGoal.modType); break;
+        case DailyGoalType::Crate: ReadGoal(row, goal.crateGoal, goal.crateGoal.crateType); break;
+        case DailyGoalType::SwitchCar: ReadGoal(row, goal.switchCarGoal, goal.switchCarGoal.carClass); break;
     }
     return goal;
 }

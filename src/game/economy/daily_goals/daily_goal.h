@@ -32,40 +32,70 @@ public:
     virtual std::string GetDailyGoalCustomName() const = 0;
 };
 
-/// A goal on one value of type T.
+/// Whether a reported value is `wanted`: of its type and equal to it.
 template <typename T>
-class DailyGoalOf : public DailyGoalBase {
+bool IsRequirement(const DailyGoalValue& requirement, T wanted) {
+    const T* reported = std::get_if<T>(&requirement);
+    return reported && *reported == wanted;
+}
+
+class TuningGoal : public DailyGoalBase {
 public:
-    T value{};
+    TuneType tuneType = TuneType::Stock;
 
     bool CheckForRequirement(const DailyGoalValue& requirement) const override {
-        const T* reported = std::get_if<T>(&requirement);
-        return reported && *reported == value;
+        return IsRequirement(requirement, tuneType);
     }
+    std::string GetDailyGoalCustomName() const override;
 };
 
-class TuningGoal : public DailyGoalOf<TuneType> {
+class RaceTypeGoal : public DailyGoalBase {
 public:
+    RaceType raceType = RaceType::CLASSIC;
+
+    bool CheckForRequirement(const DailyGoalValue& requirement) const override {
+        return IsRequirement(requirement, raceType);
+    }
     std::string GetDailyGoalCustomName() const override;
 };
-class RaceTypeGoal : public DailyGoalOf<RaceType> {
+
+class MultiPlayerGoal : public DailyGoalBase {
 public:
+    RaceType raceType = RaceType::CLASSIC;
+
+    bool CheckForRequirement(const DailyGoalValue& requirement) const override {
+        return IsRequirement(requirement, raceType);
+    }
     std::string GetDailyGoalCustomName() const override;
 };
-class MultiPlayerGoal : public DailyGoalOf<RaceType> {
+
+class ModificationGoal : public DailyGoalBase {
 public:
+    Mods modType = Mods::Color;
+
+    bool CheckForRequirement(const DailyGoalValue& requirement) const override {
+        return IsRequirement(requirement, modType);
+    }
     std::string GetDailyGoalCustomName() const override;
 };
-class ModificationGoal : public DailyGoalOf<Mods> {
+
+class CrateGoal : public DailyGoalBase {
 public:
+    CrateType crateType = CrateType::Amateur;
+
+    bool CheckForRequirement(const DailyGoalValue& requirement) const override {
+        return IsRequirement(requirement, crateType);
+    }
     std::string GetDailyGoalCustomName() const override;
 };
-class CrateGoal : public DailyGoalOf<CrateType> {
+
+class SwitchCarGoal : public DailyGoalBase {
 public:
-    std::string GetDailyGoalCustomName() const override;
-};
-class SwitchCarGoal : public DailyGoalOf<CarClass> {
-public:
+    CarClass carClass = CarClass::E;
+
+    bool CheckForRequirement(const DailyGoalValue& requirement) const override {
+        return IsRequirement(requirement, carClass);
+    }
     std::string GetDailyGoalCustomName() const override;
 };
 

@@ -15,7 +15,7 @@ SceneObject* PopUpParent() {
 
 }  // namespace
 
-void DailyGoalAnnouncer::Announce(Announcement announcement) {
+void DailyGoalAnnouncer::CrateDailyGoalPopupAndInitialize(Announcement announcement) {
     if (finishedGoal.contains(announcement.goalIndex)) return;
     // A popup that went with its scene is showing no longer.
     if (isPopupActive && shown) {

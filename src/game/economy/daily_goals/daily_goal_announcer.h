@@ -20,7 +20,8 @@ public:
     };
     static constexpr int kListIndex = -1;
 
-    void Announce(Announcement announcement);
+    /// Shows it, or queues it while another shows.
+    void CrateDailyGoalPopupAndInitialize(Announcement announcement);
     /// The popup has gone: the next, if any.
     void PopUpGone();
     /// At every scene load.

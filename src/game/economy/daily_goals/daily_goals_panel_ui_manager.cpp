@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/canvas.h"
 #include "game/car/audio/audio_manager.h"
 #include "game/economy/daily_goals/event_reward_manager.h"
 #include "game/foundation/data/game_progress.h"
@@ -163,6 +164,15 @@ void DailyGoalsPanel_UI_Manager::ClaimBigReward_Action() {
 void DailyGoalsPanel_UI_Manager::GoalCompletedAction(int goalIndex) {
     EventRewardManager::Instance->AnnounceCompletedGoal(goalIndex);
     Initialize_UI();
+}
+
+void DailyGoalsPanel_UI_Manager::ConnectionErrorPopUp() {
+    EventManager::ShowPopUp(PopUpType::InfoMessage,
+                            std::make_shared<PopUpInfoMessage>(Localized("MULTIPLAYER_WARNING"), Localized("OOPS")));
+}
+
+void DailyGoalsPanel_UI_Manager::SetDailyGoalPopUpInvisible(SceneObject& popUp, bool isVisible) {
+    if (Canvas* canvas = popUp.FindInChildren<Canvas>(Inactive::Include)) canvas->SetEnabled(isVisible);
 }
 
 bool DailyGoalsPanel_UI_Manager::CheckForAvailableGoal() {

@@ -51,6 +51,10 @@ public:
     void ClaimBigReward_Action();
     /// From the event-reward manager: announces it and redraws.
     void GoalCompletedAction(int goalIndex);
+    /// Says that the goals need the internet.
+    static void ConnectionErrorPopUp();
+    /// Shows or hides a goal-completed popup's first canvas.
+    static void SetDailyGoalPopUpInvisible(SceneObject& popUp, bool isVisible);
     /// Whether a completed goal's reward waits to be claimed.
     static bool CheckForAvailableGoal();
 

@@ -59,6 +59,7 @@ void EventRewardManager::GetTodaysGoals() {
     dailyGoalsDict.clear();
     dailyGoalIndexDict.clear();
     daily_Goal_List_SO = Daily_Goal_List_SO::OfDay(GameProgress::Instance->allData.currentDayOfDailyGoal);
+    dailyGoal_SOs = daily_Goal_List_SO->dailyGoals;
     wantedGoalCount = daily_Goal_List_SO->dailyGoalCompletedReward.wantedGoalCount;
     for (const DailyGoalType kind : EnumValues<DailyGoalType>()) {
         const auto& goals = daily_Goal_List_SO->dailyGoals;
@@ -76,6 +77,10 @@ void EventRewardManager::DailyGoalAction(DailyGoalType goalType, const DailyGoal
     if (found == dailyGoalsDict.end()) return;
     const DailyGoalBase& goal = *found->second;
     const int index = dailyGoalIndexDict.at(goalType);
+    CheckGoalCondition(goal, index, value);
+}
+
+void EventRewardManager::CheckGoalCondition(const DailyGoalBase& goal, int index, const DailyGoalValue& value) {
     if (Daily_Goal_List_SO::IsGoalCompleted(index) || !goal.CheckForRequirement(value)) return;
     if (!daily_Goal_List_SO->IncreaseCurrentCountOfDailyGoal(index)) return;
 
@@ -89,13 +94,13 @@ void EventRewardManager::DailyGoalAction(DailyGoalType goalType, const DailyGoal
 
 void EventRewardManager::AnnounceCompletedGoal(int goalIndex) {
     const DailyGoal_SO& goal = daily_Goal_List_SO->dailyGoals.at(std::size_t(goalIndex));
-    announcer.Announce(
+    announcer.CrateDailyGoalPopupAndInitialize(
         {.goalIndex = goalIndex,
          .header = Localized("DAILY_OBJECTIVE_COMPLETED"),
          .subHeader = fmt::format("{} - {}/{}", goal.GetLocalizedNameWithCostumNameApplied(),
                                   Daily_Goal_List_SO::GetCurrentCount(goalIndex), goal.GetDailyGoal().count)});
     if (!Daily_Goal_List_SO::CheckForChangeStatusOfDailyGoalList()) return;
-    announcer.Announce(
+    announcer.CrateDailyGoalPopupAndInitialize(
         {.goalIndex = DailyGoalAnnouncer::kListIndex,
          .header = Localized("ALL_OBJECTIVES_COMPLETED_01"),
          .subHeader = fmt::format("{} - {}/{}", Localized("DAILY_OBJECTIVES"), wantedGoalCount, wantedGoalCount)});
@@ -169,6 +174,12 @@ std::vector<int> EventRewardManager::GetWinCountNumber() const {
 void EventRewardManager::ActivateConsecutiveMultiplayerRewardExclemation(bool value) {
     SceneObject* menu = FindWithTag("MenuCanvas2D");
     if (SceneObject* marker = menu ? menu->FindChild(kMarkerPath) : nullptr) marker->SetActive(value);
+}
+
+void EventRewardManager::ConnectionErrorPopUp() {
+    EventManager::ShowPopUp(
+        PopUpType::InfoMessage,
+        std::make_shared<PopUpInfoMessage>(Localized("Connect to internet to claim your reward"), Localized("OOPS")));
 }
 
 void EventRewardManager::AddMultiplayerWinDebug() {

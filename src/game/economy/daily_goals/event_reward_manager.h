@@ -35,6 +35,8 @@ public:
     void AnimationFinished() { announcer.PopUpGone(); }
 
     std::shared_ptr<const Daily_Goal_List_SO> daily_Goal_List_SO;
+    /// Today's goals.
+    std::vector<DailyGoal_SO> dailyGoal_SOs;
     std::map<DailyGoalType, const DailyGoalBase*> dailyGoalsDict;
     std::map<DailyGoalType, int> dailyGoalIndexDict;
     /// Since the manager was made.
@@ -63,6 +65,8 @@ public:
     void ActivateConsecutiveMultiplayerRewardExclemation(bool value);
     void ConsecutiveMultiplayerWinRewardWarning() { ActivateConsecutiveMultiplayerRewardExclemation(true); }
     void AddMultiplayerWinDebug();
+    /// Says that the reward needs the internet.
+    static void ConnectionErrorPopUp();
     void Start_ConsecutiveMultiplayerWinReward() { currentWinAmount = eventRewardData.multiplayerRewardNumber; }
 
     /// Win count → gold, from assets/tables/multiplayer_win_rewards.json.
@@ -77,6 +81,7 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void GetTodaysGoals();
+    void CheckGoalCondition(const DailyGoalBase& goal, int index, const DailyGoalValue& value);
     void OnSceneLoaded(const std::string& scene);
     const int* WinReward(int winCount) const;
 };
