@@ -4,6 +4,7 @@
 #include "game/economy/daily_goals/daily_goals_pop_up.h"
 #include "game/economy/daily_goals/daily_goals_timer.h"
 #include "game/economy/daily_goals/event_reward_manager.h"
+#include "game/foundation/data/database.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/game_constants.h"
 #include "game/foundation/state/state_machine_main_menu.h"
@@ -242,6 +243,22 @@ TEST_F(DailyGoalsTest, MidnightBringsTheNextListOnceHoweverLongTheGameWasAway) {
     data.currentDayOfDailyGoal = kDailyGoalDays - 1;
     FindComponent<DailyGoalsTimer>()->RestartTimer();
     EXPECT_EQ(data.currentDayOfDailyGoal, 0) << "the thirtieth list is followed by the first";
+}
+
+TEST_F(DailyGoalsTest, AGoalCompletedInARaceIsAnnouncedOverTheRaceWithoutTheMenusPanel) {
+    OpenPanel();
+    ASSERT_TRUE(Manager().uI_Manager);
+    GameManager::Instance->selectedTrack_SO = &Database::Instance->allTracks.front();
+    GameManager::Instance->LoadLevel(0);
+    ASSERT_TRUE(RunUntil([] { return FindObject("Canvas 2D/Main Panel") != nullptr; }, 30));
+    RunFor(1);
+    EXPECT_FALSE(Manager().uI_Manager) << "the menu has gone";
+    Report(Goals()[1], Goals()[1].GetDailyGoal().count);
+    RunFrames(1);
+    SceneObject* banner = FindObject("Daily Goals PopUp(Clone)");
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->Parent(), FindObject("Canvas 2D/Main Panel"));
+    EXPECT_EQ(List::GetDailyGoalStatusWithIndex(1), LockStatus::Unlocked);
 }
 
 /// Win count → gold in assets/tables/multiplayer_win_rewards.json: 2 → 5, 4 → 10, 6 → 15, 8 → 20, 10 → 40.
