@@ -11,6 +11,7 @@
 #include "scenes/cars/mod_previews.h"
 #include "scenes/cars/mod_resources.h"
 #include "scenes/cars/mod_sheet.h"
+#include "scenes/economy/goals/daily_goals_screen.h"
 #include "scenes/first_scene.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/menu/special_day_decorations.h"
@@ -34,6 +35,7 @@ void RegisterResources() {
     RegisterModResources();
     RegisterToolTipTemplate();
     RegisterSpecialDayDecorations();
+    RegisterDailyGoalsPopUpTemplate();
     RegisterModPreviews();
 }
 

@@ -34,6 +34,29 @@ RewardInfo RewardInfo::FromData(const DataNode& row) {
             .mod = row.Get("mod", Mods::NA)};
 }
 
+DailyGoalBigPrizeInfo DailyGoalBigPrizeInfo::FromData(const DataNode& row) {
+    row.AllowOnly({"picture", "color", "key", "enabled"});
+    return {.bigPrizeButton_Sprite = row.Has("picture") ? SpriteAt(row["picture"]) : nullptr,
+            .bigPrizeButton_Color = row.Get("color", kWhite),
+            .bigPrizeButton_Key = row["key"].As<std::string>(),
+            .bigPrizeButtonEnabled = row["enabled"].As<bool>()};
+}
+
+DailyGoalInfo DailyGoalInfo::FromData(const DataNode& row) {
+    row.AllowOnly({"rowPicture", "rowColor", "rewardPicture", "rewardColor", "buttonEnabled", "iconEnabled",
+                   "rewardKey", "bigPrize", "glare", "slider"});
+    return {.objective_Bg = row.Has("rowPicture") ? SpriteAt(row["rowPicture"]) : nullptr,
+            .smallReward_Bg = row.Has("rewardPicture") ? SpriteAt(row["rewardPicture"]) : nullptr,
+            .objective_BgColor = row.Get("rowColor", kWhite),
+            .smallReward_BgColor = row.Get("rewardColor", kWhite),
+            .isButtonEnabled = row["buttonEnabled"].As<bool>(),
+            .isIconEnabled = row["iconEnabled"].As<bool>(),
+            .smallRewardLocalizationKey = row.Get("rewardKey", std::string()),
+            .dailyGoalBigPrizeInfo = row["bigPrize"].As<DailyGoalBigPrizeInfo>(),
+            .isGlareActive = row["glare"].As<bool>(),
+            .isSliderActive = row["slider"].As<bool>()};
+}
+
 RaceTypeInfo RaceTypeInfo::FromData(const DataNode& row) {
     if (row["endGameReward"].As<RewardTypes>() == RewardTypes::NA) row["endGameReward"].Fail("is no type of reward");
     return {.name = row["name"].As<std::string>(),
@@ -72,6 +95,10 @@ GameConstants::GameConstants() {
     starLit = SpriteAt(tables["starLit"]);
     starDim = SpriteAt(tables["starDim"]);
     trackInfoDict = Assets::ReadData("tables/layouts.json").As<decltype(trackInfoDict)>();
+    dailyGoalDict = tables["dailyGoalLooks"].As<decltype(dailyGoalDict)>();
+    for (const LockStatus status : {LockStatus::Locked, LockStatus::Unlocked, LockStatus::Claimed}) {
+        if (!dailyGoalDict.contains(status)) tables["dailyGoalLooks"].Fail(fmt::format("needs {}", EnumName(status)));
+    }
 }
 
 void GameConstants::OnCreate() {

@@ -24,6 +24,33 @@ struct RewardInfo {
     static RewardInfo FromData(const DataNode& row);
 };
 
+/// How the daily-goals panel shows the big reward's button while the list has a status.
+struct DailyGoalBigPrizeInfo {
+    /// May be null: the surface keeps its own.
+    SpritePtr bigPrizeButton_Sprite;
+    Color bigPrizeButton_Color = kWhite;
+    std::string bigPrizeButton_Key;
+    bool bigPrizeButtonEnabled = false;
+
+    static DailyGoalBigPrizeInfo FromData(const DataNode& row);
+};
+
+/// How the daily-goals panel shows a goal's row while the goal has a status.
+struct DailyGoalInfo {
+    /// May be null: the surface keeps its own.
+    SpritePtr objective_Bg, smallReward_Bg;
+    Color objective_BgColor = kWhite, smallReward_BgColor = kWhite;
+    bool isButtonEnabled = false;
+    bool isIconEnabled = false;
+    /// The small reward's text in any status but Locked, which shows the amount.
+    std::string smallRewardLocalizationKey;
+    DailyGoalBigPrizeInfo dailyGoalBigPrizeInfo;
+    bool isGlareActive = false;
+    bool isSliderActive = false;
+
+    static DailyGoalInfo FromData(const DataNode& row);
+};
+
 struct RaceTypeInfo {
     /// Text keys.
     std::string name, info;
@@ -107,6 +134,8 @@ public:
     std::map<CarClass, Color> carClassesAndColors;
     std::map<RaceType, RaceTypeInfo> raceTypeDict;
     std::map<TrackName, TrackInfo> trackInfoDict;
+    /// Rows for Locked, Unlocked and Claimed.
+    std::map<LockStatus, DailyGoalInfo> dailyGoalDict;
     /// What a race costs. The types that are not raced alone have no entry.
     const std::map<RaceType, int> raceAndTireDict{{RaceType::CLASSIC, 1}, {RaceType::SLALOM, 1},
                                                   {RaceType::CONE, 1},    {RaceType::PERFECT_DRIFT, 1},

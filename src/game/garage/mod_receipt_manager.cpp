@@ -194,7 +194,7 @@ void ModReceiptManager::PurchaseItemsInBasket() {
             progress.MoneyChange(-row->_itemPrice, row->selectedModification->currency, CurrencySource::Mod);
             row->SaveAsPurchased();
             if (EventRewardManager* goals = EventRewardManager::Instance.Get()) {
-                goals->DailyGoalAction(DailyGoalType::Modification, int(mod));
+                goals->DailyGoalAction(DailyGoalType::Modification, mod);
             }
         }
         EventManager::ItemPurchased();

@@ -1,6 +1,7 @@
 #include "scenes/garage/garage_screen.h"
 
 #include "engine/core/resources.h"
+#include "game/economy/daily_goals/consecutive_multiplayer_win_reward_ui.h"
 #include "game/foundation/game_constants.h"
 #include "game/garage/buy_car_button.h"
 #include "game/garage/car_selector.h"
@@ -142,6 +143,7 @@ void AddGarageScreen(StateMachine_MainMenu& menu) {
     AddSpecSliders(selector, *menu.carCreator);
 
     SceneObject& screen = AddMenuScreen(menu, "Garage Panel", "GARAGE");
+    screen.Add<ChoseCar>();
     AddCarTitle(selector, screen);
     AddCarArrows(selector, screen);
     AddCarActions(selector, menu, screen);

@@ -11,6 +11,7 @@
 #include "game/garage/career/track_selector_career.h"
 #include "game/garage/quick_play.h"
 #include "game/ui/tool_tip_system.h"
+#include "scenes/economy/goals/win_count_slider.h"
 #include "scenes/garage/career_screens.h"
 #include "scenes/garage/screen_parts.h"
 #include "scenes/popups/tool_tip_pop_up.h"
@@ -65,19 +66,25 @@ void AddDailyTrackMarker(SceneObject& tile, Menu& menu) {
 
 void AddPlayMenu(Menu& menu) {
     SceneObject& screen = AddMenuScreen(menu, "Play Panel", "PLAY");
-    SceneObject& row = AddRow(screen, "Modes", Center({1160, 560}, {0, -20}), {.gap = 40});
-    Button& quick = AddTile(row, "Quick Play Button", Sized(560, 0), {.color = Colors().accent});
+    SceneObject& row = AddRow(screen, "Buttons Panel", Center({1620, 560}, {0, -20}), {.gap = 30});
+    Button& quick = AddTile(row, "Quick Play Button", Sized(520, 0), {.color = Colors().accent});
     AddPicture(quick.object, "Picture", Top({280, 280}, {0, 80}), Picture("Race_CLASSIC"));
     Localizing(TextOf(quick), "QUICK_PLAY");
     Localizing(quick.object.Child("Caption").Get<Label>(), "QUICK_PLAY_HINT");
     quick.onClick.Bind(&menu, &Menu::GameTypeButton_Action);
     AddDailyTrackMarker(quick.object, menu);
-    Button& career = AddTile(row, "Career Button", Sized(560, 0), {.color = Colors().gold});
+    Button& career = AddTile(row, "Career Button", Sized(520, 0), {.color = Colors().gold});
     AddPicture(career.object, "Picture", Top({280, 280}, {0, 80}), Picture("Star_Lit"));
     Localizing(TextOf(career), "CAREER");
     Localizing(career.object.Child("Caption").Get<Label>(), "CAREER_HINT");
     career.onClick.Bind(&menu, &Menu::SelectSeason_Action);
     AddCareerButton(career.object);
+    Button& online = AddTile(row, "Multiplayer Button", Sized(520, 0), {.color = Color::Hex(0x35C8FF)});
+    AddIcon(online.object, "Picture", Top({180, 180}, {0, 60}), "account-multiple", Color::Hex(0x9BE3FF));
+    Localizing(TextOf(online), "MULTIPLAYER");
+    Localizing(online.object.Child("Caption").Get<Label>(), "MULTIPLAYER_HINT");
+    online.onClick.Bind(&menu, &Menu::Multiplayer_Panel_Action);
+    AddWinCountSlider(online);
     AddBackButton(screen, AddBackKey<BackButton_PlayPanel>(screen, menu));
     menu.statePanelsDict[MainMenuStates::PlayMenu] = I_Panel(screen);
     Animate(screen, SlideIn(row, Edge::Bottom));

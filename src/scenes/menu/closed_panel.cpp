@@ -22,7 +22,6 @@ void AddBackKey(StateMachine_MainMenu& menu, MainMenuStates state, SceneObject& 
                 std::function<void()> goBack) {
     using enum MainMenuStates;
     switch (state) {
-        case DailyGoals: AddBackKey<BackButton_DailyGoals>(menu, panel, back); return;
         case Free_Rewards: AddBackKey<BackButton_FreeRewards>(menu, panel, back); return;
         case Leaderboard: AddBackKey<BackButton_Leaderboard>(menu, panel, back); return;
         case Pilot: AddBackKey<BackButton_Pilot>(menu, panel, back); return;
@@ -69,7 +68,7 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
     };
     using enum MainMenuStates;
     constexpr Screen kScreens[] = {
-        {DailyGoals, "Daily Goals Panel", "DAILY_GOALS"},
+        {Multiplayer, "Multiplayer Panel", "MULTIPLAYER"},
         {Free_Rewards, "Free Rewards Panel", "FREE_REWARDS"},
         {Settings, "Settings Panel", "SETTINGS"},
     };

@@ -6,6 +6,7 @@
 #include "game/ui/popups/message_pop_ups.h"
 #include "scenes/economy/crates/crate_room.h"
 #include "scenes/economy/crates/daily_reward_screen.h"
+#include "scenes/economy/goals/daily_goals_screen.h"
 #include "scenes/kit/kit.h"
 
 namespace polvera {
@@ -54,8 +55,10 @@ SceneObject& AddHomeEntries(SceneObject& home, Menu& menu) {
     Button& track = AddHomeEntry(
         list, {"Daily Track Button", "DAILY_TRACK", "DAILY_TRACK_HINT", "Pictures/Race_CLASSIC", Colors().accent});
     AddDailyTrackTimer(track);
-    AddHomeEntry(list, {"Daily Goals Button", "DAILY_GOALS", "DAILY_GOALS_HINT", "Pictures/Star_Lit", kCyan})
-        .onClick.Bind(&menu, &Menu::DailyGoals_Panel_Action);
+    Button& goals =
+        AddHomeEntry(list, {"Daily Goals Button", "DAILY_GOALS", "DAILY_GOALS_HINT", "Pictures/Star_Lit", kCyan});
+    goals.onClick.Bind(&menu, &Menu::DailyGoals_Panel_Action);
+    AddDailyGoalsBadge(goals);
     Button& dailyReward = AddHomeEntry(
         list, {"Daily Reward Button", "DAILY_REWARD", "DAILY_REWARD_HINT", "Pictures/Gold_Pile", Colors().gold});
     dailyReward.onClick.Bind(&menu, &Menu::DailyReward_Action);

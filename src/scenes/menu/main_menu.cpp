@@ -4,6 +4,7 @@
 #include "game/ui/popups/message_pop_ups.h"
 #include "scenes/economy/crates/crate_room.h"
 #include "scenes/economy/crates/daily_reward_screen.h"
+#include "scenes/economy/goals/daily_goals_screen.h"
 #include "scenes/garage/career_screens.h"
 #include "scenes/garage/garage_screen.h"
 #include "scenes/garage/modification_screens.h"
@@ -51,6 +52,7 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddTuneScreen(menu);
     AddCrateRoom(menu);
     AddDailyRewardScreen(menu);
+    AddDailyGoalsScreen(menu);
     AddClosedScreens(menu);
     AddMenuTopBar(menu);
     menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));

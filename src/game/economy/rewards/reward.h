@@ -61,6 +61,16 @@ public:
     static int GetWeek(int day) { return (day - 1) / 7 + 1; }
 };
 
+/// One daily goal's reward.
+class DailyGoalReward : public Reward {
+public:
+    DailyGoalReward() : Reward(CurrencySource::Daily_Goal) {}
+
+    int goalIndex = 0;
+
+    std::string SourceID() const override { return "GoalIndex_" + std::to_string(goalIndex); }
+};
+
 class SeasonCompleteReward : public Reward {
 public:
     SeasonCompleteReward() : Reward(CurrencySource::Season_Complete) {}

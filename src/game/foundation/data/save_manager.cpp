@@ -125,6 +125,12 @@ void SaveManager::SaveEventRewardData(const EventRewardData& eventRewardData) {
     Save(kEventRewardKey, WriteDocument(eventRewardData));
 }
 
+void SaveManager::SaveAllJsonAndEventRewardData(const AllData& allData, const EventRewardData& eventRewardData) {
+    Stage(kMainKey, WriteDocument(allData));
+    Stage(kEventRewardKey, WriteDocument(eventRewardData));
+    ObscuredStore().Flush();
+}
+
 std::optional<EventRewardData> SaveManager::GetEventRewardData() {
     return Load<EventRewardData>(kEventRewardKey);
 }

@@ -29,6 +29,8 @@ public:
     static void SaveAllJsonAndCareerDataJson(const AllData& allData, const AllCareerData& careerData);
     static void SaveEventRewardData(const EventRewardData& eventRewardData);
     static std::optional<EventRewardData> GetEventRewardData();
+    /// In one flush, for a reward of that record that is paid into the main one.
+    static void SaveAllJsonAndEventRewardData(const AllData& allData, const EventRewardData& eventRewardData);
 
     // Settings. Volumes are decibels.
     static void SaveMusicVolume(float volume) { DeviceStore().SetFloat("MusicVolume", volume); }

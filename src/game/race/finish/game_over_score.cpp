@@ -162,11 +162,11 @@ void GameOver::CheckForDailyGoals() const {
     const Car_SO& car = *GameManager::Instance->SelectedCar_SO();
     const Track_SO& track = Track();
     goals->DailyGoalAction(DailyGoalType::Tune,
-                           int(GameProgress::Instance->allData.cars.at(std::size_t(car.carIndex)).selectedTune));
-    goals->DailyGoalAction(DailyGoalType::RaceType, int(track.track.raceType));
-    goals->DailyGoalAction(DailyGoalType::SwitchCar, int(car.carProperties.carClass));
+                           GameProgress::Instance->allData.cars.at(std::size_t(car.carIndex)).selectedTune);
+    goals->DailyGoalAction(DailyGoalType::RaceType, track.track.raceType);
+    goals->DailyGoalAction(DailyGoalType::SwitchCar, car.carProperties.carClass);
     if (track.gameMode == GameMode::MULTIPLAYER) {
-        goals->DailyGoalAction(DailyGoalType::Multiplayer, int(track.track.raceType));
+        goals->DailyGoalAction(DailyGoalType::Multiplayer, track.track.raceType);
     }
 }
 
