@@ -119,9 +119,9 @@ void CrateTimer::UpdateAdsInfo() {
 void CrateTimer::CheckForDailyGoal(const Crate& crate) {
     if (!EventRewardManager::Instance) return;
     if (crate.rewardType == RewardTypes::Amateur_Crate) {
-        EventRewardManager::Instance->DailyGoalAction(DailyGoalType::Crate, int(CrateType::Amateur));
+        EventRewardManager::Instance->DailyGoalAction(DailyGoalType::Crate, CrateType::Amateur);
     } else if (crate.rewardType == RewardTypes::Pro_Crate) {
-        EventRewardManager::Instance->DailyGoalAction(DailyGoalType::Crate, int(CrateType::Pro));
+        EventRewardManager::Instance->DailyGoalAction(DailyGoalType::Crate, CrateType::Pro);
     }
 }
 
