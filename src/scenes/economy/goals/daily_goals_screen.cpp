@@ -69,7 +69,8 @@ void AddGoalRow(DailyGoalsPanel_UI_Manager& panel, SceneObject& list, int index)
                                           {.align = Align::Center, .color = kWhite, .size = 32}));
 }
 
-void AddBigPrize(DailyGoalsPanel_UI_Manager& panel, SceneObject& screen) {
+/// Answers the label of the countdown to new goals.
+Label& AddBigPrize(DailyGoalsPanel_UI_Manager& panel, SceneObject& screen) {
     SceneObject& prize = AddPanel(screen, "Big Prize", TopRight({600, ListHeight()}, {40, kListTop}));
     Localizing(AddLabel(prize, "Header", TopBand(44, {36, 28, 36}), Type::Caption, {}, {.align = Align::Center}),
                "BIG_PRIZE");
@@ -96,9 +97,8 @@ void AddBigPrize(DailyGoalsPanel_UI_Manager& panel, SceneObject& screen) {
     SceneObject& countdown = AddBox(prize, "Countdown", BottomBand(56, {30, 0, 30, 24}));
     AddIcon(countdown, "Icon", Left({40, 40}, {40, 0}), "timer", Colors().mutedText);
     Localizing(AddLabel(countdown, "Caption", Fill({92, 8, 200, 8}), Type::Caption), "NEW_GOALS_IN");
-    auto& timer = countdown.Add<DailyGoalsTimer>();
-    timer.counterText = AddLabel(countdown, "Timer", RightBand(190, {0, 0, 40, 0}), Type::Number, {},
-                                 {.align = Align::Right, .size = 34});
+    return AddLabel(countdown, "Timer", RightBand(190, {0, 0, 40, 0}), Type::Number, {},
+                    {.align = Align::Right, .size = 34});
 }
 
 void BuildDailyGoalsPopUp(SceneObject& root) {
@@ -127,7 +127,9 @@ void AddDailyGoalsScreen(StateMachine_MainMenu& menu) {
     auto& panel = screen.Add<DailyGoalsPanel_UI_Manager>();
     for (const auto& [kind, icon] : kGoalIcons) panel.goalTypeIcons[kind] = art::Icon(icon);
     for (int i = 0; i < kRows; ++i) AddGoalRow(panel, list, i);
-    AddBigPrize(panel, screen);
+    // The countdown runs on the menu itself, so that the day turns over as soon as the menu shows, before the
+    // player does anything that the new day's goals should count.
+    menu.object.Add<DailyGoalsTimer>().counterText = AddBigPrize(panel, screen);
 
     auto& back = screen.Add<BackButton_DailyGoals>();
     back.stateMachine_MainMenu = menu;
