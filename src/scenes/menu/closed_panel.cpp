@@ -74,8 +74,9 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
     };
     using enum MainMenuStates;
     constexpr Screen kScreens[] = {
-        {DailyGoals, "Daily Goals Panel", "DAILY_GOALS"}, {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
-        {SpecialDelivery, "Crate Room Panel", "CRATES"},  {Free_Rewards, "Free Rewards Panel", "FREE_REWARDS"},
+        {DailyGoals, "Daily Goals Panel", "DAILY_GOALS"},
+        {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
+        {SpecialDelivery, "Crate Room Panel", "CRATES"},
         {Settings, "Settings Panel", "SETTINGS"},
     };
     for (const auto& [state, name, titleKey] : kScreens) {
@@ -90,8 +91,6 @@ void AddClosedOverlays(StateMachine_MainMenu& menu) {
                                [&menu] { menu.Leaderboard_Action(false); }));
     menu.statePanelsDict[MainMenuStates::Pilot] = I_Panel(
         AddClosedPanel(menu, MainMenuStates::Pilot, "Pilot Panel", "PILOT", [&menu] { menu.Pilot_Action(false); }));
-    menu.tireBuyPanel = AddClosedPanel(menu, MainMenuStates::TireBuy, "Tire Buy Panel", "TIRES",
-                                       [&menu] { menu.TireBuyPanel_Action(false); });
     AddClosedStore(menu);
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/garage/car_selector.h"
 #include "game/ui/popups/message_pop_ups.h"
+#include "scenes/economy/adverts/free_rewards_panel.h"
+#include "scenes/economy/adverts/tire_buy_panel.h"
 #include "scenes/garage/career_screens.h"
 #include "scenes/garage/garage_screen.h"
 #include "scenes/garage/modification_screens.h"
@@ -47,9 +49,11 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddGarageScreen(menu);
     AddModificationScreens(menu);
     AddTuneScreen(menu);
+    AddFreeRewardsPanel(menu);
     AddClosedScreens(menu);
     AddMenuTopBar(menu);
     menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));
+    AddTireBuyPanel(menu);
     AddClosedOverlays(menu);
     popUps.SetSiblingIndex(menu.object.ChildCount() - 1);
 }

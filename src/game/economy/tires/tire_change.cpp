@@ -17,11 +17,15 @@ std::string TireSourceID(bool isStore, int amount, std::string_view place) {
 
 void TireChange::EarnTires(int value, bool showCongratulation, CurrencySource source, std::string_view sourceID,
                            bool isMaxValue10) {
-    GameProgress::Instance->ChangeTireHealth(value, source, sourceID, isMaxValue10);
-    GameProgress::Instance->SaveAllData();
+    GameProgress& progress = *GameProgress::Instance;
+    const int before = progress.Balance(CurrencyInGame::Tire);
+    progress.ChangeTireHealth(value, source, sourceID, isMaxValue10);
+    progress.SaveAllData();
     EventManager::UpdateTireSliders();
-    if (!showCongratulation) return;
-    EventManager::ShowPopUp(PopUpType::RewardMessage, std::make_shared<PopUpRewardMessage>(RewardTypes::Tire, value));
+    // Only what the cap let in is congratulated on.
+    const int added = progress.Balance(CurrencyInGame::Tire) - before;
+    if (!showCongratulation || added <= 0) return;
+    EventManager::ShowPopUp(PopUpType::RewardMessage, std::make_shared<PopUpRewardMessage>(RewardTypes::Tire, added));
 }
 
 void TireChange::BuyTires(bool isStore, int amount, std::string_view place) {
