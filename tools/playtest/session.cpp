@@ -1,5 +1,7 @@
 #include "playtest/session.h"
 
+#include "platform/clocks.h"
+
 #include <cmath>
 #include <thread>
 
@@ -79,9 +81,12 @@ void Session::Finish() {
 }
 
 void Session::Restart() {
+    // The virtual clock goes on from where it stood, as the world's would.
+    ApplicationOptions reopened = ToApplicationOptions(options, dataFolder);
+    if (reopened.platform.virtualClock) reopened.platform.virtualClock = Clocks::DeviceNow();
     Finish();
     display.reset();
-    application.emplace(ToApplicationOptions(options, dataFolder));
+    application.emplace(std::move(reopened));
     hasStarted = false;
 }
 
