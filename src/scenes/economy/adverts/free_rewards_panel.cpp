@@ -32,12 +32,12 @@ void AddFreeTicket(SceneObject& row) {
     Localizing(card.caption, "FREE_TICKET_LIMIT");
     Button& watch = AddAdvertButton(card.card, "Watch Video Button");
     auto& timer = watch.object.Add<FreeRewardedTicketTimer>();
-    // Over the caption, once the day's tickets are taken.
-    SceneObject& countdown = AddPanel(card.card, "Countdown", Bottom({kCardSize.x - 48, 64}, {0, 140}), Look::Glass);
-    AddIcon(countdown, "Icon", Left(Vec2(40), {24, 0}), "timer", Colors().mutedText);
-    timer.counterText = AddLabel(countdown, "Text", Fill({76, 0, 24, 0}), Type::Number, "00:00:00",
-                                 {.align = Align::Center, .size = 40});
-    countdown.SetActive(false);
+    // Above the button, once the day's tickets are taken.
+    Label& countdown = AddLabel(card.card, "Countdown", Bottom({kCardSize.x - 48, 56}, {0, 138}), Type::Number,
+                                "00:00:00", {.align = Align::Center, .color = Colors().accent, .size = 44});
+    AddIcon(countdown.object, "Icon", Left(Vec2(44), {18, 0}), "timer", Colors().accent);
+    countdown.object.SetActive(false);
+    timer.counterText = countdown;
     auto& advert = watch.object.Add<RewardedAdsForTicket>();
     watch.onClick.Bind(&advert, &RewardedAdsForTicket::ShowRewardedAd);
 }
