@@ -1,11 +1,10 @@
 #include "playtest/session.h"
 
-#include "platform/clocks.h"
-
 #include <cmath>
 #include <thread>
 
 #include "engine/core/screen.h"
+#include "platform/clocks.h"
 #include "platform/stores.h"
 
 namespace polvera::playtest {

@@ -37,11 +37,12 @@ protected:
         if (button.IsInteractable()) button.onClick.Invoke();
     }
 
-    int CountRequests(PopUpType type) const { return int(std::ranges::count(requests->begin(), requests->end(), type)); }
+    int CountRequests(PopUpType type) const {
+        return int(std::ranges::count(requests->begin(), requests->end(), type));
+    }
     void WatchRequests() {
-        EventManager::OnShowPopUp.Add(this, [list = requests](PopUpType type, const PopUpArguments&) {
-            list->push_back(type);
-        });
+        EventManager::OnShowPopUp.Add(
+            this, [list = requests](PopUpType type, const PopUpArguments&) { list->push_back(type); });
     }
     std::shared_ptr<std::vector<PopUpType>> requests = std::make_shared<std::vector<PopUpType>>();
 };
@@ -55,14 +56,16 @@ TEST_F(AdvertButtonTest, FreeMoneyIsSavedWithItsGrant) {
 TEST_F(AdvertButtonTest, AGiftIsOpenedOnceAndStaysTakenAfterARestart) {
     const auto Total = [](const AllData& data) {
         int sum = 0;
-        for (const auto& [currency, value] : data.currencyAndValuesDict) sum += currency == CurrencyInGame::Tire ? 0 : value;
+        for (const auto& [currency, value] : data.currencyAndValuesDict)
+            sum += currency == CurrencyInGame::Tire ? 0 : value;
         return sum;
     };
     const int before = Total(*SaveManager::GetAllJson());
     WatchRequests();
     Button& rate = ButtonOf("Rate Us", "Rate Us Button");
     Press(rate);
-    Button& claim = GetWithTag("MenuCanvas2D").Child("Free Rewards Panel/Claim PopUp/Window/Claim Button").Get<Button>();
+    Button& claim =
+        GetWithTag("MenuCanvas2D").Child("Free Rewards Panel/Claim PopUp/Window/Claim Button").Get<Button>();
     EXPECT_FALSE(claim.object.IsActive());  // for a second
     RunFor(1.2);
     ASSERT_TRUE(claim.object.IsActive());

@@ -63,9 +63,9 @@ TEST_F(TireStockTest, TimeAwayBringsATyreForEachWholePeriodAndOneMoreUpToTheFree
         bool restartsCountdown;
     };
     // 1000 s past the end is two whole periods of 420 s, and the ended countdown gives one more.
-    for (const Case& c : {Case{3, 1000, 6, true}, Case{3, 300, 4, true}, Case{3, -100, 3, false},
-                          Case{0, 420.0 * 40, 10, false}, Case{9, 5000, 10, false}, Case{10, 5000, 10, false},
-                          Case{12, 5000, 12, false}}) {
+    for (const Case& c :
+         {Case{3, 1000, 6, true}, Case{3, 300, 4, true}, Case{3, -100, 3, false}, Case{0, 420.0 * 40, 10, false},
+          Case{9, 5000, 10, false}, Case{10, 5000, 10, false}, Case{12, 5000, 12, false}}) {
         SCOPED_TRACE(testing::Message() << c.stock << " tyres, " << c.secondsPastEnd << " s past the end");
         ReopenWith(c.stock, c.secondsPastEnd);
         EXPECT_EQ(Stock(), c.expected);
@@ -93,6 +93,9 @@ TEST_F(TireStockTest, OnlyTheTyresThatTheCapLetInAreCongratulatedOn) {
     TireChange::EarnTires(2, true, CurrencySource::TireShop, "Store_2_Tires", false);
     EXPECT_EQ(Stock(), 30);
     EXPECT_THAT(*congratulations, testing::ElementsAre(5));
+
+    TireChange::SpendTires(-2, CurrencySource::Track, {});
+    EXPECT_EQ(SaveManager::GetAllJson()->currencyAndValuesDict.at(CurrencyInGame::Tire), 28);
 }
 
 TEST_F(TireStockTest, TheShopChargesOnlyWhenTheRackHasRoomAndItsAdvertOnlyWhenTheChannelAgrees) {

@@ -1,4 +1,5 @@
 #include "platform/channel.h"
+
 #include "playtest/vocabulary.h"
 
 namespace polvera::playtest {

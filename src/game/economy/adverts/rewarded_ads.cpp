@@ -173,12 +173,12 @@ void RewardedAdsForTicket::EnableButton() {
 }
 
 void RewardedAdsForTicket::GiveReward() {
-    GameProgress::Instance->MoneyChange(valueAndCurrency.value, valueAndCurrency.currency, CurrencySource::FreeRewards,
-                                        "RewardedTicket");
+    GameProgress::Instance->MoneyChange(valueAndCurrencies.value, valueAndCurrencies.currency,
+                                        CurrencySource::FreeRewards, "RewardedTicket");
     EventManager::ShowPopUp(
         PopUpType::RewardMessage,
-        std::make_shared<PopUpRewardMessage>(GameConstants::Instance->GetRewardType(valueAndCurrency.currency),
-                                             valueAndCurrency.value));
+        std::make_shared<PopUpRewardMessage>(GameConstants::Instance->GetRewardType(valueAndCurrencies.currency),
+                                             valueAndCurrencies.value));
     FreeRewardedTicketTimer::CountFreeTicket();
     CheckForVideoIsReady();
 }

@@ -112,7 +112,7 @@ class RewardedAdsForTicket : public RewardedAds {
 public:
     Ref<FreeRewardedTicketTimer> freeTicketTimer;
     /// The reward.
-    ValueAndCurrency valueAndCurrency{1, CurrencyInGame::Ticket};
+    ValueAndCurrency valueAndCurrencies{1, CurrencyInGame::Ticket};
 
     bool IsConnectedToBackend() const { return isConnectedToBackend; }
 

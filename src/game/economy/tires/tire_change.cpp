@@ -32,4 +32,10 @@ void TireChange::BuyTires(bool isStore, int amount, std::string_view place) {
     EarnTires(amount, true, CurrencySource::TireShop, TireSourceID(isStore, amount, place), false);
 }
 
+void TireChange::SpendTires(int value, CurrencySource source, std::string_view sourceID) {
+    GameProgress::Instance->ChangeTireHealth(value, source, sourceID, false);
+    EventManager::UpdateTireSliders();
+    GameProgress::Instance->SaveAllData();
+}
+
 }  // namespace polvera

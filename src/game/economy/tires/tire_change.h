@@ -14,6 +14,8 @@ public:
                           bool isMaxValue10);
     /// From the store or else from the out-of-tyres popup. `place` is "Menu" or "InGame".
     static void BuyTires(bool isStore, int amount, std::string_view place);
+    /// A negative value, under the paid cap. Races spend theirs through the progress instead, before the track loads.
+    static void SpendTires(int value, CurrencySource source, std::string_view sourceID);
 };
 
 }  // namespace polvera

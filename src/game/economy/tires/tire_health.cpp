@@ -36,7 +36,7 @@ void TireHealth::OnEnable() {
 }
 
 void TireHealth::OnFirstFrame() {
-    tireHealthText->text = TireAmountText(0);
+    SetTireAmountText(0);
     CalculateHowManyTiresToAddWhileAway();
     StartRoutine(Refill());
     UpdateTireSliders();
@@ -88,7 +88,7 @@ void TireHealth::UpdateTireSliders() {
 
 Routine TireHealth::CountUpTo(int stock) {
     while (counter < stock) {
-        tireHealthText->text = TireAmountText(++counter);
+        SetTireAmountText(++counter);
         co_yield Seconds(0.05f);
     }
 }

@@ -24,7 +24,8 @@ public:
     void CheckIfTireTimeIsUp();
     bool IsTiresFullHealth() const { return isTiresFullHealth; }
 
-    /// "7/10".
+    /// "7/10", on the label.
+    void SetTireAmountText(int count) { tireHealthText->text = TireAmountText(count); }
     static std::string TireAmountText(int count);
 
 private:
