@@ -4,6 +4,7 @@
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/event_manager.h"
 #include "game/foundation/game_constants.h"
+#include "game/foundation/state/state_machine_main_menu.h"
 #include "game/ui/popups/pop_up_arguments.h"
 #include "platform/channel.h"
 #include "platform/clocks.h"
@@ -119,6 +120,17 @@ TEST_F(TireStockTest, TheShopChargesOnlyWhenTheRackHasRoomAndItsAdvertOnlyWhenTh
     Shop().BuyTires_Tier1();
     EXPECT_EQ(Stock(), 5);
     EXPECT_EQ(progress.Balance(CurrencyInGame::Money), 50'000);
+}
+
+TEST_F(TireStockTest, WithTheMechanicTheCounterGivesWayToItsMarkAndTheShopSaysSo) {
+    GameProgress::Instance->allData.isMechanic = 1;
+    EventManager::UpdateTireSliders();
+    SceneObject& menu = GetWithTag("MenuCanvas2D");
+    EXPECT_EQ(menu.Child("Top Bar/Tires/Text").Get<Label>().text, "");
+    EXPECT_TRUE(menu.Child("Top Bar/Tires/Mechanic").IsActive());
+    menu.Get<StateMachine_MainMenu>().TireBuyPanel_Action(true);
+    RunFrames(1);
+    EXPECT_TRUE(Shop().mechanicPanel->IsActive());
 }
 
 }  // namespace
