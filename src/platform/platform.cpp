@@ -29,7 +29,7 @@ Platform::Platform(const PlatformOptions& options)
       deviceStore(dataDir / "device.db"),
       obscuredStore(dataDir / "obscured.db", &installKey),
       virtualTime(options.virtualClock ? std::make_unique<VirtualTime>(*options.virtualClock) : nullptr),
-      clocks(GetTimeSource(), virtualTime ? "" : deviceStore.GetText(kClockKey)),
+      clocks(GetTimeSource(), virtualTime ? options.virtualClockMemory : deviceStore.GetText(kClockKey)),
       device{.id = installKey.Fingerprint(),
              .systemLanguage = virtualTime ? "English" : ReadSystemLanguage(),
              .graphicsTier = settings.graphicsTier},
@@ -55,6 +55,10 @@ void Platform::Flush() {
 
 void Platform::PassTime(double seconds) {
     if (virtualTime) virtualTime->Pass(seconds);
+}
+
+void Platform::ShiftDeviceClock(double seconds) {
+    if (virtualTime) virtualTime->Shift(seconds);
 }
 
 TimeSource& Platform::GetTimeSource() {

@@ -26,6 +26,9 @@ struct PlatformOptions {
     /// For runs that must repeat on any machine. Both clocks start here and advance only with the engine's real time
     /// and PassTime; the zone is UTC and the system language English.
     std::optional<DateTime> virtualClock;
+    /// With virtualClock: what the trusted clock of the run before remembered (`Clocks::Memory`), so that a restart
+    /// goes on from there.
+    std::string virtualClockMemory;
     /// False: links are only recorded.
     bool opensLinks = true;
 };
@@ -44,6 +47,8 @@ public:
     void Flush();
     /// Lets time go by in the background. Only a virtual clock needs telling.
     void PassTime(double seconds);
+    /// Only a virtual clock can be set; the trusted clock does not follow.
+    void ShiftDeviceClock(double seconds);
 
 private:
     friend struct Settings;

@@ -33,9 +33,12 @@ public:
 
     DateTime UniversalNow() override { return start + SinceBoot(); }
     TimeSpan SinceBoot() override;
-    std::string BootId() override { return {}; }
+    /// A restart of the game in one run keeps its boot, as an application restarted on a phone does.
+    std::string BootId() override { return "virtual"; }
 
     void Pass(double seconds);
+    /// The player sets the device's time: nothing passes.
+    void Shift(double seconds) { start = start + TimeSpan::FromSeconds(seconds); }
 
 private:
     UniversalZone zone;

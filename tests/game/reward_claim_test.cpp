@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/input/input.h"
 #include "game/economy/rewards/crate_reward.h"
@@ -105,6 +106,21 @@ protected:
         }
     }
 };
+
+TEST_F(RewardClaimTest, ManySeededDrawsFallOnEachEntryOfACratesListAsOftenAsItsWeightSays) {
+    constexpr int kDraws = 100'000;
+    const auto list = Resources::Load<const CrateReward_List_SO>(Strings::pro_Crate_Reward_List);
+    Random::Shared() = Random(2027);
+    std::vector<int> counts(list->crateRewardList.size());
+    for (int i = 0; i < kDraws; ++i) ++counts.at(std::size_t(list->GetRandomGiftIndexes()));
+    double total = 0;
+    for (const CrateReward_SO& entry : list->crateRewardList) total += entry.crateReward.probability;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const double share = list->crateRewardList[i].crateReward.probability / total;
+        // Five standard deviations of the count: a fair draw misses by more about once in two million runs.
+        EXPECT_NEAR(counts[i], kDraws * share, 5 * std::sqrt(kDraws * share * (1 - share))) << "entry " << i;
+    }
+}
 
 TEST_F(RewardClaimTest, APopUpWithNothingToDrawCanStillBeClaimedAndSaysSoOnce) {
     int claims = 0;

@@ -33,6 +33,20 @@ TEST_F(PlatformTest, TheVirtualClockFollowsFramesAndOutlastsTheEngine) {
     EXPECT_EQ(Clocks::TrustedNow(), options.virtualClock);
 }
 
+TEST_F(PlatformTest, AVirtualRunRestartsWhereItWasAndTheTrustedClockIgnoresTheDevicesTime) {
+    platform->PassTime(3600);
+    platform->ShiftDeviceClock(2 * 86400);
+    EXPECT_EQ(Clocks::DeviceNow(), At("2027-01-17T13:00:00"));
+    EXPECT_EQ(Clocks::TrustedNow(), At("2027-01-15T13:00:00"));
+
+    options.virtualClock = Clocks::DeviceNow();
+    options.virtualClockMemory = Clocks::Get().Memory();
+    Reopen();
+    platform->PassTime(60);
+    EXPECT_EQ(Clocks::DeviceNow(), At("2027-01-17T13:01:00"));
+    EXPECT_EQ(Clocks::TrustedNow(), At("2027-01-15T13:01:00"));
+}
+
 TEST_F(PlatformTest, TheTrustedClockIsRememberedBetweenRuns) {
     DeviceStore().SetText("TrustedClock", fmt::format("{} 0 another-boot", At("2500-06-01T00:00:00").Ticks()));
     options.virtualClock.reset();

@@ -126,7 +126,8 @@ class InterfaceSweep : public testing::TestWithParam<Look> {
 protected:
     InterfaceSweep() : session(Options(), output) {
         DeviceStore().SetText(LocalizationManager::PREFS_LANGUAGE_CURRENT, GetParam().language);
-        Run("set TutorialFinished 1\nuntil 20 scene MainMenu\nwait 1");
+        // The calendar opens by itself at the first visit of the menu.
+        Run("set TutorialFinished 1\nuntil 20 scene MainMenu\nuntil 3 visible \"Daily Reward Panel\"\nback\nwait 1.5");
     }
 
     static SessionOptions Options() {

@@ -80,12 +80,13 @@ void Session::Finish() {
 }
 
 void Session::Restart() {
-    // The virtual clock goes on from where it stood, as the world's would.
-    ApplicationOptions reopened = ToApplicationOptions(options, dataFolder);
-    if (reopened.platform.virtualClock) reopened.platform.virtualClock = Clocks::DeviceNow();
+    ApplicationOptions next = ToApplicationOptions(options, dataFolder);
+    // Both clocks go on where they were.
+    next.platform.virtualClock = Clocks::DeviceNow();  // local time is universal on a virtual clock
+    next.platform.virtualClockMemory = Clocks::Get().Memory();
     Finish();
     display.reset();
-    application.emplace(std::move(reopened));
+    application.emplace(next);
     hasStarted = false;
 }
 

@@ -1,5 +1,6 @@
 #include "art/pictures/pictures.h"
 
+#include "art/pictures/calendar.h"
 #include "art/pictures/cards.h"
 #include "art/pictures/crates.h"
 #include "art/pictures/currencies.h"
@@ -41,6 +42,9 @@ constexpr NamedDrawing kDrawings[] = {
     {"Pro_Crate", DrawProCrate},
     {"Daily_Crate", DrawDailyCrate},
     {"Car_Bundle", DrawCarBundle},
+    {"Day_Claimed", DrawDayClaimed, kDayBackSize},
+    {"Day_Today", DrawDayToday, kDayBackSize},
+    {"Day_Ahead", DrawDayAhead, kDayBackSize},
     {"Star_Lit", DrawStarLit},
     {"Star_Dim", DrawStarDim},
     {"Rays", DrawRays},

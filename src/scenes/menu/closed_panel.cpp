@@ -1,6 +1,5 @@
 #include "scenes/menu/closed_panel.h"
 
-#include "game/economy/daily_reward/daily_reward_timer.h"
 #include "game/economy/store/in_app_panel_controller.h"
 #include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
@@ -24,10 +23,6 @@ void AddBackKey(StateMachine_MainMenu& menu, MainMenuStates state, SceneObject& 
     using enum MainMenuStates;
     switch (state) {
         case DailyGoals: AddBackKey<BackButton_DailyGoals>(menu, panel, back); return;
-        case DailyReward:
-            AddBackKey<BackButton_DailyReward>(menu, panel, back).dailyRewardTimer = panel.Add<DailyRewardTimer>();
-            return;
-        case SpecialDelivery: AddBackKey<BackButton_CrateRoom>(menu, panel, back); return;
         case Free_Rewards: AddBackKey<BackButton_FreeRewards>(menu, panel, back); return;
         case Leaderboard: AddBackKey<BackButton_Leaderboard>(menu, panel, back); return;
         case Pilot: AddBackKey<BackButton_Pilot>(menu, panel, back); return;
@@ -75,8 +70,6 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
     using enum MainMenuStates;
     constexpr Screen kScreens[] = {
         {DailyGoals, "Daily Goals Panel", "DAILY_GOALS"},
-        {DailyReward, "Daily Reward Panel", "DAILY_REWARD"},
-        {SpecialDelivery, "Crate Room Panel", "CRATES"},
         {Settings, "Settings Panel", "SETTINGS"},
     };
     for (const auto& [state, name, titleKey] : kScreens) {

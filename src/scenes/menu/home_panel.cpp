@@ -3,6 +3,8 @@
 #include "engine/core/resources.h"
 #include "game/economy/daily_track/daily_track_timer.h"
 #include "game/ui/popups/message_pop_ups.h"
+#include "scenes/economy/crates/crate_room.h"
+#include "scenes/economy/crates/daily_reward_screen.h"
 #include "scenes/kit/kit.h"
 
 namespace polvera {
@@ -40,11 +42,13 @@ SceneObject& AddHomeEntries(SceneObject& home, Menu& menu) {
     track.object.Add<DailyTrackTimer>().timerPanel = timerPanel;
     AddHomeEntry(list, {"Daily Goals Button", "DAILY_GOALS", "DAILY_GOALS_HINT", "Pictures/Star_Lit", kCyan})
         .onClick.Bind(&menu, &Menu::DailyGoals_Panel_Action);
-    AddHomeEntry(list,
-                 {"Daily Reward Button", "DAILY_REWARD", "DAILY_REWARD_HINT", "Pictures/Gold_Pile", Colors().gold})
-        .onClick.Bind(&menu, &Menu::DailyReward_Action);
-    AddHomeEntry(list, {"Crates Button", "CRATES", "CRATES_HINT", "Pictures/Pro_Crate", kViolet})
-        .onClick.Bind(&menu, &Menu::SpecialDelivery_Action);
+    Button& dailyReward = AddHomeEntry(
+        list, {"Daily Reward Button", "DAILY_REWARD", "DAILY_REWARD_HINT", "Pictures/Gold_Pile", Colors().gold});
+    dailyReward.onClick.Bind(&menu, &Menu::DailyReward_Action);
+    AddDailyRewardBadge(dailyReward);
+    Button& crates = AddHomeEntry(list, {"Crates Button", "CRATES", "CRATES_HINT", "Pictures/Pro_Crate", kViolet});
+    crates.onClick.Bind(&menu, &Menu::SpecialDelivery_Action);
+    AddCrateBadge(crates);
     AddHomeEntry(list,
                  {"Free Rewards Button", "FREE_REWARDS", "FREE_REWARDS_HINT", "Pictures/Money_Pile", Colors().success})
         .onClick.Bind(&menu, [&menu] { menu.FreeRewardsPanel_Action(true); });

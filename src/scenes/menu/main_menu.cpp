@@ -4,6 +4,8 @@
 #include "game/ui/popups/message_pop_ups.h"
 #include "scenes/economy/adverts/free_rewards_panel.h"
 #include "scenes/economy/adverts/tire_buy_panel.h"
+#include "scenes/economy/crates/crate_room.h"
+#include "scenes/economy/crates/daily_reward_screen.h"
 #include "scenes/garage/career_screens.h"
 #include "scenes/garage/garage_screen.h"
 #include "scenes/garage/modification_screens.h"
@@ -49,6 +51,8 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddGarageScreen(menu);
     AddModificationScreens(menu);
     AddTuneScreen(menu);
+    AddCrateRoom(menu);
+    AddDailyRewardScreen(menu);
     AddFreeRewardsPanel(menu);
     AddClosedScreens(menu);
     AddMenuTopBar(menu);

@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "platform/platform.h"
 #include "playtest/vocabulary.h"
 
 namespace polvera::playtest {
@@ -26,9 +27,16 @@ Step Background(Arguments& arguments) {
     return [=](Session& session) { session.SpendInBackground(seconds); };
 }
 
+/// The player sets the device's clock; no time passes, and the trusted clock does not follow.
+Step DeviceClock(Arguments& arguments) {
+    const double seconds = arguments.Number("SECONDS", -1e9, 1e9);
+    return [=](Session&) { Platform::Get().ShiftDeviceClock(seconds); };
+}
+
 const Command kWait("wait", Wait);
 const Command kUntil("until", Until);
 const Command kBackground("background", Background);
+const Command kDeviceClock("device-clock", DeviceClock);
 
 }  // namespace
 }  // namespace polvera::playtest

@@ -9,7 +9,9 @@ struct Crate {
     RewardTypes rewardType = RewardTypes::Amateur_Crate;
     CurrencySource currencySource = CurrencySource::Crate_Room;
 
-    /// Asks for the reward-claim popup, which draws the crate's three rewards.
+    /// Draws the crate's three rewards and books them at once, then asks for the reward-claim popup to show them, so
+    /// that the caller's next save keeps the rewards together with whatever marks the crate as taken. The popup may
+    /// wait its turn in the post-menu queue; the rewards do not.
     void OpenGiftPanel() const;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
+#include "game/foundation/game_constants.h"
+#include "game/foundation/game_manager.h"
 #include "game/foundation/strings.h"
 
 namespace polvera {
@@ -80,6 +82,16 @@ std::optional<std::string> GetResourceAddressForCrate(RewardTypes rewardType, Cu
             return isPro ? Strings::pro_Crate_Reward_List : Strings::amateur_Crate_Reward_List;
         default: return std::nullopt;
     }
+}
+
+std::vector<std::shared_ptr<const Reward>> DrawAndClaimCrate(RewardTypes rewardType, CurrencySource currencySource) {
+    std::optional<std::string> address = GetResourceAddressForCrate(rewardType, currencySource);
+    if (rewardType == RewardTypes::Amateur_Crate && GameManager::Instance && GameManager::Instance->isTutorialOn) {
+        address = Strings::tutorial_amateur_Crate_Reward_List;
+    }
+    const auto list = address ? Resources::TryLoad<const CrateReward_List_SO>(*address) : nullptr;
+    if (!list) return {};
+    return list->GetRandomRewardsAndClaimThem(GameConstants::giftCountInAmateurCrate);
 }
 
 }  // namespace polvera

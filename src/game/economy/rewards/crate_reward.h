@@ -45,4 +45,8 @@ struct CrateReward_List_SO {
 /// The list that a crate of this type, won this way, draws from; none for a way that has no list.
 std::optional<std::string> GetResourceAddressForCrate(RewardTypes rewardType, CurrencySource currencySource);
 
+/// A crate's three rewards, drawn from its list (the tutorial's for an amateur crate while the tutorial runs) and
+/// booked. None when it has no list. The caller saves.
+std::vector<std::shared_ptr<const Reward>> DrawAndClaimCrate(RewardTypes rewardType, CurrencySource currencySource);
+
 }  // namespace polvera

@@ -57,7 +57,9 @@ void RewardClaimPopUp::OnRequest(const PopUpArguments& arguments) {
     SetDefaultStates();
     const auto& request = Read<PopUpClaimRewardMessage>(arguments);
     ShowPopUp();
-    if (request.reward) {
+    if (request.isBooked) {
+        ShowBookedRewards(request.bookedRewards, request.rewardType);
+    } else if (request.reward) {
         GiveAReward(request.reward);
     } else {
         GiveReward(request.rewardType, request.currencySource);
@@ -148,6 +150,15 @@ void RewardClaimPopUp::DealWithCreateRewards(CrateType crateType, std::optional<
     const RewardTypes crate = isAmateur ? RewardTypes::Amateur_Crate : RewardTypes::Pro_Crate;
     StartRoutine(CrateAnimation(list->GetRandomRewardsAndClaimThem(kGiftsInACrate),
                                 GameConstants::Instance->rewardTypeDict.at(crate).bigImage));
+}
+
+void RewardClaimPopUp::ShowBookedRewards(Rewards rewards, RewardTypes shownAs) {
+    const bool isCrate = shownAs == RewardTypes::Amateur_Crate || shownAs == RewardTypes::Pro_Crate;
+    if (!isCrate || rewards.empty()) {
+        StartRoutine(RewardAnimationManager(std::move(rewards)));
+    } else {
+        StartRoutine(CrateAnimation(std::move(rewards), GameConstants::Instance->rewardTypeDict.at(shownAs).bigImage));
+    }
 }
 
 Routine RewardClaimPopUp::CrateAnimation(Rewards rewards, SpritePtr crateSprite) {

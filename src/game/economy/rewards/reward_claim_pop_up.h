@@ -70,6 +70,8 @@ private:
     void DealWithDaily_Track_Reward();
     void DealWithOneDraw(const char* listAddress);
     void DealWithCreateRewards(CrateType crateType, std::optional<std::string> resourceAddress);
+    /// Rewards that whoever asked has booked already: a crate's after its picture.
+    void ShowBookedRewards(Rewards rewards, RewardTypes shownAs);
     void SetDefaultStates();
     void HideAllCards();
     void ShowMiddleCard();

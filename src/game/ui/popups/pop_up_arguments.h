@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/ui/sprite.h"
@@ -97,15 +98,20 @@ struct PopUpBundlePromotionMessage : Base_PopUpEventArgumentsBase {
 
 struct PopUpRateUsMessage : Base_PopUpEventArgumentsBase {};
 
-/// Either a reward that is ready, or a type of reward to draw.
+/// Either a reward that is ready, a type of reward to draw, or rewards that are booked already.
 struct PopUpClaimRewardMessage : Base_PopUpEventArgumentsBase {
     explicit PopUpClaimRewardMessage(std::shared_ptr<const Reward> reward) : reward(std::move(reward)) {}
     PopUpClaimRewardMessage(RewardTypes rewardType, CurrencySource currencySource)
         : rewardType(rewardType), currencySource(currencySource) {}
+    /// Only shown, after the crate's picture when `rewardType` is a crate's.
+    PopUpClaimRewardMessage(std::vector<std::shared_ptr<const Reward>> bookedRewards, RewardTypes rewardType)
+        : rewardType(rewardType), bookedRewards(std::move(bookedRewards)), isBooked(true) {}
 
     std::shared_ptr<const Reward> reward;
     RewardTypes rewardType = RewardTypes::Money;
     CurrencySource currencySource = CurrencySource::EndGame;
+    std::vector<std::shared_ptr<const Reward>> bookedRewards;
+    bool isBooked = false;
     bool showCancelButton = false;
 };
 
