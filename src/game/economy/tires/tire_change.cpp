@@ -9,8 +9,11 @@ namespace {
 
 std::string TireSourceID(bool isStore, int amount, std::string_view place) {
     if (isStore) return amount == 1 ? "Store_Rewarded" : fmt::format("Store_{}_Tires", amount);
-    if (amount != 1 && amount != 2) return {};
-    return fmt::format("PopUp_{}_Rewarded_{}", amount == 1 ? "First" : "Second", place);
+    switch (amount) {
+        case 1: return fmt::format("PopUp_First_Rewarded_{}", place);
+        case 2: return fmt::format("PopUp_Second_Rewarded_{}", place);
+        default: return {};
+    }
 }
 
 }  // namespace
