@@ -16,12 +16,13 @@ void ReadLink(const DataNode& data, std::string_view member, std::string& link) 
 
 Settings Settings::Load(const std::filesystem::path& file) {
     const DataNode data = DataNode::Parse(ReadFile(file), file.string());
-    data.AllowOnly({"supportPage", "termsPage", "privacyPage", "graphicsTier", "qualitySegment"});
+    data.AllowOnly({"supportPage", "termsPage", "privacyPage", "socialPage", "graphicsTier", "qualitySegment"});
 
     Settings settings;
     ReadLink(data, "supportPage", settings.supportPage);
     ReadLink(data, "termsPage", settings.termsPage);
     ReadLink(data, "privacyPage", settings.privacyPage);
+    ReadLink(data, "socialPage", settings.socialPage);
     data.Read("graphicsTier", settings.graphicsTier);
     if (const std::optional<DataNode> segment = data.Find("qualitySegment")) {
         segment->AllowOnly({"settings", "isBaseline", "segmentName"});

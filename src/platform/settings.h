@@ -27,6 +27,8 @@ struct Settings {
     std::string supportPage = "https://support.quarlex.example/hc/en-us/requests/new";
     std::string termsPage = "https://www.quarlex.example/terms-of-use-pv";
     std::string privacyPage = "https://consent.example/privacy-policy/30417";
+    /// The maker's page in the social network's application, which the free-rewards panel's like gift opens.
+    std::string socialPage = "fb://page/quarlex.games";
 
     /// Whatever runs the renderer at all has the features of the top tier; name a lower one for a weak device.
     GraphicsTier graphicsTier = GraphicsTier::Tier3;

@@ -87,6 +87,11 @@ const Screen kMenuScreens[] = {
     {"daily reward", "tap \"Daily Reward Button\"\nuntil 1 visible \"Daily Reward Panel\"", "back"},
     {"crates", "tap \"Crates Button\"\nuntil 1 visible \"Crate Room Panel\"", "back"},
     {"free rewards", "tap \"Free Rewards Button\"\nuntil 1 visible \"Free Rewards Panel\"", "back"},
+    {"gift claim",
+     "tap \"Free Rewards Button\"\nwait 0.6\ntap \"Rate Us/Rate Us Button\"\nuntil 2 visible \"Claim "
+     "PopUp/Window/Claim Button\"",
+     "tap \"Claim PopUp/Window/Claim Button\"\nuntil 20 visible \"Reward Claim Panel/Full Panel/Claim Button\"\n"
+     "tap \"Reward Claim Panel/Full Panel/Claim Button\"\nwait 0.6\nback"},
     {"leaderboard", "tap \"Leaderboard Button\"\nuntil 1 visible \"Leaderboard Panel\"", "back"},
     {"pilot", "tap \"Pilot Button\"\nuntil 1 visible \"Pilot Panel\"", "back"},
     {"store", "tap \"Store Button\"\nuntil 1 visible \"InApp Panel\"", "back"},

@@ -5,6 +5,7 @@
 
 #include "engine/core/resources.h"
 #include "game/economy/daily_track/daily_track_buttons.h"
+#include "game/economy/adverts/rewarded_ads.h"
 #include "game/foundation/data/database.h"
 #include "game/garage/career/career_back_buttons.h"
 #include "game/garage/career/track_reward_ui.h"
@@ -243,7 +244,10 @@ void AddTrackDetail(Menu& menu) {
     Button& video = AddButton(actions, "Watch Video Button", LeftBand(340, {0, 17, 0, 17}),
                               {"Watch Video", "play-circle", Look::Gold});
     Localizing(TextOf(video), "WATCH_VIDEO");
-    video.onClick.Bind(&selector, [&selector] { selector.SelectTrackFromDailyRewardVideoButton(); });
+    video.object.Add<CanvasGroup>();
+    auto& entrance = video.object.Add<RewardedAdsForDailyTrack>();
+    entrance.trackSelector = selector;
+    video.onClick.Bind(&entrance, &RewardedAdsForDailyTrack::WatchVideo);
     selector.watchVideoButton = video.object;
 
     auto& backKey = AddBackKey<BackButton_TrackSelect>(screen, menu);

@@ -69,7 +69,6 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
     using enum MainMenuStates;
     constexpr Screen kScreens[] = {
         {Multiplayer, "Multiplayer Panel", "MULTIPLAYER"},
-        {Free_Rewards, "Free Rewards Panel", "FREE_REWARDS"},
         {Settings, "Settings Panel", "SETTINGS"},
     };
     for (const auto& [state, name, titleKey] : kScreens) {
@@ -84,8 +83,6 @@ void AddClosedOverlays(StateMachine_MainMenu& menu) {
                                [&menu] { menu.Leaderboard_Action(false); }));
     menu.statePanelsDict[MainMenuStates::Pilot] = I_Panel(
         AddClosedPanel(menu, MainMenuStates::Pilot, "Pilot Panel", "PILOT", [&menu] { menu.Pilot_Action(false); }));
-    menu.tireBuyPanel = AddClosedPanel(menu, MainMenuStates::TireBuy, "Tire Buy Panel", "TIRES",
-                                       [&menu] { menu.TireBuyPanel_Action(false); });
     AddClosedStore(menu);
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/garage/car_selector.h"
 #include "game/ui/popups/message_pop_ups.h"
+#include "scenes/economy/adverts/free_rewards_panel.h"
+#include "scenes/economy/adverts/tire_buy_panel.h"
 #include "scenes/economy/crates/crate_room.h"
 #include "scenes/economy/crates/daily_reward_screen.h"
 #include "scenes/economy/goals/daily_goals_screen.h"
@@ -53,9 +55,11 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddCrateRoom(menu);
     AddDailyRewardScreen(menu);
     AddDailyGoalsScreen(menu);
+    AddFreeRewardsPanel(menu);
     AddClosedScreens(menu);
     AddMenuTopBar(menu);
     menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));
+    AddTireBuyPanel(menu);
     AddClosedOverlays(menu);
     popUps.SetSiblingIndex(menu.object.ChildCount() - 1);
 }

@@ -47,6 +47,7 @@ void BuildTirePopUp(SceneObject& holder) {
 
     Button& watch = window.AddChoice("Confirm Button", "WATCH_VIDEO", {.icon = "play-circle", .look = Look::Primary});
     Wire(popUp, window.AddCross(), watch);
+    watch.object.Add<CanvasGroup>();
     auto& advert = watch.object.Add<RewardedAdsForTire>();
     advert.popUp_InsufficientTire = popUp;
     watch.onClick.Bind(&advert, &RewardedAdsForTire::WatchVideoForTire);

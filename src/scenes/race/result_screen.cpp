@@ -11,6 +11,7 @@
 #include "game/race/challenges/challange_in_game_ui.h"
 #include "game/race/finish/result_display.h"
 #include "game/ui/text_counter.h"
+#include "scenes/economy/adverts/double_money_button.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/challenge_rows.h"
 
@@ -33,6 +34,7 @@ constexpr int kResultSortingOrder = 40;
 /// Of the side panel: the width of what it holds, and where what comes below the track begins.
 constexpr float kSideWidth = kSideSize.x - 2 * kResultPad;
 constexpr float kBodyTop = 244;
+constexpr float kDoubleMoneyWidth = 230;
 
 SpritePtr Picture(std::string_view name) {
     return Resources::Load<const Sprite>(fmt::format("Pictures/{}", name));
@@ -170,9 +172,10 @@ void AddEarnings(SceneObject& body, GameOver& gameOver) {
     SceneObject& money = AddBox(body, "Money", Sized(kSideWidth, 114));
     Localizing(AddLabel(money, "Caption", TopBand(34), Type::Caption), "EARNED");
     AddPicture(money, "Icon", BottomLeft(Vec2(92), {0, 4}), Picture("Money"));
-    Label& total = AddLabel(money, "Total", Fill({110, 30, 0, 0}), Type::Number, "0",
+    Label& total = AddLabel(money, "Total", Fill({110, 30, kDoubleMoneyWidth + 20, 0}), Type::Number, "0",
                             {.color = Colors().gold, .size = 84, .hasShadow = true});
     gameOver.totalMoneyCounter = total.object.Add<TextCounter>();
+    AddDoubleMoneyButton(money, BottomRight({kDoubleMoneyWidth, 100}), gameOver, *gameOver.totalMoneyCounter);
 
     SceneObject& level = AddBox(body, "Car Level", Sized(kSideWidth, 90));
     auto& bar = level.Add<GameOverLevelBar>();

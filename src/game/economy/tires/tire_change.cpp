@@ -9,23 +9,36 @@ namespace {
 
 std::string TireSourceID(bool isStore, int amount, std::string_view place) {
     if (isStore) return amount == 1 ? "Store_Rewarded" : fmt::format("Store_{}_Tires", amount);
-    if (amount != 1 && amount != 2) return {};
-    return fmt::format("PopUp_{}_Rewarded_{}", amount == 1 ? "First" : "Second", place);
+    switch (amount) {
+        case 1: return fmt::format("PopUp_First_Rewarded_{}", place);
+        case 2: return fmt::format("PopUp_Second_Rewarded_{}", place);
+        default: return {};
+    }
 }
 
 }  // namespace
 
 void TireChange::EarnTires(int value, bool showCongratulation, CurrencySource source, std::string_view sourceID,
                            bool isMaxValue10) {
-    GameProgress::Instance->ChangeTireHealth(value, source, sourceID, isMaxValue10);
-    GameProgress::Instance->SaveAllData();
+    GameProgress& progress = *GameProgress::Instance;
+    const int before = progress.Balance(CurrencyInGame::Tire);
+    progress.ChangeTireHealth(value, source, sourceID, isMaxValue10);
+    progress.SaveAllData();
     EventManager::UpdateTireSliders();
-    if (!showCongratulation) return;
-    EventManager::ShowPopUp(PopUpType::RewardMessage, std::make_shared<PopUpRewardMessage>(RewardTypes::Tire, value));
+    // Only what the cap let in is congratulated on.
+    const int added = progress.Balance(CurrencyInGame::Tire) - before;
+    if (!showCongratulation || added <= 0) return;
+    EventManager::ShowPopUp(PopUpType::RewardMessage, std::make_shared<PopUpRewardMessage>(RewardTypes::Tire, added));
 }
 
 void TireChange::BuyTires(bool isStore, int amount, std::string_view place) {
     EarnTires(amount, true, CurrencySource::TireShop, TireSourceID(isStore, amount, place), false);
+}
+
+void TireChange::SpendTires(int value, CurrencySource source, std::string_view sourceID) {
+    GameProgress::Instance->ChangeTireHealth(value, source, sourceID, false);
+    EventManager::UpdateTireSliders();
+    GameProgress::Instance->SaveAllData();
 }
 
 }  // namespace polvera
