@@ -16,7 +16,7 @@ void ReadLink(const DataNode& data, std::string_view member, std::string& link) 
 
 Settings Settings::Load(const std::filesystem::path& file) {
     const DataNode data = DataNode::Parse(ReadFile(file), file.string());
-    data.AllowOnly({"supportPage", "termsPage", "privacyPage", "graphicsTier", "qualitySegment"});
+    data.AllowOnly({"supportPage", "termsPage", "privacyPage", "graphicsTier", "qualitySegment", "remoteConfig"});
 
     Settings settings;
     ReadLink(data, "supportPage", settings.supportPage);
@@ -30,6 +30,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
         segment->Read("isBaseline", record.isBaseline);
         segment->Read("segmentName", record.segmentName);
     }
+    settings.remoteConfig = data.Find("remoteConfig");
     return settings;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/data_node.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +35,9 @@ struct Settings {
 
     /// The segment that the quality-segment service hands this device; none by default.
     std::optional<QualitySegmentRecord> qualitySegment;
+
+    /// Records of remote configuration that replace the defaults of assets/tables/remote_config.json.
+    std::optional<DataNode> remoteConfig;
 };
 
 }  // namespace polvera

@@ -28,6 +28,8 @@ public:
     /// Ignores a name that is not exactly that of a special day.
     void SetSpecialDayStatus(const Config_Special_Day& config, std::string_view eventName);
 
+    /// Neither EveryDay nor NoDay.
+    bool IsThereAnyActiveSpecialDay() const { return int(currentSpecialDay) > int(SpecialDays::NoDay); }
     /// A day's decorations are a scene with the day's name.
     bool DoesSceneExistForSpecialDay() const;
     void ApplySpecialDayFogValues() const;

@@ -6,6 +6,7 @@
 #include "scenes/garage/garage_screen.h"
 #include "scenes/garage/modification_screens.h"
 #include "scenes/garage/quick_play_screens.h"
+#include "scenes/economy/store/store_screen.h"
 #include "scenes/garage/tune_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/cards_overlay.h"
@@ -48,6 +49,7 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddModificationScreens(menu);
     AddTuneScreen(menu);
     AddClosedScreens(menu);
+    AddStoreScreen(menu);
     AddMenuTopBar(menu);
     menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));
     AddClosedOverlays(menu);
