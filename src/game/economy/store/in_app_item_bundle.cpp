@@ -14,6 +14,17 @@
 
 namespace polvera {
 
+namespace {
+
+/// -1 for a car that the game does not have; the progress's look-up would answer with the first car.
+int CarIndexOf(int carID) {
+    const int index = GameProgress::GetCarIndex(carID);
+    const std::vector<Car_SO>& cars = Database::Instance->allCars;
+    return index < int(cars.size()) && cars[index].Id() == carID ? index : -1;
+}
+
+}  // namespace
+
 bool InAppItemBundle::IsBought() const {
     return SaveManager::LoadBoughtBundle(inAppItems.name);
 }
@@ -30,7 +41,7 @@ void InAppItemBundle::SetItemInfo() {
     }
     const BundleReward& bundle = *inAppItems.bundleReward;
     if (removeADs) removeADs->SetActive(bundle.isRemoveAds);
-    boughtCarIndex = GameProgress::GetCarIndex(bundle.carID);
+    boughtCarIndex = CarIndexOf(bundle.carID);
     if (boughtCarIndex >= 0) {
         const std::string letter(EnumName(Database::Instance->allCars.at(boughtCarIndex).carProperties.carClass));
         if (carClassText) carClassText->text = letter;
@@ -72,8 +83,12 @@ void InAppItemBundle::ActionAfterItemIsBought(std::string_view sourceId) {
     for (const auto& [kind, id] : bundle.mods) {
         const auto mods = car.mods.find(kind);
         if (mods == car.mods.end()) continue;
+        // The look-up answers with the first for an id that the car does not have.
         const int index = GameProgress::GetModIndex(boughtCarIndex, kind, id);
-        if (index < 0) throw std::out_of_range(fmt::format("the car has no {} {}", EnumName(kind), id));
+        const auto& list = Database::Instance->allCars.at(boughtCarIndex).GetModificationListForSelectedMod(kind);
+        if (index >= int(list.size()) || list[index]->Id() != id) {
+            throw std::out_of_range(fmt::format("the car has no {} {}", EnumName(kind), id));
+        }
         mods->second.selectedModId = id;
         mods->second.idAndStatusList.at(index).status = LockStatus::Purchased;
     }

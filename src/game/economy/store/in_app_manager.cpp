@@ -21,6 +21,13 @@ std::string OfferSaveName(std::string_view productName) {
     return "InAppOffer_" + std::string(productName);
 }
 
+/// Its place among the items that its list shows.
+int ShownPlace(const SceneObject& item) {
+    int place = 0;
+    for (int i = 0; i < item.SiblingIndex(); ++i) place += item.Parent()->Child(i).IsActiveSelf() ? 1 : 0;
+    return place;
+}
+
 }  // namespace
 
 void InAppManager::OnFirstFrame() {
@@ -45,7 +52,7 @@ void InAppManager::OnFirstFrame() {
         item.ActivateLimitedTimeOffer(OfferSaveName(row._name), *offer);
         if (bundle && ShouldShowPopUp(i, row._name) && PromotionManager::Instance) {
             PromotionManager::Instance->CheckForInAppPopup(chosen._name, bundle->inAppItems.bundleReward,
-                                                           bundle->discountRate, row.button->object.SiblingIndex());
+                                                           bundle->discountRate, ShownPlace(item.object));
         }
     }
     if (auto* calculator = object.Find<InAppPercentageCalculator>()) calculator->SetPercentage();

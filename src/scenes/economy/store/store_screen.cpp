@@ -70,6 +70,7 @@ void AddTabContents(Menu& menu, SceneObject& pages, const StoreTab& tab, Toggle&
     const ScrollList list = AddScrollRow(page, "Scroll View", Fill(), {.gap = 24});
     auto& controller = page.Add<InAppPanelController>();
     controller.content = RectTransform::Of(list.content);
+    controller.scrollView = list.view;
     for (const StoreProduct& product : StoreProducts()) {
         if (std::ranges::find(tab.categories, product.category) == tab.categories.end()) continue;
         store.allProducts.push_back(AddProduct(list.content, product));
