@@ -36,8 +36,12 @@ void BuildBundlePromotionPopUp(SceneObject& holder) {
     Plate& discount = AddBadge(window.stage, "Discount", TopRight({150, 70}, {0, 0}), {}, Colors().accent);
     popUp.discountText = TextOf(discount);
 
-    Plate& frame = AddPlate(window.dialog.window, "Promo Frame", Fill(-10, -10), Look::Selected, Colors().gold);
-    popUp.promoFrame = frame.object;
+    // A gold rule round the window.
+    SceneObject& frame = AddBox(window.dialog.window, "Promo Frame", Fill(-8, -8));
+    for (const Placement& side : {TopBand(6), BottomBand(6), LeftBand(6), RightBand(6)}) {
+        AddPlate(frame, "Side", side, Look::Flat, Colors().gold);
+    }
+    popUp.promoFrame = frame;
     SceneObject& decorations = AddBox(window.dialog.window, "Special Days");
     for (const DayDecoration& decoration : kDayDecorations) {
         SceneObject& day = AddBox(decorations, std::string(EnumName(decoration.day)));

@@ -1,11 +1,12 @@
 #include "engine/core/resources.h"
+#include "game/economy/store/bundle_reward.h"
 #include "game/ui/popups/message_pop_ups.h"
 #include "playtest/vocabulary.h"
 
 namespace polvera::playtest {
 namespace {
 
-enum class SamplePopUp { Money, Gold, Ticket, Cards, Tire, Exit, Quit, Info, Question, Reward, Car, Wait, EndWait };
+enum class SamplePopUp { Money, Gold, Ticket, Cards, Tire, Exit, Quit, Info, Question, Reward, Car, Wait, EndWait, Bundle, SpecialBundle };
 
 template <typename Record>
 void RequestPopUp(PopUpType type, Record record) {
@@ -41,6 +42,18 @@ void ShowSample(SamplePopUp sample) {
                                                                   "A new car", {0.2f, 0.7f, 1, 1}, 13));
         case SamplePopUp::Wait: return RequestPopUp(WaitPanel, PopUpWaitPanelMessage());
         case SamplePopUp::EndWait: return RequestPopUp(WaitPanel, PopUpWaitPanelMessage(true));
+        case SamplePopUp::Bundle:
+        case SamplePopUp::SpecialBundle: {
+            const bool isSpecial = sample == SamplePopUp::SpecialBundle;
+            PopUpBundlePromotionMessage offer;
+            offer.bundleReward = isSpecial ? CarBundleReward_SO::ForSpecialDay(SpecialDays::Christmas)
+                                           : CarBundleReward_SO::Named("Bundle_3").bundleReward;
+            offer.header = isSpecial ? "SPECIAL_OFFER" : "";
+            offer.discountAmount = isSpecial ? "" : "-30%";
+            offer.discountedItemIndex = 2;
+            offer.specialDays = isSpecial ? SpecialDays::Christmas : SpecialDays::EveryDay;
+            return RequestPopUp(BundlePromotion, offer);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/economy/store/bundle_reward.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "engine/core/assets.h"
@@ -29,7 +31,7 @@ std::shared_ptr<const BundleReward> ReadBundle(const DataNode& row) {
     auto bundle = std::make_shared<BundleReward>();
     row.Read("rewardInfoKey", bundle->rewardInfoKey);
     row.Read("callToActionMessageKey", bundle->callToActionMessageKey);
-    bundle->carSpriteName = row.Get("picture", std::string("Car_Bundle"));
+    row.Read("picture", bundle->carSpriteName);
     row.Read("carID", bundle->carID);
     bundle->isRemoveAds = row.Get("removesAds", false);
     if (const std::optional<DataNode> mods = row.Find("mods")) bundle->mods = mods->As<std::map<Mods, int>>();
@@ -58,7 +60,11 @@ const BundleTables& Tables() {
 }  // namespace
 
 SpritePtr BundleReward::CarSprite() const {
-    return Resources::Load<const Sprite>("Pictures/" + carSpriteName);
+    if (!carSpriteName.empty()) return Resources::Load<const Sprite>("Pictures/" + carSpriteName);
+    // The car itself, in the paint that it comes in.
+    const auto paint = mods.find(Mods::Color);
+    return Resources::Load<const Sprite>(
+        fmt::format("Car Portraits/{}/{}", carID, paint == mods.end() ? 0 : paint->second));
 }
 
 int BundleReward::CardsOfEachKind() const {

@@ -15,7 +15,7 @@ namespace polvera {
 struct BundleReward {
     /// Text keys.
     std::string rewardInfoKey, callToActionMessageKey;
-    /// A picture's name in the resource store.
+    /// A drawing of "Pictures/"; empty for a portrait of the car in its paint.
     std::string carSpriteName;
     int carID = 0;
     bool isRemoveAds = false;

@@ -127,13 +127,13 @@ InAppItemBundle& AddBundleCard(SceneObject& list, const StoreProduct& product) {
     auto& item = card.Add<InAppItemBundle>();
     item.inAppItems = CarBundleReward_SO::Named(product.bundle);
     const BundleReward& bundle = *item.inAppItems.bundleReward;
-    AddPicture(card, "Car", Top({340, 180}, {0, 28}), bundle.CarSprite());
+    AddPicture(card, "Car", Top({280, 210}, {0, 8}), bundle.CarSprite());
     Plate& carClass = AddBadge(card, "Class", TopLeft({84, 84}, {24, 24}), "E", Colors().gold);
     item.carClassText = TextOf(carClass);
-    Localizing(AddLabel(card, "Name", TopBand(56, {28, 212, 28}), Type::Heading, {}, {.align = Align::Center}),
+    Localizing(AddLabel(card, "Name", TopBand(56, {28, 220, 28}), Type::Heading, {}, {.align = Align::Center}),
                bundle.rewardInfoKey);
 
-    SceneObject& column = AddColumn(card, "Contents", TopBand(200, {40, 276, 28}), {.gap = 4});
+    SceneObject& column = AddColumn(card, "Contents", TopBand(196, {40, 282, 28}), {.gap = 4});
     item.carClassInfoText = AddBundleLine(column, "Car", art::Icon("car"));
     item.goldText = AddBundleLine(column, "Gold", CurrencyIcon(CurrencyInGame::Gold));
     item.moneyText = AddBundleLine(column, "Money", CurrencyIcon(CurrencyInGame::Money));
@@ -147,9 +147,12 @@ InAppItemBundle& AddBundleCard(SceneObject& list, const StoreProduct& product) {
     item.removeADs = noAds;
 
     // A running offer: its frame, its countdown and what it saves.
-    Plate& frame = AddPlate(card, "Promotion Frame", Fill(), Look::Selected, Colors().gold);
-    frame.object.SetActive(false);
-    item.promotionFrame = frame.object;
+    SceneObject& frame = AddBox(card, "Promotion Frame", Fill(-4, -4));
+    for (const Placement& side : {TopBand(6), BottomBand(6), LeftBand(6), RightBand(6)}) {
+        AddPlate(frame, "Side", side, Look::Flat, Colors().gold);
+    }
+    frame.SetActive(false);
+    item.promotionFrame = frame;
     SceneObject& countdown = AddPanel(card, "Countdown", Top({300, 60}, {0, -30}), Look::Gold);
     AddIcon(countdown, "Icon", Left({40, 40}, {20, 0}), "timer", InkOn(Look::Gold));
     item.counterText = AddLabel(countdown, "Text", Fill({70, 0, 20, 0}), Type::Heading, {},

@@ -79,7 +79,8 @@ void AddTabContents(Menu& menu, SceneObject& pages, const StoreTab& tab, Toggle&
     toggle.onValueChanged.Bind(&menu, [&menu, state = tab.state](bool isOn) {
         if (isOn) OpenTab(menu, state);
     });
-    Animate(page, FadeIn(list.content).With(SlideIn(list.content, Edge::Right)));
+    // The view slides in, not its content, which keeps the place that the tab scrolled it to.
+    Animate(page, FadeIn(list.view.object).With(SlideIn(list.view.object, Edge::Right)));
 }
 
 }  // namespace
