@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/core/data_node.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "engine/core/data_node.h"
 #include "platform/device.h"
 
 namespace polvera {

@@ -284,12 +284,10 @@ Bitmap TakePicture(const std::function<void(Studio&)>& show, int width, int heig
 }  // namespace
 
 SpritePtr ModificationSprite(std::shared_ptr<const Modification> modification, int carId) {
-    return std::make_shared<const Sprite>(kPreviewSize,
-                                          [subject = std::move(modification), carId](int width, int height) {
-                                              return TakePicture(
-                                                  [&](Studio& studio) { ShowSubject(studio, *subject, carId); },
-                                                  width, height);
-                                          });
+    return std::make_shared<const Sprite>(
+        kPreviewSize, [subject = std::move(modification), carId](int width, int height) {
+            return TakePicture([&](Studio& studio) { ShowSubject(studio, *subject, carId); }, width, height);
+        });
 }
 
 }  // namespace polvera

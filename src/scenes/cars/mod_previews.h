@@ -21,8 +21,8 @@ SpritePtr ModificationSprite(std::shared_ptr<const Modification> modification, i
 SpritePtr CarPortraitSprite(int carId, Color paint);
 
 /// Lets the resource store serve those pictures under "Mods/Paint_Color/Preview/PaintColor_07",
-/// "Mods/Rims/Preview/Rim_07", "Mods/Decals/Preview/07" and the like, for the garage's lists, and portraits as "Car Portraits/12/48" (car,
-/// paint).
+/// "Mods/Rims/Preview/Rim_07", "Mods/Decals/Preview/07" and the like, for the garage's lists, and portraits as "Car
+/// Portraits/12/48" (car, paint).
 void RegisterModPreviews();
 
 }  // namespace polvera

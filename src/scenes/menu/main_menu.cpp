@@ -2,11 +2,11 @@
 
 #include "game/garage/car_selector.h"
 #include "game/ui/popups/message_pop_ups.h"
+#include "scenes/economy/store/store_screen.h"
 #include "scenes/garage/career_screens.h"
 #include "scenes/garage/garage_screen.h"
 #include "scenes/garage/modification_screens.h"
 #include "scenes/garage/quick_play_screens.h"
-#include "scenes/economy/store/store_screen.h"
 #include "scenes/garage/tune_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/cards_overlay.h"

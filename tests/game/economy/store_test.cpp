@@ -1,3 +1,4 @@
+#include "engine/core/data_node.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/fatal_error.h"
 #include "game/economy/adverts/ads_manager.h"
@@ -8,14 +9,12 @@
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "game/foundation/state/state_action_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
 #include "game/foundation/strings.h"
-#include "game/foundation/state/state_action_manager.h"
 #include "game/ui/popups/bundle_promotion_pop_up.h"
 #include "game/ui/popups/message_pop_ups.h"
-#include "engine/core/data_node.h"
 #include "platform/channel.h"
-
 #include "support/game_test.h"
 
 namespace polvera {
@@ -43,7 +42,8 @@ protected:
     /// The item on show for the product of that name.
     static InAppItem_BASE& Item(std::string_view name) {
         for (const InAppProducts& row : Store().AllProducts()) {
-            if (row._name == name) return *Store().CheckDiscountsAndGetInAppItem(row, Store().indexOfReturningId(name)).button;
+            if (row._name == name)
+                return *Store().CheckDiscountsAndGetInAppItem(row, Store().indexOfReturningId(name)).button;
         }
         throw std::out_of_range(std::string(name));
     }
@@ -70,8 +70,8 @@ TEST_F(StoreTest, EveryItemGrantsWhatItsCardShowsForWhatItsButtonAsks) {
         SCOPED_TRACE(product.name);
         InAppItem_BASE& item = Item(product.name);
         const bool isAdvert = product.adverts > 0;
-        EXPECT_EQ(item.nameLabel->text, isAdvert ? "0/" + std::to_string(product.adverts)
-                                                 : std::to_string(product.price.value));
+        EXPECT_EQ(item.nameLabel->text,
+                  isAdvert ? "0/" + std::to_string(product.adverts) : std::to_string(product.price.value));
         if (auto* currencies = dynamic_cast<InAppItem*>(&item)) {
             EXPECT_EQ(currencies->valueText->text, Strings::Score(product.contents.front().value));
         }
@@ -113,7 +113,8 @@ TEST_F(StoreTest, AnAdvertSeriesCountsUpAndOnlyItsLastAdvertGrants) {
 }
 
 TEST_F(StoreTest, WithoutEnoughGoldNothingIsTakenAndNothingGiven) {
-    Progress().MoneyChange(-Progress().Balance(CurrencyInGame::Gold) + 400, CurrencyInGame::Gold, CurrencySource::DEBUG);
+    Progress().MoneyChange(-Progress().Balance(CurrencyInGame::Gold) + 400, CurrencyInGame::Gold,
+                           CurrencySource::DEBUG);
     const auto before = Balances();
     Item("Cash_05").button->onClick.Invoke();
     EXPECT_EQ(Balances(), before);
@@ -270,7 +271,8 @@ TEST_F(BundlePopUpTest, TakingTheOfferOpensItsBundleAndDropsTheRestOfTheQueue) {
 
 TEST(RemoteConfigTest, ARecordReadsItsShortNamesAndAnUnknownPromotionTypeShowsEverytime) {
     const DataNode data = DataNode::Parse(R"({"inApp": {"Gold_01": {"ot": 5, "dt": 2, "pt": 3}, "Gold_02": {"pt": 9}},
-        "vsync": {"v": 1, "f": 60}, "multiplayer": {"a": true, "v": ["1.2"], "m": 2}})", "config");
+        "vsync": {"v": 1, "f": 60}, "multiplayer": {"a": true, "v": ["1.2"], "m": 2}})",
+                                          "config");
     RemoteConfig config;
     config.Apply(data);
     const Config_InApp_Value offer = *config.InAppOffer("Gold_01");

@@ -6,7 +6,23 @@
 namespace polvera::playtest {
 namespace {
 
-enum class SamplePopUp { Money, Gold, Ticket, Cards, Tire, Exit, Quit, Info, Question, Reward, Car, Wait, EndWait, Bundle, SpecialBundle };
+enum class SamplePopUp {
+    Money,
+    Gold,
+    Ticket,
+    Cards,
+    Tire,
+    Exit,
+    Quit,
+    Info,
+    Question,
+    Reward,
+    Car,
+    Wait,
+    EndWait,
+    Bundle,
+    SpecialBundle
+};
 
 template <typename Record>
 void RequestPopUp(PopUpType type, Record record) {

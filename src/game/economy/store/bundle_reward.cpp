@@ -10,9 +10,7 @@
 #include "engine/core/resources.h"
 
 namespace polvera {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<ValueAndCurrency> ReadContents(const DataNode& list) {
     // A list of one-member objects, because the order counts.

@@ -6,12 +6,12 @@
 #include "game/economy/channel/channel_bridge.h"
 #include "game/economy/store/in_app_manager.h"
 #include "game/foundation/data/game_progress.h"
-#include "game/ui/popups/pop_up_arguments.h"
 #include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/strings.h"
 #include "game/online/backend_currency_manager.h"
+#include "game/ui/popups/pop_up_arguments.h"
 #include "platform/clocks.h"
 
 namespace polvera {
@@ -219,9 +219,8 @@ void InAppItemMechanic::ActionAfterItemIsBought(std::string_view) {
     GameProgress& progress = *GameProgress::Instance;
     progress.SetMechanic(1);
     EventManager::UpdateTireSliders();
-    EventManager::ShowPopUp(PopUpType::RewardMessage,
-                            std::make_shared<PopUpRewardMessage>(mechanicSprite, Localized("Mechanic_Bought"),
-                                                                 mascotColor));
+    EventManager::ShowPopUp(PopUpType::RewardMessage, std::make_shared<PopUpRewardMessage>(
+                                                          mechanicSprite, Localized("Mechanic_Bought"), mascotColor));
     progress.SaveAllData();
 }
 

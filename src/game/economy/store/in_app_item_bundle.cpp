@@ -6,11 +6,11 @@
 #include "game/economy/store/promotion_manager.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/game_progress.h"
-#include "game/ui/popups/pop_up_arguments.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/strings.h"
 #include "game/online/live_ops_manager.h"
+#include "game/ui/popups/pop_up_arguments.h"
 
 namespace polvera {
 
@@ -46,8 +46,7 @@ void InAppItemBundle::SetItemInfo() {
         const std::string letter(EnumName(Database::Instance->allCars.at(boughtCarIndex).carProperties.carClass));
         if (carClassText) carClassText->text = letter;
         if (carClassInfoText) {
-            carClassInfoText->text =
-                "+ " + Strings::ReplaceAll(Localized("Modified_Class_XX_Car"), "XXX", letter);
+            carClassInfoText->text = "+ " + Strings::ReplaceAll(Localized("Modified_Class_XX_Car"), "XXX", letter);
         }
     }
     if (carCardInfoCount) {
@@ -101,11 +100,10 @@ void InAppItemBundle::ActionAfterItemIsBought(std::string_view sourceId) {
     if (bundle.isRemoveAds) progress.SetAds(1);
     progress.SaveAllData();
     SaveManager::SaveBoughtBundle(inAppItems.name, true);
-    EventManager::ShowPopUp(
-        PopUpType::RewardMessage,
-        std::make_shared<PopUpRewardMessage>(bundle.CarSprite(),
-                                             Localized("You_have_bought_XX", Localized(bundle.rewardInfoKey)),
-                                             Color(0, 0, 0, 1), bundle.carID));
+    EventManager::ShowPopUp(PopUpType::RewardMessage,
+                            std::make_shared<PopUpRewardMessage>(
+                                bundle.CarSprite(), Localized("You_have_bought_XX", Localized(bundle.rewardInfoKey)),
+                                Color(0, 0, 0, 1), bundle.carID));
 }
 
 }  // namespace polvera

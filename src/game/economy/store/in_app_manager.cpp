@@ -7,11 +7,11 @@
 #include "game/economy/store/in_app_item_bundle.h"
 #include "game/economy/store/promotion_manager.h"
 #include "game/foundation/data/game_progress.h"
-#include "game/ui/popups/pop_up_arguments.h"
 #include "game/foundation/debug.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
+#include "game/ui/popups/pop_up_arguments.h"
 #include "platform/clocks.h"
 
 namespace polvera {

@@ -3,7 +3,6 @@
 #include "engine/core/enum_names.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/game_progress.h"
-#include "game/ui/popups/pop_up_arguments.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/game_manager.h"
 #include "game/online/live_ops_manager.h"
@@ -34,7 +33,8 @@ bool PromotionManager::HasACarOnThisClass(CarClass carClass) {
     const std::vector<CarJson>& cars = GameProgress::Instance->allData.cars;
     const std::vector<Car_SO>& table = Database::Instance->allCars;
     for (std::size_t i = 0; i < table.size() && i < cars.size(); ++i) {
-        if (table[i].carProperties.carClass == carClass && cars[i].idAndStatusJson.status == LockStatus::Purchased) return true;
+        if (table[i].carProperties.carClass == carClass && cars[i].idAndStatusJson.status == LockStatus::Purchased)
+            return true;
     }
     return false;
 }

@@ -21,14 +21,14 @@ struct Config_Ads_Value {
 };
 
 struct Config_AdsActive_Value {
-    bool isAdsActiveMultiplayer = false;     ///< "ma"
+    bool isAdsActiveMultiplayer = false;    ///< "ma"
     int reqiredPlayCountToActivateAds = 0;  ///< "ac"
     static Config_AdsActive_Value FromData(const DataNode& data);
 };
 
 struct Config_Car_Value {
-    int offerTime = 0;         ///< "ot", hours
-    float discountRate = 0;    ///< "dr"
+    int offerTime = 0;       ///< "ot", hours
+    float discountRate = 0;  ///< "dr"
     bool isLimitedTime() const { return offerTime != 0; }
     static Config_Car_Value FromData(const DataNode& data);
 };
@@ -54,7 +54,13 @@ struct Config_Halloween_Value {
     static Config_Halloween_Value FromData(const DataNode& data);
 };
 
-enum class BundlePromotionTypes { ShowEverytime, ShowWhenNeeded, ShowWhenSpecialDayActive, ShowWithSeasonAndTrackIndex, DontShow };
+enum class BundlePromotionTypes {
+    ShowEverytime,
+    ShowWhenNeeded,
+    ShowWhenSpecialDayActive,
+    ShowWithSeasonAndTrackIndex,
+    DontShow
+};
 
 /// An offer on one store item.
 struct Config_InApp_Value {

@@ -61,8 +61,7 @@ void PopUp_BundlePromotion::OnRequest(const PopUpArguments& arguments) {
         discountText->object.Parent()->SetActive(!request.discountAmount.empty());
         discountText->text = request.discountAmount;
     }
-    const bool isSpecialDay =
-        request.specialDays != SpecialDays::EveryDay && request.specialDays != SpecialDays::NoDay;
+    const bool isSpecialDay = request.specialDays != SpecialDays::EveryDay && request.specialDays != SpecialDays::NoDay;
     if (isSpecialDay) {
         if (const auto decoration = specialDaysAndParent.find(request.specialDays);
             decoration != specialDaysAndParent.end()) {

@@ -27,7 +27,8 @@ public:
 
     void OK_Action() override;
 
-    /// The call to action with "@XX" replaced by the class of the bundle's car in its colour; empty for a key that no language has.
+    /// The call to action with "@XX" replaced by the class of the bundle's car in its colour; empty for a key that no
+    /// language has.
     static std::string CallToAction(const BundleReward& bundle);
 
 private:

@@ -138,12 +138,11 @@ InAppItemBundle& AddBundleCard(SceneObject& list, const StoreProduct& product) {
     item.goldText = AddBundleLine(column, "Gold", CurrencyIcon(CurrencyInGame::Gold));
     item.moneyText = AddBundleLine(column, "Money", CurrencyIcon(CurrencyInGame::Money));
     item.totalCardCountText = AddBundleLine(column, "Cards", StorePicture("Cards"));
-    item.carCardInfoCount = AddLabel(column.Child("Cards"), "Each", RightBand(250), Type::Caption, {},
-                                     {.align = Align::Right});
+    item.carCardInfoCount =
+        AddLabel(column.Child("Cards"), "Each", RightBand(250), Type::Caption, {}, {.align = Align::Right});
     SceneObject& noAds = AddBox(card, "Remove Ads", TopRight({230, 50}, {24, 36}));
     AddIcon(noAds, "Icon", Left({44, 44}), "filmstrip-off", Colors().success);
-    Localizing(AddLabel(noAds, "Text", Fill({54, 0, 0, 0}), Type::Caption, {}, {.color = Colors().success}),
-               "NO_ADS");
+    Localizing(AddLabel(noAds, "Text", Fill({54, 0, 0, 0}), Type::Caption, {}, {.color = Colors().success}), "NO_ADS");
     item.removeADs = noAds;
 
     // A running offer: its frame, its countdown and what it saves.
@@ -161,8 +160,8 @@ InAppItemBundle& AddBundleCard(SceneObject& list, const StoreProduct& product) {
     if (product.isOffer) {
         item.discountRateText = TextOf(AddBadge(card, "Discount", TopRight({140, 60}, {20, 40}), {}, Colors().accent));
         SceneObject& old = AddBox(card, "Old Price", TopRight({160, 44}, {24, 110}));
-        item.oldPrice = AddLabel(old, "Text", Fill(), Type::Heading, {}, {.align = Align::Right,
-                                                                          .color = Colors().mutedText, .size = 34});
+        item.oldPrice = AddLabel(old, "Text", Fill(), Type::Heading, {},
+                                 {.align = Align::Right, .color = Colors().mutedText, .size = 34});
         AddDivider(old, "Strike", Between({0.2f, 0.5f}, {1, 0.5f}, {0, -2, 0, -2}));
     }
     AddBuyButton(item, product);
