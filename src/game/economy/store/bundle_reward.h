@@ -11,6 +11,9 @@
 
 namespace polvera {
 
+/// The modification of each kind that a car is given and fitted with.
+using CarMods = std::map<Mods, int>;
+
 /// What a car bundle holds: a car with all its tunes, a set of modifications and some currencies.
 struct BundleReward {
     /// Text keys.
@@ -19,8 +22,7 @@ struct BundleReward {
     std::string carSpriteName;
     int carID = 0;
     bool isRemoveAds = false;
-    /// The modification of each kind that the car is given and fitted with.
-    std::map<Mods, int> mods;
+    CarMods mods;
     /// The fourth amount is the number of cards of each kind.
     std::vector<ValueAndCurrency> valuesAndCurrencies;
 

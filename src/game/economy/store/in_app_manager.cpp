@@ -11,6 +11,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/state/state_machine_main_menu.h"
+#include "game/ui/popups/pop_up.h"
 #include "game/ui/popups/pop_up_arguments.h"
 #include "platform/clocks.h"
 
@@ -104,6 +105,63 @@ bool InAppManager::BuyConsumable(int productIndex, int) {
         return false;
     }
     return ProcessPurchase(productIndex);
+}
+
+bool InAppManager::BuyNonConsumable(int productIndex, int) {
+    return productIndex >= 0 && productIndex < int(allProducts.size()) && ProcessPurchase(productIndex);
+}
+
+void InAppManager::ErrorMessage(int error) {
+    const char* key = error == 3 ? "PAYMENT_DECLINED" : error == 2 ? "DUPLICATE_TRANSACTION" : "SOMETHING_WENT_WRONG";
+    EventManager::ShowPopUp(PopUpType::InfoMessage,
+                            std::make_shared<PopUpInfoMessage>(Localized(key), Localized("OOPS")));
+}
+
+void InAppManager::CloseInitPopup() {
+    SceneObject* canvas = FindWithTag("MenuCanvas2D");
+    SceneObject* panel = canvas ? canvas->FindChild("PopUp Panels/Info Message Panel") : nullptr;
+    if (auto* popUp = panel ? panel->Find<PopUpClass>() : nullptr) popUp->ClosePopUp();
+}
+
+void InAppInitControl::ShowInitMessage() {
+    EventManager::ShowPopUp(PopUpType::InfoMessage, std::make_shared<PopUpInfoMessage>(Localized("INIT_STORE"), ""));
+}
+
+void InAppItemListener::OnEnable() {
+    if (SceneObject* canvas = FindWithTag("MenuCanvas2D")) {
+        if (SceneObject* parent = canvas->FindChild("InAppPanelParent")) inAppManager = parent->Find<InAppManager>();
+    }
+    selectedItemPrice = Localized("LOADING");
+    if (tartgetText) tartgetText->text = selectedItemPrice;
+    if (button) button->interactable = false;
+    StartRoutine(WaitForProduct());
+}
+
+bool InAppItemListener::IsProductKnown() {
+    if (!inAppManager) {
+        if (SceneObject* canvas = FindWithTag("MenuCanvas2D")) {
+            if (SceneObject* parent = canvas->FindChild("InAppPanelParent"))
+                inAppManager = parent->Find<InAppManager>();
+        }
+        return false;
+    }
+    return inAppManager->indexOfReturningId(inAppItemKey) != -1;
+}
+
+Routine InAppItemListener::WaitForProduct() {
+    float waited = 0;
+    while (!IsProductKnown()) {
+        if (waited >= timeOutLimit) {
+            selectedItemPrice = Localized("NOT_AVAILABLE");
+            break;
+        }
+        co_yield NextPhysicsStep;
+        waited += 0.02f;  // s, a physics step
+    }
+    if (button) button->interactable = true;
+    if (tartgetText) tartgetText->text = selectedItemPrice;
+    // A known product shows its price again.
+    if (auto* item = object.FindInParents<InAppItem_BASE>(); item && waited < timeOutLimit) item->InitData();
 }
 
 bool InAppManager::ProcessPurchase(int productIndex) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/scene/singleton.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "game/economy/store/in_app_products.h"
 #include "game/online/remote_config/config_records.h"
 
@@ -17,6 +19,14 @@ public:
 
     const std::vector<InAppProducts>& AllProducts() const { return allProducts; }
 
+    /// Readies every item again, as on the first frame.
+    void ResetInAppButtons() { OnFirstFrame(); }
+    /// BuyConsumable, for a row with or without a name.
+    bool BuyNonConsumable(int productIndex, int discountTier);
+    /// Tells the player why a payment failed: 3 declined, 2 paid twice, anything else unknown.
+    static void ErrorMessage(int error);
+    /// Closes the store's message when it shows.
+    static void CloseInitPopup();
     /// Delivers the row's item, unless the row has no name. False when it could not be delivered: what was changed is
     /// put back, and the player is told.
     bool BuyConsumable(int productIndex, int discountTier);
@@ -35,6 +45,33 @@ private:
     void OnCreate() override { BecomeInstance(); }
     void OnFirstFrame() override;
     bool ShouldShowPopUp(int index, std::string_view baseName) const;
+};
+
+/// Tells the player that the store is getting ready.
+class InAppInitControl : public Component {
+public:
+    void ShowInitMessage();
+};
+
+/// Holds a buy button until the store knows its product, and gives up after `timeOutLimit`.
+class InAppItemListener : public Component {
+public:
+    /// The product's name.
+    std::string inAppItemKey;
+    /// Seconds.
+    float timeOutLimit = 5;
+    Ref<InAppManager> inAppManager;
+    /// What the button says; the item's own label refresh follows once the product is known.
+    Ref<Label> tartgetText;
+    Ref<Button> button;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { StopAllRoutines(); }
+    Routine WaitForProduct();
+    bool IsProductKnown();
+
+    std::string selectedItemPrice;
 };
 
 /// Refreshes the items' "more" labels.

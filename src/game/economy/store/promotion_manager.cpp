@@ -5,8 +5,11 @@
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/unbiased_timer.h"
 #include "game/online/live_ops_manager.h"
 #include "game/ui/popups/pop_up_arguments.h"
+#include "platform/clocks.h"
+#include "platform/stores.h"
 
 namespace polvera {
 
@@ -27,6 +30,14 @@ void PromotionManager::CheckToActivateBundlePromotion() {
     std::shared_ptr<const BundleReward> bundle = CarBundleReward_SO::ForSpecialDay(day);
     if (!bundle) return;
     StartRoutine(WaitForPopUp(key, std::move(bundle), {}, -1, day, "SPECIAL_OFFER"));
+}
+
+void PromotionManager::SavePromotionWithTime(std::string_view key, const Config_InApp_Value& offer) {
+    UnbiasedTimer::WriteTimestamp(key, Clocks::TrustedNow().AddSeconds(offer.offerTime * 3600.0));
+}
+
+bool PromotionManager::IsBundlePromotionAlreadyActivated(std::string_view key) {
+    return DeviceStore().Has(key);
 }
 
 bool PromotionManager::HasACarOnThisClass(CarClass carClass) {

@@ -6,6 +6,7 @@
 #include "engine/scene/singleton.h"
 #include "game/economy/store/bundle_reward.h"
 #include "game/foundation/enums.h"
+#include "game/online/remote_config/config_records.h"
 
 namespace polvera {
 
@@ -25,6 +26,9 @@ public:
                             const std::string& discountRate, int discountedItemIndex);
     /// The special day's bundle, once a year.
     void CheckToActivateBundlePromotion();
+    /// Keeps the end of an offer that runs for its hours from now, under `key` in the device store.
+    static void SavePromotionWithTime(std::string_view key, const Config_InApp_Value& offer);
+    static bool IsBundlePromotionAlreadyActivated(std::string_view key);
     /// Whether the player owns a car of that class.
     static bool HasACarOnThisClass(CarClass carClass);
 

@@ -39,7 +39,9 @@ std::string PopUp_BundlePromotion::CallToAction(const BundleReward& bundle) {
 }
 
 void PopUp_BundlePromotion::OnRequest(const PopUpArguments& arguments) {
-    const auto& request = Read<PopUpBundlePromotionMessage>(arguments);
+    // A request without a record offers the default bundle.
+    static const PopUpBundlePromotionMessage kDefaultOffer;
+    const auto& request = arguments ? Read<PopUpBundlePromotionMessage>(arguments) : kDefaultOffer;
     if (request.closePopUp) return ClosePopUp();
 
     PlayWarningSound();

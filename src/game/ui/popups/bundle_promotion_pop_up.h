@@ -9,6 +9,8 @@
 
 namespace polvera {
 
+using SpecialDayAndParent = std::map<SpecialDays, Ref<SceneObject>>;
+
 /// Offers a car bundle for a while. Taking it opens the store on that bundle and ends the post-menu queue; declining
 /// hands the queue on.
 class PopUp_BundlePromotion : public PopUpClass {
@@ -20,7 +22,7 @@ public:
     /// Shown when a request carries no bundle.
     std::shared_ptr<const BundleReward> defaultReward;
     /// Each special day's decoration.
-    std::map<SpecialDays, Ref<SceneObject>> specialDaysAndParent;
+    SpecialDayAndParent specialDaysAndParent;
     Ref<SceneObject> promoFrame;
     /// Of the last request: the bundle to show in the store.
     int bundleIndex = 0;

@@ -3,6 +3,7 @@
 #include "art/picture/lettering.h"
 #include "engine/core/resources.h"
 #include "game/economy/store/in_app_item_bundle.h"
+#include "game/economy/store/in_app_manager.h"
 #include "game/economy/store/store_table.h"
 #include "game/foundation/game_constants.h"
 #include "scenes/kit/kit.h"
@@ -66,6 +67,10 @@ void AddBuyButton(InAppItem_BASE& item, const StoreProduct& product) {
     }
     item.nameLabel = price;
     item.button = buy;
+    auto& listener = buy.object.Add<InAppItemListener>();
+    listener.inAppItemKey = product.name;
+    listener.tartgetText = price;
+    listener.button = buy;
     buy.onClick.Bind(&item, [&item] { item.BuyItem(); });
 }
 
