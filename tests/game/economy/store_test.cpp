@@ -51,6 +51,16 @@ protected:
     static void Buy(InAppItem_BASE& item) {
         for (int press = 0; press < std::max(item.adsAllCount, 1); ++press) item.button->onClick.Invoke();
     }
+    /// As the player opens the tab that shows it.
+    static void OpenTabOf(InAppItemCategory category) {
+        auto& menu = GameManager::Instance->MenuCanvas2D_MainMenu().Get<StateMachine_MainMenu>();
+        switch (category) {
+            case InAppItemCategory::Gold: return menu.InApp_Gold_Action();
+            case InAppItemCategory::Cash: return menu.InApp_Money_Action();
+            case InAppItemCategory::Mod_Cards: return menu.InApp_CardPacks_Action();
+            default: return menu.InApp_Misc_Action();
+        }
+    }
     static std::map<CurrencyInGame, int> Change(const std::map<CurrencyInGame, int>& before) {
         std::map<CurrencyInGame, int> change;
         for (const auto& [currency, value] : Balances()) {
@@ -68,8 +78,17 @@ TEST_F(StoreTest, EveryItemGrantsWhatItsCardShowsForWhatItsButtonAsks) {
     for (const StoreProduct& product : StoreProducts()) {
         if (product.category == InAppItemCategory::Ticket || product.category == InAppItemCategory::CarBundle) continue;
         SCOPED_TRACE(product.name);
+        OpenTabOf(product.category);
         InAppItem_BASE& item = Item(product.name);
         const bool isAdvert = product.adverts > 0;
+        if (item.IsOwned()) {
+            // The fourth gold item has removed the adverts already.
+            EXPECT_EQ(item.nameLabel->text, Localized("OWNED"));
+            const auto before = Balances();
+            Buy(item);
+            EXPECT_EQ(Balances(), before);
+            continue;
+        }
         EXPECT_EQ(item.nameLabel->text,
                   isAdvert ? "0/" + std::to_string(product.adverts) : std::to_string(product.price.value));
         if (auto* currencies = dynamic_cast<InAppItem*>(&item)) {
@@ -87,9 +106,11 @@ TEST_F(StoreTest, EveryItemGrantsWhatItsCardShowsForWhatItsButtonAsks) {
         }
     }
     EXPECT_EQ(Progress().allData.isMechanic, 1);
-    EXPECT_EQ(Progress().allData.isAdsRemoved, 1) << "by the item itself, and by the fourth gold item";
     EXPECT_FALSE(GameManager::Instance->MenuCanvas2D_MainMenu().Get<StateMachine_MainMenu>().inAppPanel->IsActive())
         << "a delivered purchase closes the store";
+    OpenTabOf(InAppItemCategory::Mechanic);
+    EXPECT_EQ(Item("Mechanic").nameLabel->text, Localized("OWNED")) << "and cannot be bought again";
+    EXPECT_EQ(Progress().allData.isAdsRemoved, 1) << "by the fourth gold item";
     ASSERT_TRUE(SaveManager::GetAllJson());
     EXPECT_EQ(SaveManager::GetAllJson()->currencyAndValuesDict, Balances()) << "and is saved";
 }

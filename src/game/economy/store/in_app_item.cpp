@@ -28,6 +28,8 @@ void InAppItem_BASE::InitData() {
             nameLabel->text = ChannelBridge::Instance()->PriceLabel(adsId);
         }
     }
+    if (button) button->interactable = !IsOwned();
+    if (nameLabel && IsOwned()) nameLabel->text = Localized("OWNED");
     if (!UnlockKey.empty()) object.SetActive(AdsMgr::GetValue(UnlockKey) == 0);
 }
 
@@ -70,6 +72,7 @@ void InAppItem_BASE::WatchAdvert(std::function<bool()> onLast) {
 }
 
 void InAppItem_BASE::BuyItem() {
+    if (IsOwned()) return;
     if (adsAllCount >= 1 && adsAllCount <= 10) return WatchAdvert([this] { return BuyThisItem(); });
     if (adsAllCount == kCurrencyMode) {
         GameProgress& progress = *GameProgress::Instance;
@@ -222,6 +225,14 @@ void InAppItemMechanic::ActionAfterItemIsBought(std::string_view) {
     EventManager::ShowPopUp(PopUpType::RewardMessage, std::make_shared<PopUpRewardMessage>(
                                                           mechanicSprite, Localized("Mechanic_Bought"), mascotColor));
     progress.SaveAllData();
+}
+
+bool InAppItemMechanic::IsOwned() const {
+    return GameProgress::Instance->allData.isMechanic != 0;
+}
+
+bool InAppItemRemoveAds::IsOwned() const {
+    return GameProgress::Instance->allData.isAdsRemoved != 0;
 }
 
 void InAppItemRemoveAds::ActionAfterItemIsBought(std::string_view) {

@@ -44,6 +44,8 @@ public:
     virtual void BuyItem();
     /// The price label, and whether the item shows at all.
     void InitData();
+    /// What is bought once and kept, once bought, says so and cannot be bought again.
+    virtual bool IsOwned() const { return false; }
 
     /// At the store's start, before InitiliazeInAppItem.
     virtual void SetItemInfo() = 0;
@@ -122,16 +124,14 @@ public:
 
     void SetItemInfo() override {}
     void ActionAfterItemIsBought(std::string_view sourceId) override;
+    bool IsOwned() const override;
 };
 
 class InAppItemRemoveAds : public InAppItem_BASE {
 public:
     void SetItemInfo() override {}
     void ActionAfterItemIsBought(std::string_view sourceId) override;
-
-private:
-    // Keeps the label that initialisation gave it.
-    void OnEnable() override { UnbiasedTimerGetter::OnEnable(); }
+    bool IsOwned() const override;
 };
 
 }  // namespace polvera

@@ -110,10 +110,10 @@ InAppItemCardPacks& AddCardPack(SceneObject& list, const StoreProduct& product) 
     AddPicture(card, "Image", Top({190, 190}, {0, 30}), StorePicture(PictureOf(product)));
     item.infoText = AddLabel(card, "Info", TopBand(60, {28, 230, 28}), Type::Heading, {}, {.align = Align::Center});
     // Each kind of card in the pack, with its count.
-    SceneObject& cards = AddGrid(card, "Cards", TopBand(136, {28, 310, 28}), {124, 60}, {.gap = 12, .align = 0.5f});
+    SceneObject& cards = AddGrid(card, "Cards", TopBand(182, {28, 300, 28}), {150, 54}, {.gap = 10, .align = 0.5f});
     for (std::size_t i = 1; i < product.contents.size(); ++i) {
         const ValueAndCurrency& entry = product.contents[i];
-        AddChip(cards, std::string(EnumName(entry.currency)), Sized(124, 60), CurrencyIcon(entry.currency), kWhite,
+        AddChip(cards, std::string(EnumName(entry.currency)), Sized(150, 54), CurrencyIcon(entry.currency), kWhite,
                 std::to_string(entry.value));
     }
     AddBuyButton(item, product);

@@ -67,7 +67,7 @@ InAppProducts AddProduct(SceneObject& list, const StoreProduct& product) {
 void AddTabContents(Menu& menu, SceneObject& pages, const StoreTab& tab, Toggle& toggle, InAppManager& store) {
     SceneObject& page = AddBox(pages, std::string(EnumName(tab.state)));
     page.SetActive(false);
-    const ScrollList list = AddScrollRow(page, "Scroll View", Fill(), {.gap = 24});
+    const ScrollList list = AddScrollRow(page, "Scroll View", Fill(), {.gap = 24, .align = 0.5f});
     auto& controller = page.Add<InAppPanelController>();
     controller.content = RectTransform::Of(list.content);
     controller.scrollView = list.view;
