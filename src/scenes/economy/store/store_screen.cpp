@@ -17,6 +17,9 @@ namespace {
 using namespace kit;
 using Menu = StateMachine_MainMenu;
 
+/// What the tabs' page holds on a 16:9 screen.
+constexpr float kCardHeight = 620;
+
 struct StoreTab {
     MainMenuStates state;
     const char* titleKey;
@@ -67,7 +70,10 @@ InAppProducts AddProduct(SceneObject& list, const StoreProduct& product) {
 void AddTabContents(Menu& menu, SceneObject& pages, const StoreTab& tab, Toggle& toggle, InAppManager& store) {
     SceneObject& page = AddBox(pages, std::string(EnumName(tab.state)));
     page.SetActive(false);
-    const ScrollList list = AddScrollRow(page, "Scroll View", Fill(), {.gap = 24, .align = 0.5f});
+    // Cards of one height, in the middle of a taller screen.
+    const ScrollList list =
+        AddScrollRow(page, "Scroll View", Between({0, 0.5f}, {1, 0.5f}, {0, -kCardHeight / 2, 0, -kCardHeight / 2}),
+                     {.gap = 24, .align = 0.5f});
     auto& controller = page.Add<InAppPanelController>();
     controller.content = RectTransform::Of(list.content);
     controller.scrollView = list.view;
