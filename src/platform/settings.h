@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/data_node.h"
 #include "platform/device.h"
 
 namespace polvera {
@@ -35,6 +36,9 @@ struct Settings {
 
     /// The segment that the quality-segment service hands this device; none by default.
     std::optional<QualitySegmentRecord> qualitySegment;
+
+    /// Records of remote configuration that replace the defaults of assets/tables/remote_config.json.
+    std::optional<DataNode> remoteConfig;
 };
 
 }  // namespace polvera

@@ -95,6 +95,20 @@ const Screen kMenuScreens[] = {
     {"leaderboard", "tap \"Leaderboard Button\"\nuntil 1 visible \"Leaderboard Panel\"", "back"},
     {"pilot", "tap \"Pilot Button\"\nuntil 1 visible \"Pilot Panel\"", "back"},
     {"store", "tap \"Store Button\"\nuntil 1 visible \"InApp Panel\"", "back"},
+    {"store gold", "tap \"Top Bar/Gold\"\nuntil 1 visible \"InApp Panel/Pages/InAppGold\"", "back"},
+    {"store cash", "tap \"Top Bar/Money\"\nuntil 1 visible \"InApp Panel/Pages/InAppMoney\"", "back"},
+    {"store card packs",
+     "popup Cards\nwait 0.6\ntap \"Insufficient Card Panel/Full Panel/Window/Choices/Confirm Button\"\n"
+     "until 1 visible \"InApp Panel/Pages/InAppCardPacks\"",
+     "back"},
+    {"store tickets",
+     "tap \"Store Button\"\nwait 0.6\ntap \"InApp Panel/Tabs/InAppTicket\"\n"
+     "until 1 visible \"InApp Panel/Pages/InAppTicket\"",
+     "back"},
+    {"store extras",
+     "tap \"Store Button\"\nwait 0.6\ntap \"InApp Panel/Tabs/InAppMisc\"\n"
+     "until 1 visible \"InApp Panel/Pages/InAppMisc\"",
+     "back"},
     {"tyres", "tap \"Top Bar/Tires\"\nuntil 1 visible \"Tire Buy Panel\"", "back"},
     {"short of money", "popup Money", "tap \"Insufficient Money Panel/Full Panel/Window/Choices/Cancel Button\""},
     {"short of tickets", "popup Ticket", "tap \"Insufficient Money Panel/Full Panel/Window/Choices/Cancel Button\""},
@@ -108,6 +122,9 @@ const Screen kMenuScreens[] = {
     {"reward", "popup Reward", "back"},
     {"new car", "popup Car", "back"},
     {"please wait", "popup Wait", "popup EndWait"},
+    {"bundle offer", "popup Bundle", "tap \"Bundle Promotion Panel/Full Panel/Window/Choices/Cancel Button\""},
+    {"special day offer", "popup SpecialBundle",
+     "tap \"Bundle Promotion Panel/Full Panel/Window/Choices/Cancel Button\""},
 };
 
 /// From the menu: a race, its pause menu and its end.

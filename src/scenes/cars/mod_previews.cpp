@@ -238,8 +238,17 @@ void ShowSubject(Studio& studio, const Modification& modification, int carId) {
     }
 }
 
-/// Builds the studio, takes the picture and takes the studio down again, all at once.
-Bitmap TakePreview(const Modification& modification, int carId, int width, int height) {
+/// The whole car in a paint, from ahead and to its left, a little above.
+void ShowCar(Studio& studio, int carId, Color paint) {
+    PreviewCar car(carId, paint);
+    car.Show(studio);
+    const Vec3 middle = car.look->bounds.Center();
+    const float distance = car.look->bounds.Size().z * 1.4f;
+    studio.Aim(middle + Around(-35, 14, distance), middle + Vec3(0, -0.05f, 0), 30);
+}
+
+/// Builds the studio, takes the picture of what `show` puts in it and takes the studio down again, all at once.
+Bitmap TakePicture(const std::function<void(Studio&)>& show, int width, int height) {
     if (!Gpu::Exists()) return Bitmap(width, height);
     SceneObject& stage = CreateObject("Modification Preview");
     stage.SetLayer(kModPreviewLayer);
@@ -261,7 +270,7 @@ Bitmap TakePreview(const Modification& modification, int carId, int width, int h
         camera.environment = environment;
         camera.target = std::make_shared<RenderTarget>(width, height, 2);
         Studio studio{stage, camera};
-        ShowSubject(studio, modification, carId);
+        show(studio);
         camera.Render();
         Bitmap picture = camera.target->Read();
         stage.DestroyNow();
@@ -275,10 +284,10 @@ Bitmap TakePreview(const Modification& modification, int carId, int width, int h
 }  // namespace
 
 SpritePtr ModificationSprite(std::shared_ptr<const Modification> modification, int carId) {
-    return std::make_shared<const Sprite>(kPreviewSize,
-                                          [subject = std::move(modification), carId](int width, int height) {
-                                              return TakePreview(*subject, carId, width, height);
-                                          });
+    return std::make_shared<const Sprite>(
+        kPreviewSize, [subject = std::move(modification), carId](int width, int height) {
+            return TakePicture([&](Studio& studio) { ShowSubject(studio, *subject, carId); }, width, height);
+        });
 }
 
 }  // namespace polvera
@@ -300,6 +309,12 @@ std::shared_ptr<const Modification> FindModification(Mods mod, int id) {
 
 }  // namespace
 
+SpritePtr CarPortraitSprite(int carId, Color paint) {
+    return std::make_shared<const Sprite>(kPreviewSize, [carId, paint](int width, int height) {
+        return TakePicture([&](Studio& studio) { ShowCar(studio, carId, paint); }, width, height);
+    });
+}
+
 void RegisterModPreviews() {
     const std::pair<Mods, const char*> folders[] = {
         {Mods::Color, Strings::mods_Paint_Colors_Preview_Path},
@@ -311,6 +326,20 @@ void RegisterModPreviews() {
         {Mods::Suspension, Strings::mods_Suspension_Preview_Path},
         {Mods::Spoiler, Strings::mods_Spoiler_Preview_Path},
     };
+    // "Car Portraits/12/48": car 12 in paint 48.
+    Resources::RegisterFolder<const Sprite>("Car Portraits/", [](std::string_view name) -> SpritePtr {
+        const std::size_t slash = name.find('/');
+        int carId = 0, paintId = 0;
+        if (slash == std::string_view::npos) return nullptr;
+        const std::string_view car = name.substr(0, slash), paint = name.substr(slash + 1);
+        if (std::from_chars(car.data(), car.data() + car.size(), carId).ec != std::errc() ||
+            std::from_chars(paint.data(), paint.data() + paint.size(), paintId).ec != std::errc() ||
+            !FindCarLook(carId)) {
+            return nullptr;
+        }
+        const std::optional<DataNode> row = FindModRow(Mods::Color, paintId);
+        return CarPortraitSprite(carId, row ? row->Get("color", kNeutralPaint) : kNeutralPaint);
+    });
     for (const auto& [mod, prefix] : folders) {
         Resources::RegisterFolder<const Sprite>(prefix, [mod](std::string_view name) -> SpritePtr {
             int id = 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/color.h"
 #include "engine/ui/sprite.h"
 
 namespace polvera {
@@ -16,8 +17,12 @@ inline constexpr int kModPreviewLayer = 29;
 /// `carId`, a spoiler on a piece of deck, and so on. Clear around the subject. Without a graphics device it is clear.
 SpritePtr ModificationSprite(std::shared_ptr<const Modification> modification, int carId);
 
+/// The whole car whose id is `carId`, in that paint, for the store's bundles.
+SpritePtr CarPortraitSprite(int carId, Color paint);
+
 /// Lets the resource store serve those pictures under "Mods/Paint_Color/Preview/PaintColor_07",
-/// "Mods/Rims/Preview/Rim_07", "Mods/Decals/Preview/07" and the like, for the garage's lists.
+/// "Mods/Rims/Preview/Rim_07", "Mods/Decals/Preview/07" and the like, for the garage's lists, and portraits as "Car
+/// Portraits/12/48" (car, paint).
 void RegisterModPreviews();
 
 }  // namespace polvera

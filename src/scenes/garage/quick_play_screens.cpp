@@ -4,8 +4,8 @@
 #include <set>
 
 #include "engine/core/resources.h"
-#include "game/economy/daily_track/daily_track_buttons.h"
 #include "game/economy/adverts/rewarded_ads.h"
+#include "game/economy/daily_track/daily_track_buttons.h"
 #include "game/foundation/data/database.h"
 #include "game/garage/career/career_back_buttons.h"
 #include "game/garage/career/track_reward_ui.h"

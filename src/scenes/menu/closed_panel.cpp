@@ -1,6 +1,5 @@
 #include "scenes/menu/closed_panel.h"
 
-#include "game/economy/store/in_app_panel_controller.h"
 #include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/back_key.h"
@@ -26,7 +25,6 @@ void AddBackKey(StateMachine_MainMenu& menu, MainMenuStates state, SceneObject& 
         case Leaderboard: AddBackKey<BackButton_Leaderboard>(menu, panel, back); return;
         case Pilot: AddBackKey<BackButton_Pilot>(menu, panel, back); return;
         case TireBuy: AddBackKey<BackButton_TireBuy>(menu, panel, back); return;
-        case InAppMisc: AddBackKey<BackButton_InApp>(menu, panel, back); return;  // the store as a whole
         default: back.onClick.Bind(&menu, std::move(goBack)); back.object.Add<PressedByBackKey>();
     }
 }
@@ -43,20 +41,6 @@ SceneObject& AddClosedPanel(StateMachine_MainMenu& menu, MainMenuStates state, s
     Localizing(TextOf(back), "BACK");
     AddBackKey(menu, state, dialog.root, back, std::move(goBack));
     return dialog.root;
-}
-
-void AddClosedStore(StateMachine_MainMenu& menu) {
-    using enum MainMenuStates;
-    menu.inAppPanel =
-        AddClosedPanel(menu, MainMenuStates::InAppMisc, "InApp Panel", "STORE", [&menu] { menu.InAppClose(); });
-    for (const MainMenuStates state :
-         {InAppMoney, InAppGold, InAppTicket, InAppCardPacks, InAppCarBundles, InAppMisc}) {
-        SceneObject& tab = kit::AddBox(*menu.inAppPanel, std::string(EnumName(state)));
-        auto& controller = tab.Add<InAppPanelController>();
-        controller.content = RectTransform::Of(tab);
-        kit::AddBox(tab, "Item");  // for a request to scroll to one
-        menu.inAppStatePanelsDict[state] = {controller, tab.Add<Toggle>()};
-    }
 }
 
 }  // namespace
@@ -83,7 +67,6 @@ void AddClosedOverlays(StateMachine_MainMenu& menu) {
                                [&menu] { menu.Leaderboard_Action(false); }));
     menu.statePanelsDict[MainMenuStates::Pilot] = I_Panel(
         AddClosedPanel(menu, MainMenuStates::Pilot, "Pilot Panel", "PILOT", [&menu] { menu.Pilot_Action(false); }));
-    AddClosedStore(menu);
 }
 
 }  // namespace polvera

@@ -7,6 +7,7 @@
 #include "scenes/economy/crates/crate_room.h"
 #include "scenes/economy/crates/daily_reward_screen.h"
 #include "scenes/economy/goals/daily_goals_screen.h"
+#include "scenes/economy/store/store_screen.h"
 #include "scenes/garage/career_screens.h"
 #include "scenes/garage/garage_screen.h"
 #include "scenes/garage/modification_screens.h"
@@ -57,6 +58,7 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddDailyGoalsScreen(menu);
     AddFreeRewardsPanel(menu);
     AddClosedScreens(menu);
+    AddStoreScreen(menu);
     AddMenuTopBar(menu);
     menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));
     AddTireBuyPanel(menu);

@@ -4,6 +4,7 @@
 #include "game/ui/popups/message_pop_ups.h"
 #include "game/ui/popups/shortage_pop_ups.h"
 #include "scenes/mascot.h"
+#include "scenes/popups/bundle_promotion_pop_up.h"
 #include "scenes/popups/pop_up_window.h"
 #include "scenes/popups/rate_us_pop_up.h"
 #include "scenes/popups/reward_claim_pop_up.h"
@@ -117,6 +118,7 @@ void AddPopUps(SceneObject& parent, Ref<StateMachine_MainMenu> menu) {
                            menu);
         BuildConfirmQuitPopUp(AddBox(parent, "Confirm Quit Panel"));
         BuildRateUsPopUp(AddBox(parent, "Rate Us Panel"));
+        BuildBundlePromotionPopUp(AddBox(parent, "Bundle Promotion Panel"));
     }
     BuildConfirmExitPopUp(AddBox(parent, "Confirm Exit Panel"));
     BuildRewardPopUp(AddBox(parent, "Reward Message Panel"));

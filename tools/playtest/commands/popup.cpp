@@ -1,4 +1,5 @@
 #include "engine/core/resources.h"
+#include "game/economy/store/bundle_reward.h"
 #include "game/ui/popups/message_pop_ups.h"
 #include "playtest/vocabulary.h"
 
@@ -19,7 +20,9 @@ enum class SamplePopUp {
     Car,
     Wait,
     EndWait,
-    RateUs
+    RateUs,
+    Bundle,
+    SpecialBundle
 };
 
 template <typename Record>
@@ -57,6 +60,18 @@ void ShowSample(SamplePopUp sample) {
         case SamplePopUp::Wait: return RequestPopUp(WaitPanel, PopUpWaitPanelMessage());
         case SamplePopUp::EndWait: return RequestPopUp(WaitPanel, PopUpWaitPanelMessage(true));
         case SamplePopUp::RateUs: return RequestPopUp(RateUs, PopUpRateUsMessage());
+        case SamplePopUp::Bundle:
+        case SamplePopUp::SpecialBundle: {
+            const bool isSpecial = sample == SamplePopUp::SpecialBundle;
+            PopUpBundlePromotionMessage offer;
+            offer.bundleReward = isSpecial ? CarBundleReward_SO::ForSpecialDay(SpecialDays::Christmas)
+                                           : CarBundleReward_SO::Named("Bundle_3").bundleReward;
+            offer.header = isSpecial ? "SPECIAL_OFFER" : "";
+            offer.discountAmount = isSpecial ? "" : "-30%";
+            offer.discountedItemIndex = 2;
+            offer.specialDays = isSpecial ? SpecialDays::Christmas : SpecialDays::EveryDay;
+            return RequestPopUp(BundlePromotion, offer);
+        }
     }
 }
 

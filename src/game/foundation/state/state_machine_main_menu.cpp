@@ -185,7 +185,7 @@ void StateMachine_MainMenu::InAppButton_Action(MainMenuStates state, int focusOn
     const InAppPanelAndToggles& tab = inAppStatePanelsDict.at(state);
     inAppPanel->SetActive(true);
     CloseAllInAppPanels();
-    tab.toggle->SetOn(true);
+    tab.toggle->SetOnWithoutNotify(true);  // a tab that the player taps has been heard already
     tab.panel->InitInAppPanel(focusOnItemIndex);
 }
 
