@@ -16,8 +16,8 @@ void ReadLink(const DataNode& data, std::string_view member, std::string& link) 
 
 Settings Settings::Load(const std::filesystem::path& file) {
     const DataNode data = DataNode::Parse(ReadFile(file), file.string());
-    data.AllowOnly({"supportPage", "termsPage", "privacyPage", "socialPage", "graphicsTier", "qualitySegment",
-                    "remoteConfig"});
+    data.AllowOnly(
+        {"supportPage", "termsPage", "privacyPage", "socialPage", "graphicsTier", "qualitySegment", "remoteConfig"});
 
     Settings settings;
     ReadLink(data, "supportPage", settings.supportPage);
