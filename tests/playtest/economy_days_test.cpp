@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -36,9 +37,13 @@ constexpr CurrencyInGame kCounted[] = {
     CurrencyInGame::Decal_Card,      CurrencyInGame::Rim_Card,
     CurrencyInGame::Window_Card,     CurrencyInGame::Caliper_Card,
     CurrencyInGame::Camber_Card,     CurrencyInGame::Spoiler_Card,
-    CurrencyInGame::Suspension_Card, CurrencyInGame::Tire,
-};
+    CurrencyInGame::Suspension_Card,
+};  // tyres come back on their own between acts, and are checked apart
 constexpr int kDays = 35;
+
+int Tires() {
+    return GameProgress::Instance->Balance(CurrencyInGame::Tire);
+}
 
 Balances Read() {
     Balances balances;
@@ -95,13 +100,17 @@ public:
         booked = Read();
     }
     /// An act that ends on the reward popup: it must pay what the cards show.
-    void Claim(std::string_view lines, std::string_view what) {
+    /// `alsoPaid` answers, once the popup shows, what the act booked besides.
+    void Claim(
+        std::string_view lines, std::string_view what,
+        const std::function<Balances()>& alsoPaid = [] { return Balances(); }) {
         EXPECT_EQ(Describe(Difference(Read(), booked)), "nothing")
             << "a change outside any act, before day " << day + 1;
         const Balances before = Read();
         Run(lines);
         Run("until 10 visible \"Reward Claim Panel/Full Panel/Claim Button\"\nwait 1\n");
-        const Balances shown = ShownOnCards();
+        Balances shown = ShownOnCards();
+        for (const auto& [currency, amount] : alsoPaid()) shown[currency] += amount;
         Run("tap \"Reward Claim Panel/Full Panel/Claim Button\"\nwait 0.6\n");
         const Balances change = Difference(Read(), before);
         EXPECT_EQ(Describe(change), Describe(shown)) << what << " on day " << day + 1;
@@ -139,6 +148,7 @@ TEST(EconomyDaysTest, FiveWeeksOfComingBackEveryMorningPayWhatTheyShowAndNothing
     player.Run("set TutorialFinished 1\n");
     player.Boot();
     const Balances start = Read();
+    player.Act("grant Car_Card 1\ngrant Money 100000\n");
     const DailyRewardCalendar calendar = DailyRewardCalendar::Load();
     int calendarClaims = 0, freeCrates = 0, dailyTracks = 0, goalClaims = 0, lastGoalDay = -1;
 
@@ -189,13 +199,74 @@ TEST(EconomyDaysTest, FiveWeeksOfComingBackEveryMorningPayWhatTheyShowAndNothing
         }
         player.Act("back\nuntil 1 visible \"Main Menu Panel\"\nwait 0.6\n");
 
+        // Every fourth day the daily track, which opens again each morning: bought when it is new, it pays its race and
+        // its prize.
+        if (day % 4 == 1) {
+            const int track = GameManager::Instance->dailyTrackIndex;
+            ASSERT_GE(track, 0) << "no daily track on day " << day + 1;
+            player.Run(
+                "tap \"Daily Track Button\"\nuntil 1 visible \"Track List Panel\"\nwait 0.6\n"
+                "tap \"Daily Track Panel\"\nuntil 1 visible \"Track Panel\"\nwait 0.6\n");
+            if (VisibleLabelsWith("Select").empty()) {
+                const int price = Database::Instance->allTracks[std::size_t(track)].track.price;
+                EXPECT_EQ(Describe(player.Act("tap \"Buy Or Select Button\"\nwait 0.6\n")),
+                          Describe({{CurrencyInGame::Money, -price}}));
+            }
+            player.Run("tap \"Buy Or Select Button\"\nuntil 1 visible \"Garage Panel\"\nwait 0.6\n");
+            if (!IsShown("Start Button")) {
+                EXPECT_EQ(Describe(player.Act("tap \"Card Price Button\"\nuntil 1 visible \"Start Button\"\n")),
+                          Describe({{CurrencyInGame::Car_Card, -1}}));
+            }
+            // The race's money is booked with the result, and the prize comes on top.
+            const int tiresBefore = Tires();
+            player.Run(
+                "wait 0.6\ntap \"Start Button\"\nuntil 30 event RaceStarted\ndrive 150\nuntil 1 event GameOver\n");
+            EXPECT_LT(Tires(), tiresBefore) << "the race took no tyres";
+            const GameOver* result = FindComponent<GameOver>();
+            ASSERT_TRUE(result && session.Race().Outcome());
+            if (session.Race().Outcome()->success) {
+                player.Claim("until 10 visible \"Reward Claim Panel/Full Panel\"\n", "the daily track's prize and race",
+                             [result] {
+                                 return Balances{{CurrencyInGame::Money, result->TotalMoneyEarned()}};
+                             });
+                ++dailyTracks;
+            }
+            player.Act(
+                "until 10 visible \"Buttons Panel/Row/Home Button\"\ntap \"Buttons Panel/Row/Home Button\"\n"
+                "until 20 scene MainMenu\nwait 1\n");
+        }
+
+        // Tyres: three left, and back a thousand seconds after the countdown has ended, the game finds six.
+        if (day == 9) {
+            player.Act(fmt::format("grant Tire {}\n", 3 - Tires()));
+            ASSERT_EQ(Tires(), 3);
+            const DateTime end =
+                UnbiasedTimerGetter::ReadTimestamp(GameConstants::CountdownTimesSaveName_Tires, Clocks::TrustedNow());
+            session.SpendInBackground((end - Clocks::TrustedNow()).TotalSeconds() + 1000);
+            player.Restart();
+            player.Run("wait 1\n");
+            EXPECT_EQ(Tires(), 6);
+        }
+
+        // Setting the device's clock two days on, even across a restart, frees no crate and brings no calendar day.
+        if (day == 12) {
+            player.Run("device-clock 172800\n");
+            player.Restart();
+            player.Run("wait 1.5\n");
+            EXPECT_FALSE(IsShown("Daily Reward Panel")) << "the calendar opened for the device's time";
+            player.Run(
+                "tap \"Crates Button\"\nuntil 1 visible \"Crate Room Panel\"\nwait 0.5\n"
+                "until 1 visible \"Amateur_Crate/Counter Panel\"\nuntil 1 visible \"Pro_Crate/Counter Panel\"\n"
+                "back\nuntil 1 visible \"Main Menu Panel\"\nwait 0.6\ndevice-clock -172800\n");
+        }
+
         player.Sleep();
     }
 
     EXPECT_EQ(calendarClaims, kDays);
     EXPECT_EQ(freeCrates, 2 * kDays - 1);
     EXPECT_GE(goalClaims, kDays);
-    EXPECT_GE(dailyTracks, 0);
+    EXPECT_GE(dailyTracks, 6);
     // Each balance is where the acts took it, and the game's own books of earnings and spending agree.
     for (const CurrencyInGame currency : {CurrencyInGame::Money, CurrencyInGame::Gold}) {
         const int earned = SaveManager::GetTotalCurrencyChangeAmount(currency, GameConstants::EarnedPostfix);
@@ -203,6 +274,12 @@ TEST(EconomyDaysTest, FiveWeeksOfComingBackEveryMorningPayWhatTheyShowAndNothing
         EXPECT_EQ(Read().at(currency) - start.at(currency), earned - spent) << EnumName(currency);
         EXPECT_EQ(Read().at(currency) - start.at(currency), player.total[currency]) << EnumName(currency);
     }
+    fmt::print(
+        "[economy] {} days: {} calendar days, {} free crates, {} daily-track prizes, {} goals claimed; money {:+}, "
+        "gold {:+}\n",
+        kDays, calendarClaims, freeCrates, dailyTracks, goalClaims,
+        Read().at(CurrencyInGame::Money) - start.at(CurrencyInGame::Money),
+        Read().at(CurrencyInGame::Gold) - start.at(CurrencyInGame::Gold));
     session.Finish();
 }
 
