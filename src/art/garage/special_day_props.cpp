@@ -266,7 +266,7 @@ Mesh ChristmasDecoration() {
     const Color red = Color::Hex(0xE8283C), green = Color::Hex(0x1F9E55), white = Color::Hex(0xF4F4F8);
     AddSwags(mesh, {red, white, green});
     AddLights(mesh, {-9, 3.6f, 9.2f}, {9, 3.6f, 9.2f}, 0.5f, {Color::Hex(0xFFD36A), red, green, white});
-    AddTree(mesh, {4.0f, 0, 4.1f});
+    AddTree(mesh, {3.2f, 0, 5.0f});  // far enough in to stand whole on a 4:3 screen
     AddPresent(mesh, {3.2f, 0, 2.8f}, {0.5f, 0.4f, 0.5f}, red, kGold, 20);
     AddPresent(mesh, {3.8f, 0, 2.3f}, {0.34f, 0.3f, 0.34f}, Color::Hex(0x2C6FA8), white, -15);
     AddPresent(mesh, {4.5f, 0, 2.9f}, {0.6f, 0.32f, 0.42f}, green, red, 35);
