@@ -20,6 +20,7 @@
 #include "scenes/race/track_scene.h"
 #include "scenes/showcase/showcase.h"
 #include "scenes/splash_scene.h"
+#include "scenes/tutorial/tutorial_overlay.h"
 
 namespace polvera {
 namespace {
@@ -37,6 +38,7 @@ void RegisterResources() {
     RegisterSpecialDayDecorations();
     RegisterDailyGoalsPopUpTemplate();
     RegisterModPreviews();
+    RegisterTutorialOverlay();
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 
 namespace polvera {
 
+template <typename... Args>
+class WidgetEvent;
+
 class Collider;
 class SceneObject;
 struct Collision;
@@ -60,6 +63,12 @@ public:
     }
     template <typename... Args, typename Callable>
     void Listen(Event<Args...>& event, Callable callable) {
+        if (runningSpan) event.AddWhile(runningSpan->GetLifetime(), this, std::move(callable));
+    }
+
+    /// The same for a widget's event: a button press heard only while this component runs.
+    template <typename... Args, typename Callable>
+    void Listen(WidgetEvent<Args...>& event, Callable callable) {
         if (runningSpan) event.AddWhile(runningSpan->GetLifetime(), this, std::move(callable));
     }
 

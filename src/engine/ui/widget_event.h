@@ -18,6 +18,11 @@ public:
     void Add(Owner* owner, Handler handler) {
         added.Add(owner, std::move(handler));
     }
+    /// Like Add, but the listener also leaves when `span` ends.
+    template <typename Owner, typename Handler>
+    void AddWhile(Lifetime span, Owner* owner, Handler handler) {
+        added.AddWhile(span, owner, std::move(handler));
+    }
     template <typename Method>
     void Remove(const Tracked* owner, Method method) {
         added.Remove(owner, method);

@@ -20,6 +20,7 @@
 #include "scenes/menu/home_panel.h"
 #include "scenes/menu/top_bar.h"
 #include "scenes/popups/pop_ups.h"
+#include "scenes/tutorial/tutorial_steps_scene.h"
 
 namespace polvera {
 namespace {
@@ -64,6 +65,7 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddTireBuyPanel(menu);
     AddClosedOverlays(menu);
     popUps.SetSiblingIndex(menu.object.ChildCount() - 1);
+    AddMenuTutorial(scene);
 }
 
 }  // namespace polvera

@@ -19,6 +19,7 @@
 #include "scenes/race/recover_panel.h"
 #include "scenes/race/result_screen.h"
 #include "scenes/race/track_scene.h"
+#include "scenes/tutorial/tutorial_steps_scene.h"
 
 namespace polvera {
 namespace {
@@ -68,6 +69,7 @@ void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
     const art::Pose& spawn = art::TrackLayout::Get(layoutName).spawn;
     AddOnCarCanvas(scene, spawn.position, spawn.rotation);
     AddNavigationMarkerCanvas(scene);
+    if (layoutName == "AIRPORT_HANGAR_TUTORIAL") AddRaceTutorial(scene);
 }
 
 }  // namespace polvera

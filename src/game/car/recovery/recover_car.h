@@ -47,6 +47,8 @@ public:
 
     /// The recover button.
     void ResetCar();
+    /// At rest at the given pose, with the camera behind it.
+    void ResetCarToPositionAndRotation(Transform& place) { ResetCarTransform(place); }
 
     /// s that a crashed car may stay faster than kSlowSpeed before the crash is let go.
     float resetCarCoolerTime = 1;

@@ -1,0 +1,60 @@
+#include "game/ui/tutorial/tutorial_data.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/fatal_error.h"
+#include "engine/core/resources.h"
+#include "game/foundation/localization/localization_manager.h"
+
+namespace polvera {
+
+std::string Tutorial_SO::GetLocalizedBodyText() const {
+    return LocalizationManager::Instance().GetLocalizedText(body);
+}
+
+std::shared_ptr<const TutorialList_SO> TutorialList_SO::Get() {
+    return Resources::Shared<const TutorialList_SO>(kResourcePath, [] { return Load(); });
+}
+
+TutorialList_SO TutorialList_SO::Load() {
+    const DataNode file = Assets::ReadData("tables/tutorial.json");
+    file.AllowOnly({"steps"});
+    TutorialList_SO list;
+    for (const DataNode& row : file["steps"].Items()) {
+        row.AllowOnly({"name", "step", "body", "ui", "panel"});
+        auto table = std::make_shared<Tutorial_SO>();
+        table->stepName = row["name"].As<std::string>();
+        table->step = row.Get("step", TutorialSteps::NA);
+        table->body = row["body"].As<std::string>();
+        table->tutorial_UI_Type = row["ui"].As<Tutorial_UI_Type>();
+        table->tutorial_Panel_Type = row["panel"].As<Tutorial_Panel_Type>();
+        list.tutorial_SO_list.push_back(std::move(table));
+    }
+    return list;
+}
+
+int TutorialList_SO::PositionOf(const Tutorial_SO* table) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (tutorial_SO_list[std::size_t(i)].get() == table) return i + 1;
+    }
+    return 0;
+}
+
+std::shared_ptr<const Tutorial_SO> TutorialList_SO::Named(std::string_view stepName) const {
+    for (const auto& table : tutorial_SO_list) {
+        if (table->stepName == stepName) return table;
+    }
+    throw std::invalid_argument(fmt::format("tables/tutorial.json has no step \"{}\"", stepName));
+}
+
+SceneObject* TutorialObject::GetTransform() {
+    if (!panelObject && !path.empty()) {
+        if (SceneObject* found = FindObject(path)) panelObject = *found;
+    }
+    return panelObject ? panelObject.Get() : nullptr;
+}
+
+void TutorialObject::SetActive(bool active) {
+    if (SceneObject* found = GetTransform()) found->SetActive(active);
+}
+
+}  // namespace polvera

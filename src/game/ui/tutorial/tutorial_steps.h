@@ -1,0 +1,137 @@
+#pragma once
+
+#include "engine/ui/label.h"
+#include "game/foundation/data/track_table.h"
+#include "game/ui/tutorial/tutorial_base.h"
+
+namespace polvera {
+
+class DriftManager;
+
+/// The tutorial's race: a classic drift on the airport hangar's short layout, whose results are nobody's record.
+class Tutorial_Track_SO : public Track_SO {
+public:
+    Tutorial_Track_SO();
+
+private:
+    TrackJson& AllDataTrackJson() const override { return record; }
+    mutable TrackJson record;
+};
+
+/// A button that only shows once something has happened, such as the reward popup's claim button: the step waits
+/// for it to be switched off and on again, then highlights it.
+class Tutorial_JustNext_ClaimReward : public Tutorial_JustNext {
+public:
+    bool flag = false, flag2 = false;
+    TutorialObject girlToDisable;
+
+    void Init() override;
+    void SetButtonForFinger() override {}
+
+private:
+    void OnFrame() override;
+};
+
+/// A press that also opens the home screen.
+class Tutorial_JustNext_ClickBackToMainMenu : public Tutorial_JustNext {
+public:
+    void Init() override;
+};
+
+/// The garage's price button of the first car.
+class Tutorial_JustNext_PurchaseCar : public Tutorial_JustNext {};
+
+/// The basket's buy button: while the step lasts, what would lead elsewhere is hidden.
+class Tutorial_JustNext_PurchaseModification : public Tutorial_JustNext {
+public:
+    std::vector<Ref<SceneObject>> uiToDisable;
+
+    void SetActive(bool active);
+
+private:
+    void OnFirstFrame() override { SetActive(false); }
+    void OnDisable() override;
+};
+
+/// A button in a scroll view: pressable, and pointed at, only once the view has settled.
+class Tutorial_JustNext_W_ScrollRect : public Tutorial_JustNext {
+public:
+    float buttonOldPosition = 0, buttonNewPosition = 0;
+
+    void SetButtonForFinger() override;
+
+private:
+    Routine SetButtonForFingerCoroutine();
+};
+
+/// The first words: continue drives the tutorial race, skip asks to leave the tutorial.
+class Tutorial_Welcome : public Tutorial_JustPopUp {
+public:
+    Track_SO* track_SO = nullptr;
+
+    void Init() override;
+    void GoToRaceScene();
+};
+
+/// The race's first words, once the countdown is over; the pause and camera buttons stay hidden.
+class Tutorial_JustPopUp_AtStartRaceScene : public Tutorial_JustPopUp {
+public:
+    Ref<DriftManager> driftManager;
+    Ref<SceneObject> pauseButton, cameraButton;
+
+    void Init() override;
+
+private:
+    Routine OnRaceStarted();
+};
+
+/// Names the drift points that end the race.
+class Tutorial_JustPopUp_NowFinishRace : public Tutorial_JustPopUp {
+public:
+    int driftPoints = 1500;
+
+    void Init() override;
+};
+
+/// After the first drift: the popup, one element raised and the arrow at another.
+class Tutorial_ShowTotalDriftScore : public Tutorial_Base {
+public:
+    bool flag = false, driftIsActive = true;
+    Ref<SceneObject> UI_to_Pop, UI_to_Show_W_Arrow;
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override;
+};
+
+/// On the tutorial track while the player drives for the target: the score against it, and the race's end.
+class Tutorial_FinishRace : public Component {
+public:
+    Ref<SceneObject> lapHeader, lapText, skipTutorial, lapBG;
+    Ref<Label> DriftScoreText;
+    int driftPointsRequired = 1500;
+    bool flag = false;
+
+    void SetSkipTutorial(bool active);
+    void FinishRace();
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    Ref<SceneObject> driftScoreTextParent;
+};
+
+/// After the tutorial race: the cards for the first car and its paint, and the player's own car back.
+class Tutorial_OnRaceFinished : public Component {
+public:
+    int carCardAmountToGive = 1;
+    int paintCardAmountToGive = 0;
+
+    void AddMoneyForCar();
+
+private:
+    void OnFirstFrame() override;
+};
+
+}  // namespace polvera

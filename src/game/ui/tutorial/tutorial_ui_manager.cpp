@@ -1,0 +1,157 @@
+#include "game/ui/tutorial/tutorial_ui_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/ui/canvas.h"
+#include "game/foundation/event_manager.h"
+#include "game/foundation/game_manager.h"
+#include "game/foundation/localization/localization_manager.h"
+#include "game/ui/popups/pop_up_arguments.h"
+#include "game/ui/tutorial/tutorial_manager.h"
+
+namespace polvera {
+namespace {
+
+void SwitchOn(const Ref<SceneObject>& piece, bool on = true) {
+    if (piece) piece->SetActive(on);
+}
+
+/// The x of a piece, in screen pixels, with its own y kept.
+void PlaceAtX(const Ref<SceneObject>& piece, float x) {
+    if (!piece) return;
+    const Vec3 position = piece->transform.Position();
+    piece->transform.SetPosition({x, position.y, 0});
+}
+
+void PlaceAt(const Ref<SceneObject>& piece, float x, float y) {
+    if (piece) piece->transform.SetPosition({x, y, 0});
+}
+
+void Mirror(const Ref<SceneObject>& piece, bool mirrored) {
+    if (piece) piece->transform.SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
+}
+
+/// The dimming comes back after a step that pointed without it.
+void Undim(const Ref<Image>& background) {
+    if (background && background->color.a == 0) background->color.a = 0.8f;
+}
+
+Vec2 CenterOf(SceneObject& element) { return RectTransform::Of(element).WorldRect().Center(); }
+
+}  // namespace
+
+void TutorialUIManager::Init_UI(std::shared_ptr<const Tutorial_SO> table) {
+    tutorial_SO = std::move(table);
+    tutorial_UI_Type = tutorial_SO->Get_Tutorial_UI_Type();
+    tutorial_Panel_Type = tutorial_SO->Get_Tutorial_Panel_Type();
+    DeactivateFingersandArrow();
+    SetPositions();
+}
+
+void TutorialUIManager::DeactivateFingersandArrow() {
+    SwitchOn(rightFinger_Info, false);
+    SwitchOn(leftFinger_Info, false);
+}
+
+void TutorialUIManager::SetPositions() {
+    const float w = float(Screen::Width()), h = float(Screen::Height());
+    const bool mirrored = tutorial_UI_Type == Tutorial_UI_Type::MainMenu_ButtonOnLeft;
+    switch (tutorial_UI_Type) {
+        case Tutorial_UI_Type::MainMenu_ButtonOnRight:
+        case Tutorial_UI_Type::MainMenu_ButtonOnLeft:
+            for (const auto& piece : {girl_Info, container_Info}) SwitchOn(piece);
+            if (background_Info) background_Info->object.SetActive(true);
+            PlaceAtX(girl_Info, (mirrored ? 0.8f : 0.2f) * w);
+            PlaceAtX(container_Info, (mirrored ? 0.62f : 0.38f) * w);
+            Mirror(container_Info, mirrored);
+            Mirror(text_Info, mirrored);  // mirrored twice over: the words read as ever
+            Mirror(girl_Info, mirrored);
+            break;
+        case Tutorial_UI_Type::RaceScene_InfoPanel:
+            for (const auto& piece : {phone_Info, container_Info}) SwitchOn(piece);
+            if (background_Info) background_Info->object.SetActive(true);
+            PlaceAt(container_Info, 0.28f * w, 0.68f * h);
+            if (phone_Info && phone_PopUp) PlaceAt(phone_Info, phone_PopUp->transform.Position().x, 0.68f * h);
+            break;
+        case Tutorial_UI_Type::RaceScene_PopUpPanel_PhoneOnTop:
+        case Tutorial_UI_Type::RaceScene_PopUpPanel_PhoneOnBottom: {
+            const float y = (tutorial_UI_Type == Tutorial_UI_Type::RaceScene_PopUpPanel_PhoneOnTop ? 0.68f : 0.32f) * h;
+            for (const auto& piece : {phone_PopUp, container_PopUp}) SwitchOn(piece);
+            if (background_PopUp) background_PopUp->object.SetActive(true);
+            PlaceAt(container_PopUp, 0.28f * w, y);
+            if (phone_PopUp) PlaceAt(phone_PopUp, phone_PopUp->transform.Position().x, y);
+            break;
+        }
+        case Tutorial_UI_Type::PopUp_MainMenu:
+            for (const auto& piece : {girl_PopUp, container_PopUp}) SwitchOn(piece);
+            if (background_PopUp) background_PopUp->object.SetActive(true);
+            if (girl_PopUp && girl_Info) PlaceAt(girl_PopUp, 0.2f * w, girl_Info->transform.Position().y);
+            PlaceAtX(container_PopUp, 0.38f * w);
+            break;
+        case Tutorial_UI_Type::PointerPanel: SetPointerPanel(); break;
+    }
+}
+
+void TutorialUIManager::SetPointerPanel() {
+    if (tutorial_Panel_Type == Tutorial_Panel_Type::InfoPanel) {
+        SwitchOn(buttonBackgroundTop_Info);
+        SwitchOn(buttonBackgroundBottom_Info);
+        if (background_Info) background_Info->color.a = 0;
+    } else if (background_PopUp) {
+        background_PopUp->color.a = 0;
+    }
+}
+
+void TutorialUIManager::DealWithClosingStep() {
+    for (const auto& piece : {rightFinger_Info, leftFinger_Info, container_Info}) SwitchOn(piece, false);
+    SwitchOn(GameManager::IsMenuScene() ? girl_Info : phone_Info, false);
+    Undim(background_Info);
+    for (const auto& piece : {buttonBackgroundTop_Info, buttonBackgroundBottom_Info, arrow_PopUp, container_PopUp}) {
+        SwitchOn(piece, false);
+    }
+    SwitchOn(GameManager::IsMenuScene() ? girl_PopUp : phone_PopUp, false);
+    Undim(background_PopUp);
+    if (background_Info) background_Info->object.SetActive(false);
+    if (background_PopUp) background_PopUp->object.SetActive(false);
+}
+
+void TutorialUIManager::CheckButtonPosition(SceneObject& button) {
+    const Vec2 at = CenterOf(button);
+    const int w = Screen::Width(), h = Screen::Height();
+    const bool right = at.x > float(w / 2) || (at.x < float(w / 7) && at.y > float(h / 2));
+    MoveFinger(button, right ? *rightFinger_Info : *leftFinger_Info);
+}
+
+void TutorialUIManager::MoveFinger(SceneObject& button, SceneObject& finger) {
+    finger.SetActive(true);
+    const Vec2 at = CenterOf(button);
+    finger.transform.SetPosition({at, 0});
+}
+
+void TutorialUIManager::MoveArrowToUI(SceneObject& target, float x, float y) {
+    if (!arrow_PopUp) return;
+    arrow_PopUp->SetActive(false);
+    const Rect rect = RectTransform::Of(target).WorldRect();
+    const float tx = rect.Center().x;
+    const int w = Screen::Width();
+    const bool fromRight = tx > float(w / 2) || tx < float(w / 4);
+    const Vec2 corner = fromRight ? Vec2(rect.max.x, rect.min.y) : rect.min;
+    arrow_PopUp->transform.SetLocalRotation(Quat(Vec3(0, 0, Radians(fromRight ? 45.0f : -45.0f))));
+    arrow_PopUp->transform.SetPosition({corner.x + x, corner.y + y, 0});
+    arrow_PopUp->SetActive(true);
+}
+
+void TutorialUIManager::ClickOnSkipTutorial() {
+    auto arguments = std::make_shared<PopUpBasicArguments>(Localized("SURE_QUIT_GAME"), [manager = tutorialManager] {
+        if (manager) manager->SkipTutorial();
+    });
+    EventManager::ShowPopUp(PopUpType::ConfirmExit, arguments, false);
+    const char* path = GameManager::IsMenuScene() ? "Menu Canvas/PopUp Panels/Confirm Exit Panel/Full Panel"
+                                                  : "Canvas 2D/Main Panel/Confirm Exit Panel/Full Panel";
+    Log::Info("name>>>>>>>>>>>>{}", path);
+    SceneObject* panel = FindObject(path);
+    Canvas* canvas = panel ? panel->Find<Canvas>() : nullptr;
+    if (canvas) canvas->sortingOrder = object.Root().Get<Canvas>().sortingOrder + 20;
+}
+
+}  // namespace polvera
