@@ -26,9 +26,10 @@ Image& AddDimming(SceneObject& parent, std::string name) {
 SceneObject& AddFinger(SceneObject& parent, std::string name, bool isLeft) {
     SceneObject& finger = AddBox(parent, std::move(name), Center({140, 140}));
     // The font's hand points right: turned a quarter, it points up at the button from below.
-    SceneObject& turn = AddBox(finger, "Turn", Center({130, 130}, {isLeft ? 20.0f : -20.0f, -80}));
+    SceneObject& turn = AddBox(finger, "Turn", Center({130, 130}, {isLeft ? 24.0f : -24.0f, -84}));
     turn.transform.SetLocalRotation(Quat(Vec3(0, 0, Radians(90))));
     Image& hand = AddIcon(turn, "Hand", Fill(), "hand-pointing-right", Colors().gold);
+    hand.blocksPointer = false;  // the button under it takes the touch
     AnimateForever(finger, Pulse(hand));
     finger.SetActive(false);
     return finger;
@@ -54,6 +55,8 @@ Button& AddSkip(SceneObject& parent, std::string name, TutorialUIManager& ui, co
 void AddInfoPanel(SceneObject& root, TutorialManager& manager, TutorialUIManager& ui) {
     ui.background_Info = AddDimming(root, "Background Info");
     SceneObject& panel = AddBox(root, "Info Panel - Tutorial");
+    // Over the popups too, whose buttons some steps point at.
+    panel.Add<Canvas>(CanvasMode::Overlay, TutorialUIManager::kPointerSortingOrder).overrideSorting = true;
     auto& info = panel.Add<Tutorial_InfoPanelManager>();
     manager.infoPanelManager = info;
     ui.buttonBackgroundTop_Info = AddPlate(panel, "Button Background Top", TopBand(8), Look::Selected, Colors().accent).object;
@@ -69,8 +72,8 @@ void AddInfoPanel(SceneObject& root, TutorialManager& manager, TutorialUIManager
     RectTransform::Of(*ui.container_Info).Place(BottomLeft(kSpeechSize, {500, 120}));
     ui.text_Info = text->object;
     info.bodyText = *text;
-    SceneObject& phone = AddPanel(panel, "Phone Info", Left({220, 380}, {60, 0}), Look::Glass);
-    AddIcon(phone, "Icon", Center({160, 160}), "cellphone", Colors().accent);
+    SceneObject& phone = AddPanel(panel, "Phone Info", Left({150, 260}, {20, 0}), Look::Glass);
+    AddIcon(phone, "Icon", Center({110, 110}), "cellphone", Colors().accent);
     phone.SetActive(false);
     ui.phone_Info = phone;
     ui.skipTextButton_Info = AddSkip(panel, "Skip Text Button", ui, TopRight({300, 96}, {40, 150})).object;
@@ -86,8 +89,8 @@ void AddPopUpPanel(SceneObject& root, TutorialManager& manager, TutorialUIManage
     Image& girl = AddMascot(panel, "Girl PopUp", BottomLeft(kGuideSize, {200, 20}));
     ui.girl_PopUp = girl.object;
     girl.object.SetActive(false);
-    SceneObject& phone = AddPanel(panel, "Phone PopUp", Left({220, 380}, {60, 0}), Look::Glass);
-    AddIcon(phone, "Icon", Center({160, 160}), "cellphone", Colors().accent);
+    SceneObject& phone = AddPanel(panel, "Phone PopUp", Left({150, 260}, {20, 0}), Look::Glass);
+    AddIcon(phone, "Icon", Center({110, 110}), "cellphone", Colors().accent);
     phone.SetActive(false);
     ui.phone_PopUp = phone;
     Label* text = nullptr;
@@ -105,6 +108,7 @@ void AddPopUpPanel(SceneObject& root, TutorialManager& manager, TutorialUIManage
     skip.object.SetActive(false);
     ui.skipButton_PopUp = skip.object;
     Image& arrow = AddIcon(panel, "Arrow", Center({120, 120}), "arrow-up-bold", Colors().gold);
+    arrow.blocksPointer = false;
     AnimateForever(arrow.object, Pulse(arrow));
     arrow.object.SetActive(false);
     ui.arrow_PopUp = arrow.object;

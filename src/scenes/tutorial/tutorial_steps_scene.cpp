@@ -1,6 +1,6 @@
 #include "scenes/tutorial/tutorial_steps_scene.h"
 
-#include "engine/core/resources.h"
+#include "engine/core/per_run.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/tutorial/tutorial_steps.h"
 #include "scenes/kit/kit.h"
@@ -13,7 +13,7 @@ using namespace kit;
 
 template <typename Step>
 Step& AddStep(SceneObject& list, const char* stepName) {
-    SceneObject& holder = list.AddChild(stepName);
+    SceneObject& holder = list.Find<RectTransform>() ? AddBox(list, stepName) : list.AddChild(stepName);
     holder.SetActive(false);
     auto& step = holder.Add<Step>();
     step.tutorial_SO = TutorialList_SO::Get()->Named(stepName);
@@ -28,9 +28,8 @@ Step& AddButtonStep(SceneObject& list, const char* stepName, const char* buttonP
     return step;
 }
 
-Track_SO* TutorialTrack() {
-    return Resources::Shared<Tutorial_Track_SO>("Tutorial/Track", [] { return Tutorial_Track_SO(); }).get();
-}
+/// It outlives the menu and every release of unused resources: the race and its result read it.
+PerRun<Tutorial_Track_SO> tutorialTrack;
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void AddMenuTutorial(SceneBuilder& scene) {
     SceneObject& list = tutorial.AddChild("Tutorial Base List");
     tutorial.Add<Tutorial_CheckStartTutorial>().tutorialBaseList = list;
 
-    AddStep<Tutorial_Welcome>(list, "Welcome").track_SO = TutorialTrack();
+    AddStep<Tutorial_Welcome>(list, "Welcome").track_SO = &*tutorialTrack;
     AddButtonStep<Tutorial_JustNext>(list, "Crates", "Crates Button");
     AddButtonStep<Tutorial_JustNext>(list, "Open Crate", "Amateur_Crate/Buy Button");
     AddButtonStep<Tutorial_JustNext_ClaimReward>(list, "Claim Reward", "Reward Claim Panel/Full Panel/Claim Button");
@@ -48,7 +47,7 @@ void AddMenuTutorial(SceneBuilder& scene) {
     AddButtonStep<Tutorial_JustNext_PurchaseCar>(list, "Buy Car", "Card Price Button");
     AddButtonStep<Tutorial_JustNext>(list, "Modify", "Modify Button");
     AddButtonStep<Tutorial_JustNext>(list, "Paint", "Paint Button");
-    AddButtonStep<Tutorial_JustNext_W_ScrollRect>(list, "Pick Paint",
+    AddButtonStep<Tutorial_Toggle_W_ScrollRect>(list, "Pick Paint",
                                                  "Paint Panel/Mod List/Viewport/Content/Mod Button4");
     AddButtonStep<Tutorial_JustNext_PurchaseModification>(list, "Buy Paint", "Buy Buttons Panel/Buy Button");
     AddButtonStep<Tutorial_JustNext_ClickBackToMainMenu>(list, "Home", "Modification Panel/Back Button");
@@ -57,12 +56,12 @@ void AddMenuTutorial(SceneBuilder& scene) {
 
 void AddRaceTutorial(SceneBuilder& scene) {
     SceneObject& canvas = BuildTutorialOverlay(scene.Add("Tutorial Canvas"));
-    SceneObject& steps = canvas.AddChild("Steps");
+    SceneObject& steps = AddBox(canvas, "Steps");
     AddStep<Tutorial_JustPopUp_AtStartRaceScene>(steps, "Race Start");
     AddStep<Tutorial_JustPopUp_NowFinishRace>(steps, "Drift Goal").driftPoints = 1500;
 
     auto& goal = AddStep<Tutorial_Base>(steps, "Drift To Finish");
-    SceneObject& score = AddPanel(goal.object, "Drift Score Panel", Top({560, 110}, {0, 150}), Look::Panel);
+    SceneObject& score = AddPanel(goal.object, "Drift Score Panel", Top({420, 110}, {0, 130}), Look::Panel);
     Localizing(AddLabel(score, "Header", TopBand(34, {24, 10, 24}), Type::Caption, {}, {.align = Align::Center}),
                "TUT_GOAL");
     auto& finish = goal.object.Add<Tutorial_FinishRace>();
@@ -70,8 +69,9 @@ void AddRaceTutorial(SceneBuilder& scene) {
         AddLabel(score, "Drift Score Text", BottomBand(62, {24, 0, 24, 6}), Type::Number, {}, {.align = Align::Center});
     finish.driftPointsRequired = 1500;
 
-    auto& over = AddButtonStep<Tutorial_JustNext_ClaimReward>(steps, "Race Over", "Buttons Panel/Row/Home Button");
-    over.object.Add<Tutorial_OnRaceFinished>();
+    AddButtonStep<Tutorial_JustNext_ClaimReward>(steps, "Race Reward", "Reward Claim Panel/Full Panel/Claim Button")
+        .object.Add<Tutorial_OnRaceFinished>();
+    AddButtonStep<Tutorial_JustNext>(steps, "Race Over", "Buttons Panel/Row/Home Button");
 }
 
 }  // namespace polvera

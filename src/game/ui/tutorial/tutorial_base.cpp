@@ -24,11 +24,19 @@ void Tutorial_Base::DealWithInSceneButton(SceneObject& objectToPop) {
     } else {
         currentPoppedUI2 = objectToPop;
     }
+    // What already draws above the overlay, such as a popup's button, stays where it is.
+    int drawnAt = 0;
+    for (SceneObject* above = objectToPop.Parent(); above; above = above->Parent()) {
+        if (const Canvas* holder = above->Find<Canvas>(); holder && (holder->overrideSorting || !above->Parent())) {
+            drawnAt = holder->sortingOrder;
+            break;
+        }
+    }
     Canvas* canvas = objectToPop.Find<Canvas>();
     if (!canvas) canvas = &objectToPop.Add<Canvas>();
     canvas->overrideSorting = true;
     const Canvas* overlay = tutorialUIManager ? tutorialUIManager->object.Find<Canvas>() : nullptr;
-    canvas->sortingOrder = (overlay ? overlay->sortingOrder : TutorialUIManager::kSortingOrder) + 1;
+    canvas->sortingOrder = std::max(drawnAt, (overlay ? overlay->sortingOrder : TutorialUIManager::kSortingOrder) + 1);
 }
 
 void Tutorial_Base::NextTutorialStep() {
@@ -60,9 +68,21 @@ Button* Tutorial_JustNext::FindButton() {
 
 void Tutorial_JustNext::Init() {
     Tutorial_Base::Init();
-    if (SceneObject* button = ButtonObject()) DealWithInSceneButton(*button);
-    AddListener();
+    isButtonSetUp = false;
+    SetUpButton();
     SetHeaderAndBodyTextForInfoPanel();
+}
+
+bool Tutorial_JustNext::SetUpButton() {
+    if (isButtonSetUp || !FindButton()) return false;
+    isButtonSetUp = true;
+    DealWithInSceneButton(*ButtonObject());
+    AddListener();
+    return true;
+}
+
+void Tutorial_JustNext::OnFrame() {
+    if (!isButtonSetUp && SetUpButton()) SetButtonForFinger();
 }
 
 void Tutorial_JustNext::AddListener() {
@@ -71,6 +91,7 @@ void Tutorial_JustNext::AddListener() {
 }
 
 void Tutorial_JustNext::SetButtonForFinger() {
+    if (!isButtonSetUp) return;
     if (!tutorialUIManager || tutorialUIManager->tutorial_Panel_Type != Tutorial_Panel_Type::InfoPanel) return;
     if (SceneObject* button = ButtonObject()) tutorialUIManager->CheckButtonPosition(*button);
 }

@@ -51,6 +51,11 @@ public:
 
 protected:
     Button* FindButton();
+    /// A button that a screen makes after the step has begun is taken on the frame it appears.
+    void OnFrame() override;
+    /// Raises the button and listens to it, once it is there.
+    bool SetUpButton();
+    bool isButtonSetUp = false;
 };
 
 /// Shows the step's words in the popup panel, whose next button moves on.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/data/track_table.h"
@@ -87,6 +88,43 @@ Routine Tutorial_JustNext_W_ScrollRect::SetButtonForFingerCoroutine() {
     Tutorial_JustNext::SetButtonForFinger();
 }
 
+void Tutorial_Toggle_W_ScrollRect::Init() {
+    Tutorial_Base::Init();
+    SetHeaderAndBodyTextForInfoPanel();
+    button = nullptr;
+}
+
+void Tutorial_Toggle_W_ScrollRect::OnFrame() {
+    // A list fills itself after the step has begun: the toggle is taken when it is there.
+    if (button) return;
+    SceneObject* found = buttonObject.GetTransform();
+    if (!found || !found->Find<Toggle>()) return;
+    button = found;
+    DealWithInSceneButton(*found);
+    Listen(found->Get<Toggle>().onValueChanged, [this](bool isOn) { OnValueChanged(isOn); });
+    StartRoutine(SetButtonForFingerCoroutine());
+}
+
+void Tutorial_Toggle_W_ScrollRect::OnValueChanged(bool isOn) {
+    if (isOn) NextTutorialStep();
+}
+
+Routine Tutorial_Toggle_W_ScrollRect::SetButtonForFingerCoroutine() {
+    Toggle& toggle = button->Get<Toggle>();
+    toggle.interactable = false;
+    while (true) {
+        buttonNewPosition = button->transform.Position().x;
+        if (std::abs(buttonOldPosition - buttonNewPosition) <= 0.001f) break;
+        buttonOldPosition = buttonNewPosition;
+        co_yield EndOfFrame;
+    }
+    if (auto* scroll = button->FindInParents<ScrollView>()) scroll->horizontal = false;
+    toggle.interactable = true;
+    if (tutorialUIManager && tutorialUIManager->tutorial_Panel_Type == Tutorial_Panel_Type::InfoPanel) {
+        tutorialUIManager->CheckButtonPosition(*button);
+    }
+}
+
 // Popup steps
 
 void Tutorial_Welcome::Init() {
@@ -114,6 +152,8 @@ void Tutorial_JustPopUp_AtStartRaceScene::Init() {
         }
     }
     StartRoutine(OnRaceStarted());
+    if (!pauseButton) pauseButton = FindObject("Race Buttons/Pause Button");
+    if (!cameraButton) cameraButton = FindObject("Race Buttons/Camera Button");
     for (const Ref<SceneObject>& button : {pauseButton, cameraButton}) {
         if (button) button->SetActive(false);
     }

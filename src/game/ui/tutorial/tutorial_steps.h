@@ -64,6 +64,22 @@ private:
     Routine SetButtonForFingerCoroutine();
 };
 
+/// A toggle in a scroll view, such as a paint of the garage: pointed at once the view has settled, and the step
+/// ends when it is switched on.
+class Tutorial_Toggle_W_ScrollRect : public Tutorial_Base {
+public:
+    TutorialObject buttonObject;
+    float buttonOldPosition = 0, buttonNewPosition = 0;
+
+    void Init() override;
+    void OnValueChanged(bool isOn);
+
+private:
+    void OnFrame() override;
+    Routine SetButtonForFingerCoroutine();
+    Ref<SceneObject> button;
+};
+
 /// The first words: continue drives the tutorial race, skip asks to leave the tutorial.
 class Tutorial_Welcome : public Tutorial_JustPopUp {
 public:

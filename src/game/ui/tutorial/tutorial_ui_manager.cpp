@@ -38,6 +38,14 @@ void Undim(const Ref<Image>& background) {
 
 Vec2 CenterOf(SceneObject& element) { return RectTransform::Of(element).WorldRect().Center(); }
 
+/// The phone stands just left of the speech box, on the screen.
+void PlacePhoneBeside(const Ref<SceneObject>& phone, const Ref<SceneObject>& container, float y) {
+    if (!phone || !container) return;
+    const float half = RectTransform::Of(*phone).WorldRect().Size().x / 2;
+    const float left = RectTransform::Of(*container).WorldRect().min.x;
+    PlaceAt(phone, std::max(left - half - 8, half + 8), y);
+}
+
 }  // namespace
 
 void TutorialUIManager::Init_UI(std::shared_ptr<const Tutorial_SO> table) {
@@ -63,15 +71,13 @@ void TutorialUIManager::SetPositions() {
             if (background_Info) background_Info->object.SetActive(true);
             PlaceAtX(girl_Info, (mirrored ? 0.8f : 0.2f) * w);
             PlaceAtX(container_Info, (mirrored ? 0.62f : 0.38f) * w);
-            Mirror(container_Info, mirrored);
-            Mirror(text_Info, mirrored);  // mirrored twice over: the words read as ever
             Mirror(girl_Info, mirrored);
             break;
         case Tutorial_UI_Type::RaceScene_InfoPanel:
             for (const auto& piece : {phone_Info, container_Info}) SwitchOn(piece);
             if (background_Info) background_Info->object.SetActive(true);
             PlaceAt(container_Info, 0.28f * w, 0.68f * h);
-            if (phone_Info && phone_PopUp) PlaceAt(phone_Info, phone_PopUp->transform.Position().x, 0.68f * h);
+            PlacePhoneBeside(phone_Info, container_Info, 0.68f * h);
             break;
         case Tutorial_UI_Type::RaceScene_PopUpPanel_PhoneOnTop:
         case Tutorial_UI_Type::RaceScene_PopUpPanel_PhoneOnBottom: {
@@ -79,7 +85,7 @@ void TutorialUIManager::SetPositions() {
             for (const auto& piece : {phone_PopUp, container_PopUp}) SwitchOn(piece);
             if (background_PopUp) background_PopUp->object.SetActive(true);
             PlaceAt(container_PopUp, 0.28f * w, y);
-            if (phone_PopUp) PlaceAt(phone_PopUp, phone_PopUp->transform.Position().x, y);
+            PlacePhoneBeside(phone_PopUp, container_PopUp, y);
             break;
         }
         case Tutorial_UI_Type::PopUp_MainMenu:
@@ -122,10 +128,16 @@ void TutorialUIManager::CheckButtonPosition(SceneObject& button) {
     MoveFinger(button, right ? *rightFinger_Info : *leftFinger_Info);
 }
 
-void TutorialUIManager::MoveFinger(SceneObject& button, SceneObject& finger) {
-    finger.SetActive(true);
-    const Vec2 at = CenterOf(button);
-    finger.transform.SetPosition({at, 0});
+void TutorialUIManager::MoveFinger(SceneObject& button, SceneObject& pointer) {
+    pointer.SetActive(true);
+    fingerTarget = button;
+    finger = pointer;
+    pointer.transform.SetPosition({CenterOf(button), 0});
+}
+
+void TutorialUIManager::OnLateFrame() {
+    if (!finger || !fingerTarget || !finger->IsActive()) return;
+    finger->transform.SetPosition({CenterOf(*fingerTarget), 0});
 }
 
 void TutorialUIManager::MoveArrowToUI(SceneObject& target, float x, float y) {

@@ -13,6 +13,8 @@ class TutorialUIManager : public Component {
 public:
     /// The overlay's drawing order: above the screens and the race's result, under the popups.
     static constexpr int kSortingOrder = 45;
+    /// The info panel's words and fingers: above the popups as well.
+    static constexpr int kPointerSortingOrder = 55;
 
     Ref<TutorialManager> tutorialManager;
     Tutorial_UI_Type tutorial_UI_Type = Tutorial_UI_Type::PointerPanel;
@@ -41,6 +43,9 @@ public:
 
 private:
     void SetPointerPanel();
+    /// Screens slide in: the finger keeps to its button while it moves.
+    void OnLateFrame() override;
+    Ref<SceneObject> fingerTarget, finger;
 };
 
 }  // namespace polvera
