@@ -32,6 +32,7 @@ protected:
                                                             .virtualClock = DateTime::Parse(clock),
                                                             .opensLinks = false}});
         if (!asksForLanguage && !DeviceStore().Has("isLanguageSet")) DeviceStore().SetInt("isLanguageSet", 1);
+        if (!teachesTutorial && !DeviceStore().Has("TutorialFinished")) DeviceStore().SetInt("TutorialFinished", 1);
     }
     /// Launches, and runs until the managers and the progress exist.
     void Boot() {
@@ -63,6 +64,8 @@ protected:
 
     /// False: the language counts as chosen, so that a fresh install goes straight to the menu.
     bool asksForLanguage = false;
+    /// False: the tutorial counts as ended, so that a fresh install is a free player.
+    bool teachesTutorial = false;
     /// The settings file of the next launch; empty for none.
     std::filesystem::path configFile;
     /// The time of the next launch.
