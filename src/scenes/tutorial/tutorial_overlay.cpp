@@ -46,7 +46,8 @@ SceneObject& AddSpeech(SceneObject& parent, std::string name, Label*& text, floa
 }
 
 Button& AddSkip(SceneObject& parent, std::string name, TutorialUIManager& ui, const Placement& place) {
-    Button& skip = AddButton(parent, std::move(name), place, {.text = "Skip", .icon = "skip-next", .look = Look::Glass});
+    Button& skip =
+        AddButton(parent, std::move(name), place, {.text = "Skip", .icon = "skip-next", .look = Look::Glass});
     Localizing(TextOf(skip), "TUT_SKIP");
     skip.onClick.Bind(&ui, &TutorialUIManager::ClickOnSkipTutorial);
     return skip;
@@ -59,7 +60,8 @@ void AddInfoPanel(SceneObject& root, TutorialManager& manager, TutorialUIManager
     panel.Add<Canvas>(CanvasMode::Overlay, TutorialUIManager::kPointerSortingOrder).overrideSorting = true;
     auto& info = panel.Add<Tutorial_InfoPanelManager>();
     manager.infoPanelManager = info;
-    ui.buttonBackgroundTop_Info = AddPlate(panel, "Button Background Top", TopBand(8), Look::Selected, Colors().accent).object;
+    ui.buttonBackgroundTop_Info =
+        AddPlate(panel, "Button Background Top", TopBand(8), Look::Selected, Colors().accent).object;
     ui.buttonBackgroundBottom_Info =
         AddPlate(panel, "Button Background Bottom", BottomBand(8), Look::Selected, Colors().accent).object;
     ui.buttonBackgroundTop_Info->SetActive(false);

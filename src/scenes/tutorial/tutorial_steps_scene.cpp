@@ -48,7 +48,7 @@ void AddMenuTutorial(SceneBuilder& scene) {
     AddButtonStep<Tutorial_JustNext>(list, "Modify", "Modify Button");
     AddButtonStep<Tutorial_JustNext>(list, "Paint", "Paint Button");
     AddButtonStep<Tutorial_Toggle_W_ScrollRect>(list, "Pick Paint",
-                                                 "Paint Panel/Mod List/Viewport/Content/Mod Button4");
+                                                "Paint Panel/Mod List/Viewport/Content/Mod Button4");
     AddButtonStep<Tutorial_JustNext_PurchaseModification>(list, "Buy Paint", "Buy Buttons Panel/Buy Button");
     AddButtonStep<Tutorial_JustNext_ClickBackToMainMenu>(list, "Home", "Modification Panel/Back Button");
     AddButtonStep<Tutorial_JustNext>(list, "Play", "Play Button");

@@ -57,7 +57,9 @@ void Tutorial_Base::LowerPoppedUI() {
     }
 }
 
-void Tutorial_Base::OnDisable() { LowerPoppedUI(); }
+void Tutorial_Base::OnDisable() {
+    LowerPoppedUI();
+}
 
 // A press on one button
 

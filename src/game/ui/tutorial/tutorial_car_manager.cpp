@@ -14,10 +14,12 @@ struct ModSetUp {
     Mods kind;
     int tutorial, restored;
 };
-constexpr ModSetUp kSetUp[] = {{Mods::Spoiler, 20, 1},     {Mods::Rim, 22, 13},  {Mods::Color, 31, 24},
+constexpr ModSetUp kSetUp[] = {{Mods::Spoiler, 20, 1},         {Mods::Rim, 22, 13},   {Mods::Color, 31, 24},
                                {Mods::Side_Decal, 5060312, 1}, {Mods::Camber, 10, 1}, {Mods::Caliper_Color, 5, 1}};
 
-CarJson& CarRecord(int index) { return GameProgress::Instance->allData.cars.at(std::size_t(index)); }
+CarJson& CarRecord(int index) {
+    return GameProgress::Instance->allData.cars.at(std::size_t(index));
+}
 
 }  // namespace
 

@@ -9,7 +9,13 @@
 namespace polvera {
 
 /// Which part of the tutorial a step belongs to; the car is put back by it in the race.
-enum class TutorialSteps { NA, DriftPrinciples, DriftPrinciples_EdgeDrift, DriftPrinciples_NormalDrift, FirstModification };
+enum class TutorialSteps {
+    NA,
+    DriftPrinciples,
+    DriftPrinciples_EdgeDrift,
+    DriftPrinciples_NormalDrift,
+    FirstModification
+};
 /// How the overlay is laid out for a step.
 enum class Tutorial_UI_Type {
     MainMenu_ButtonOnRight,

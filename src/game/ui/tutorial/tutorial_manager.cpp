@@ -31,7 +31,8 @@ void Tutorial_InfoPanelManager::SetAndShow(const std::string& /*header*/, const 
 }
 
 CanvasGroup& Tutorial_InfoPanelManager::Group() {
-    if (!canvasGroup) canvasGroup = object.Find<CanvasGroup>() ? &object.Get<CanvasGroup>() : &object.Add<CanvasGroup>();
+    if (!canvasGroup)
+        canvasGroup = object.Find<CanvasGroup>() ? &object.Get<CanvasGroup>() : &object.Add<CanvasGroup>();
     return *canvasGroup;
 }
 
@@ -54,9 +55,15 @@ void Tutorial_InfoPanelManager::OnDisable() {
 
 // The step machine
 
-int TutorialManager::CurrentTutorialStep() { return DeviceStore().GetInt(kStepKey); }
-void TutorialManager::SetCurrentTutorialStep(int step) { DeviceStore().SetInt(kStepKey, step); }
-void TutorialManager::TutorialFinished() { DeviceStore().SetInt(kFinishedKey, 1); }
+int TutorialManager::CurrentTutorialStep() {
+    return DeviceStore().GetInt(kStepKey);
+}
+void TutorialManager::SetCurrentTutorialStep(int step) {
+    DeviceStore().SetInt(kStepKey, step);
+}
+void TutorialManager::TutorialFinished() {
+    DeviceStore().SetInt(kFinishedKey, 1);
+}
 
 const Tutorial_SO* TutorialManager::CurrentTable() const {
     const int step = CurrentTutorialStep();
@@ -131,7 +138,9 @@ void TutorialManager::DealWithCurrentTutorialStep() {
     }
 }
 
-TutorialUIManager* TutorialManager::UIManager() const { return object.Find<TutorialUIManager>(); }
+TutorialUIManager* TutorialManager::UIManager() const {
+    return object.Find<TutorialUIManager>();
+}
 
 void TutorialManager::NextTutorialStep() {
     if (TutorialUIManager* ui = UIManager()) ui->DealWithClosingStep();

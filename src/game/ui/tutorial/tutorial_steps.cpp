@@ -36,7 +36,9 @@ Tutorial_Track_SO::Tutorial_Track_SO() {
 
 // Button steps
 
-void Tutorial_JustNext_ClaimReward::Init() { girlToDisable.SetActive(false); }
+void Tutorial_JustNext_ClaimReward::Init() {
+    girlToDisable.SetActive(false);
+}
 
 void Tutorial_JustNext_ClaimReward::OnFrame() {
     SceneObject* button = ButtonObject();
@@ -71,7 +73,9 @@ void Tutorial_JustNext_PurchaseModification::OnDisable() {
     SetActive(true);
 }
 
-void Tutorial_JustNext_W_ScrollRect::SetButtonForFinger() { StartRoutine(SetButtonForFingerCoroutine()); }
+void Tutorial_JustNext_W_ScrollRect::SetButtonForFinger() {
+    StartRoutine(SetButtonForFingerCoroutine());
+}
 
 Routine Tutorial_JustNext_W_ScrollRect::SetButtonForFingerCoroutine() {
     Button* button = FindButton();
@@ -131,7 +135,8 @@ void Tutorial_Welcome::Init() {
     Tutorial_JustPopUp::Init();
     TutorialUIManager& ui = *tutorialUIManager;
     if (ui.continueButton_PopUp) {
-        if (auto* button = ui.continueButton_PopUp->Find<Button>()) Listen(button->onClick, [this] { GoToRaceScene(); });
+        if (auto* button = ui.continueButton_PopUp->Find<Button>())
+            Listen(button->onClick, [this] { GoToRaceScene(); });
     }
     if (ui.skipButton_PopUp) ui.skipButton_PopUp->SetActive(true);
 }
@@ -225,7 +230,8 @@ void Tutorial_FinishRace::FinishRace() {
     EventManager::GameOver(true, RaceFinishDetail::NONE);
     SetSkipTutorial(true);
     // The goal reached, the tutorial moves on to the result.
-    if (auto* manager = FindObject("Tutorial Canvas") ? FindObject("Tutorial Canvas")->Find<TutorialManager>() : nullptr) {
+    if (auto* manager =
+            FindObject("Tutorial Canvas") ? FindObject("Tutorial Canvas")->Find<TutorialManager>() : nullptr) {
         manager->NextTutorialStep();
     }
 }

@@ -36,7 +36,9 @@ void Undim(const Ref<Image>& background) {
     if (background && background->color.a == 0) background->color.a = 0.8f;
 }
 
-Vec2 CenterOf(SceneObject& element) { return RectTransform::Of(element).WorldRect().Center(); }
+Vec2 CenterOf(SceneObject& element) {
+    return RectTransform::Of(element).WorldRect().Center();
+}
 
 /// The phone stands just left of the speech box, on the screen.
 void PlacePhoneBeside(const Ref<SceneObject>& phone, const Ref<SceneObject>& container, float y) {
