@@ -141,6 +141,48 @@ const Screen kRaceScreens[] = {
      "tap \"Buttons Panel/Row/Home Button\""},
 };
 
+/// A step of the tutorial: the lines that lead to it from the step before, and what its finger points at ("" for
+/// none).
+struct TutorialStep {
+    const char *name, *reach, *target;
+};
+
+// The road of a new player, step by step, tapping only what the overlay points at.
+const TutorialStep kTutorialSteps[] = {
+    {"welcome", "until 20 scene MainMenu\nuntil 3 visible \"Container PopUp/Continue Button\"", ""},
+    {"race start",
+     "tap \"Container PopUp/Continue Button\"\nuntil 20 scene \"Airport Hangar Tutorial\"\n"
+     "until 10 visible \"Container PopUp/Continue Button\"",
+     ""},
+    {"drift goal", "tap \"Container PopUp/Continue Button\"\nuntil 10 visible \"Container PopUp/Continue Button\"", ""},
+    {"drift to finish", "tap \"Container PopUp/Continue Button\"\nuntil 1 visible \"Drift Score Panel\"", ""},
+    {"race reward", "drive 90\nuntil 15 visible \"Reward Claim Panel/Full Panel/Claim Button\"",
+     "Reward Claim Panel/Full Panel/Claim Button"},
+    {"race over", "tap \"Reward Claim Panel/Full Panel/Claim Button\"\nuntil 5 visible \"Buttons Panel/Row/Home Button\"",
+     "Buttons Panel/Row/Home Button"},
+    {"crates", "tap \"Buttons Panel/Row/Home Button\"\nuntil 20 scene MainMenu\nuntil 3 visible \"Crates Button\"",
+     "Crates Button"},
+    {"open crate", "tap \"Crates Button\"\nuntil 3 visible \"Amateur_Crate/Buy Button\"", "Amateur_Crate/Buy Button"},
+    {"claim", "tap \"Amateur_Crate/Buy Button\"\nuntil 8 visible \"Reward Claim Panel/Full Panel/Claim Button\"",
+     "Reward Claim Panel/Full Panel/Claim Button"},
+    {"back home", "tap \"Reward Claim Panel/Full Panel/Claim Button\"\nuntil 3 visible \"Crate Room Panel/Back Button\"",
+     "Crate Room Panel/Back Button"},
+    {"garage", "tap \"Crate Room Panel/Back Button\"\nuntil 3 visible \"Garage Button\"", "Garage Button"},
+    {"buy car", "tap \"Garage Button\"\nuntil 3 visible \"Card Price Button\"", "Card Price Button"},
+    {"modify", "tap \"Card Price Button\"\nuntil 3 visible \"Modify Button\"", "Modify Button"},
+    {"paint", "tap \"Modify Button\"\nuntil 3 visible \"Paint Button\"", "Paint Button"},
+    {"pick paint",
+     "tap \"Paint Button\"\nuntil 3 visible \"Paint Panel/Mod List/Viewport/Content/Mod Button4\"\n"
+     "until 3 visible \"Finger_Left\"",
+     "Paint Panel/Mod List/Viewport/Content/Mod Button4"},
+    {"buy paint",
+     "tap \"Paint Panel/Mod List/Viewport/Content/Mod Button4\"\nuntil 3 visible \"Buy Buttons Panel/Buy Button\"",
+     "Buy Buttons Panel/Buy Button"},
+    {"home", "tap \"Buy Buttons Panel/Buy Button\"\nuntil 3 visible \"Modification Panel/Back Button\"",
+     "Modification Panel/Back Button"},
+    {"play", "tap \"Modification Panel/Back Button\"\nuntil 3 visible \"Play Button\"", "Play Button"},
+};
+
 struct Look {
     const char* language;
     ScreenSize size;
@@ -153,8 +195,9 @@ void PrintTo(const Look& look, std::ostream* out) {
 /// Opens every screen in one language at one size, and lists what does not read well there.
 class InterfaceSweep : public testing::TestWithParam<Look> {
 protected:
-    InterfaceSweep() : session(Options(), output) {
+    explicit InterfaceSweep(bool isFreshInstall = false) : session(Options(), output) {
         DeviceStore().SetText(LocalizationManager::PREFS_LANGUAGE_CURRENT, GetParam().language);
+        if (isFreshInstall) return;
         // The calendar opens by itself at the first visit of the menu.
         Run("set TutorialFinished 1\nuntil 20 scene MainMenu\nuntil 3 visible \"Daily Reward Panel\"\nback\nwait 1.5");
     }
@@ -167,10 +210,10 @@ protected:
     void Run(std::string_view lines) { Script("sweep", lines).RunLines(session); }
 
     /// Notes each visible text that does not fit, once per place.
-    void Check(std::string_view screen) {
+    Json Check(std::string_view screen) {
         output.str({});
         Run("wait 0.8\nprint ui");
-        const Json ui = Json::parse(output.str());
+        Json ui = Json::parse(output.str());
         for (const Json& element : ui["elements"]) {
             if (element["clipped"].get<bool>() && !element["text"].get<std::string>().empty()) {
                 problems.insert(fmt::format("{}: {} \"{}\" is clipped", screen, element["path"].get<std::string>(),
@@ -179,6 +222,7 @@ protected:
         }
         for (const Json& key : ui["missingKeys"])
             problems.insert(fmt::format("no text for {}", key.get<std::string>()));
+        return ui;
     }
     void Sweep(const Screen& screen, bool goesHome) {
         SCOPED_TRACE(screen.name);
@@ -200,10 +244,69 @@ TEST_P(InterfaceSweep, EveryTextFitsAndHasItsWords) {
     EXPECT_THAT(problems, testing::IsEmpty());
 }
 
+/// The same for each step of the tutorial, from a fresh install: and the finger is on the step's button, which the
+/// words leave free.
+class TutorialSweep : public InterfaceSweep {
+protected:
+    TutorialSweep() : InterfaceSweep(true) {}
+
+    struct Box {
+        float x, y, w, h;
+        bool Contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
+        bool Overlaps(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    };
+    static std::optional<Box> Find(const Json& ui, std::string_view pathEnd) {
+        for (const Json& element : ui["elements"]) {
+            const auto path = element["path"].get<std::string>();
+            if (path.ends_with(pathEnd)) {
+                const Json& r = element["rect"];
+                return Box{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+            }
+        }
+        return std::nullopt;
+    }
+
+    void CheckPointer(const Json& ui, const TutorialStep& step) {
+        const std::optional<Box> target = Find(ui, step.target);
+        const std::optional<Box> hand = Find(ui, "/Turn/Hand");
+        if (!target || !hand) {
+            problems.insert(fmt::format("{}: no finger on {}", step.name, step.target));
+            return;
+        }
+        // The finger's tip is the top middle of the hand, which stands under the button's centre.
+        if (!target->Contains(hand->x + hand->w / 2, hand->y)) {
+            problems.insert(fmt::format("{}: the finger misses {}", step.name, step.target));
+        }
+        if (const std::optional<Box> words = Find(ui, "Container Info"); words && words->Overlaps(*target)) {
+            problems.insert(fmt::format("{}: the words cover {}", step.name, step.target));
+        }
+    }
+};
+
+TEST_P(TutorialSweep, EveryStepReadsWellAndPointsAtItsButton) {
+    for (const TutorialStep& step : kTutorialSteps) {
+        SCOPED_TRACE(step.name);
+        Run(step.reach);
+        const Json ui = Check(std::string("tutorial ") + step.name);
+        if (*step.target) CheckPointer(ui, step);
+    }
+    EXPECT_THAT(problems, testing::IsEmpty());
+}
+
 constexpr ScreenSize kFourByThree{1024, 768}, kSixteenByNine{1280, 720}, kTwentyOneByNine{1680, 720};
 
 INSTANTIATE_TEST_SUITE_P(
     , InterfaceSweep,
+    testing::Values(Look{"en", kFourByThree}, Look{"en", kSixteenByNine}, Look{"en", kTwentyOneByNine},
+                    Look{"tr", kFourByThree}, Look{"tr", kSixteenByNine}, Look{"tr", kTwentyOneByNine},
+                    Look{"de", kFourByThree}, Look{"de", kSixteenByNine}, Look{"de", kTwentyOneByNine},
+                    Look{"es", kFourByThree}, Look{"es", kSixteenByNine}, Look{"es", kTwentyOneByNine}),
+    [](const auto& info) {
+        return fmt::format("{}_{}x{}", info.param.language, info.param.size.width, info.param.size.height);
+    });
+
+INSTANTIATE_TEST_SUITE_P(
+    , TutorialSweep,
     testing::Values(Look{"en", kFourByThree}, Look{"en", kSixteenByNine}, Look{"en", kTwentyOneByNine},
                     Look{"tr", kFourByThree}, Look{"tr", kSixteenByNine}, Look{"tr", kTwentyOneByNine},
                     Look{"de", kFourByThree}, Look{"de", kSixteenByNine}, Look{"de", kTwentyOneByNine},

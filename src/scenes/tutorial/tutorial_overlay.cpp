@@ -71,7 +71,8 @@ void AddInfoPanel(SceneObject& root, TutorialManager& manager, TutorialUIManager
     girl.object.SetActive(false);
     Label* text = nullptr;
     ui.container_Info = AddSpeech(panel, "Container Info", text, 0);
-    RectTransform::Of(*ui.container_Info).Place(BottomLeft(kSpeechSize, {500, 120}));
+    // Above the bottom row of buttons, where most steps point.
+    RectTransform::Of(*ui.container_Info).Place(BottomLeft({kSpeechSize.x, 220}, {500, 370}));
     ui.text_Info = text->object;
     info.bodyText = *text;
     SceneObject& phone = AddPanel(panel, "Phone Info", Left({150, 260}, {20, 0}), Look::Glass);
