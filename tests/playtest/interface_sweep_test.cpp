@@ -277,8 +277,10 @@ protected:
         if (!target->Contains(hand->x + hand->w / 2, hand->y)) {
             problems.insert(fmt::format("{}: the finger misses {}", step.name, step.target));
         }
-        if (const std::optional<Box> words = Find(ui, "Container Info"); words && words->Overlaps(*target)) {
-            problems.insert(fmt::format("{}: the words cover {}", step.name, step.target));
+        for (const char* cover : {"Container Info", "Girl Info/Body"}) {
+            if (const std::optional<Box> box = Find(ui, cover); box && box->Overlaps(*target)) {
+                problems.insert(fmt::format("{}: {} covers {}", step.name, cover, step.target));
+            }
         }
     }
 };
