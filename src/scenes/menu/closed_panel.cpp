@@ -53,7 +53,6 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
     using enum MainMenuStates;
     constexpr Screen kScreens[] = {
         {Multiplayer, "Multiplayer Panel", "MULTIPLAYER"},
-        {Settings, "Settings Panel", "SETTINGS"},
     };
     for (const auto& [state, name, titleKey] : kScreens) {
         menu.statePanelsDict[state] =

@@ -77,7 +77,7 @@ void DailyGoalsPanel_UI_Manager::DealWithSmallRewardButtons(std::size_t row) {
     SetActive(glareMasks[row], look.isGlareActive);
     objectiveSliders[row]->object.SetActive(look.isSliderActive);
     rewardAmount[row]->text =
-        status == LockStatus::Locked ? std::to_string(reward.amount) : Localized(look.smallRewardLocalizationKey);
+        status == LockStatus::Locked ? Strings::Score(reward.amount) : Localized(look.smallRewardLocalizationKey);
     if (row < smallRewardImages.size() && smallRewardImages[row]) {
         smallRewardImages[row]->sprite = GameConstants::Instance->rewardTypeDict.at(reward.rewardType).smallIcon;
     }
@@ -107,7 +107,7 @@ void DailyGoalsPanel_UI_Manager::DealWithBigPriceIcon() {
         case RewardTypes::Gold:
             middleRewardIcon->object.SetActive(true);
             middleRewardIcon->sprite = info.smallIcon;
-            bigRewardAmount->text = std::to_string(reward.amount);
+            bigRewardAmount->text = Strings::Score(reward.amount);
             return;
         case RewardTypes::Amateur_Crate:
             middleRewardIcon->object.SetActive(false);

@@ -28,7 +28,8 @@ void Reward::SaveRewardToInventory() const {
 void Reward::SetRewardProperties(Image* rewardImage, Label* amountText, Image* currencyIcon, Label* rewardName) const {
     const RewardInfo& info = GameConstants::Instance->rewardTypeDict.at(rewardType);
     if (rewardImage) rewardImage->sprite = info.bigImage;
-    if (amountText) amountText->text = Strings::Score(amount);
+    // One crate needs no number under its picture.
+    if (amountText) amountText->text = IsRewardACrate() && amount == 1 ? std::string() : Strings::Score(amount);
     if (currencyIcon) currencyIcon->sprite = info.smallIcon;
     if (rewardName) rewardName->text = Localized(info.name);
 }

@@ -95,8 +95,8 @@ void AddStoreScreen(Menu& menu) {
     SceneObject& panel = AddBox(menu.object, "InApp Panel");
     panel.SetActive(false);
     menu.inAppPanel = panel;
-    // Dims the menu, and takes its touches.
-    AddBox(panel, "Backdrop").Add<Image>(nullptr, Colors().backdrop.WithAlpha(0.9f));
+    // Hides the menu beneath, whose buttons would read through a thinner veil, and takes its touches.
+    AddBox(panel, "Backdrop").Add<Image>(nullptr, Colors().backdrop.WithAlpha(0.97f));
     AddTouchArea(panel, "Blocker", Fill());
     AddShade(panel, "Top Shade", TopBand(260), Edge::Top);
     Localizing(AddTitle(panel, "Title", TopLeft({700, 110}, {40, 26}), {}), "STORE");
