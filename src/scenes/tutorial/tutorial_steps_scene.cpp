@@ -3,6 +3,7 @@
 #include "engine/core/per_run.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/tutorial/tutorial_steps.h"
+#include "game/ui/tutorial/tutorial_ui_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tutorial/tutorial_overlay.h"
 
@@ -61,13 +62,19 @@ void AddRaceTutorial(SceneBuilder& scene) {
     AddStep<Tutorial_JustPopUp_NowFinishRace>(steps, "Drift Goal").driftPoints = 1500;
 
     auto& goal = AddStep<Tutorial_Base>(steps, "Drift To Finish");
-    SceneObject& score = AddPanel(goal.object, "Drift Score Panel", Top({420, 110}, {0, 130}), Look::Panel);
+    SceneObject& score = AddPanel(goal.object, "Drift Score Panel", Top({420, 110}, {0, 175}), Look::Panel);
     Localizing(AddLabel(score, "Header", TopBand(34, {24, 10, 24}), Type::Caption, {}, {.align = Align::Center}),
                "TUT_GOAL");
     auto& finish = goal.object.Add<Tutorial_FinishRace>();
     finish.DriftScoreText =
         AddLabel(score, "Drift Score Text", BottomBand(62, {24, 0, 24, 6}), Type::Number, {}, {.align = Align::Center});
     finish.driftPointsRequired = 1500;
+    // While the player drives for the goal, the tutorial can still be left.
+    Button& skip = AddButton(goal.object, "Skip Tutorial Button", TopRight({300, 96}, {40, 150}),
+                             {.text = "Skip", .icon = "skip-next", .look = Look::Glass});
+    Localizing(TextOf(skip), "TUT_SKIP");
+    skip.onClick.Bind(&canvas.Get<TutorialUIManager>(), &TutorialUIManager::ClickOnSkipTutorial);
+    finish.skipTutorial = skip.object;
 
     AddButtonStep<Tutorial_JustNext_ClaimReward>(steps, "Race Reward", "Reward Claim Panel/Full Panel/Claim Button")
         .object.Add<Tutorial_OnRaceFinished>();
