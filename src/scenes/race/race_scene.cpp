@@ -41,7 +41,7 @@ void AddRaceManager(SceneBuilder& scene) {
 }
 
 /// Under the pictures of the scene, above nothing else: popups of the race come later and lie above it.
-void AddRaceCanvas(SceneBuilder& scene) {
+SceneObject& AddRaceCanvas(SceneBuilder& scene) {
     SceneObject& canvas = kit::AddScreen(scene, "Canvas 2D");
     canvas.tag = "MenuCanvas2D";
     canvas.SetLayer(kRaceCanvasLayer);
@@ -54,6 +54,7 @@ void AddRaceCanvas(SceneBuilder& scene) {
     AddPauseMenu(canvas);
     AddResultScreen(display.manager.object, canvas.Get<StateMachine_InGame>());
     AddPopUps(kit::AddBox(canvas, "PopUp Panels"));
+    return canvas;
 }
 
 }  // namespace
@@ -64,12 +65,12 @@ void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
     const TrackWorld world = BuildTrackWorld(scene, layoutName);
     AddCinematic(world.cinematicObjects, art::TrackLayout::Get(layoutName), world.spawnPoint);
     AddRaceManager(scene);
-    AddRaceCanvas(scene);
+    SceneObject& canvas = AddRaceCanvas(scene);
     // After the race canvas, whose edge total it finds when it starts.
     const art::Pose& spawn = art::TrackLayout::Get(layoutName).spawn;
     AddOnCarCanvas(scene, spawn.position, spawn.rotation);
     AddNavigationMarkerCanvas(scene);
-    if (layoutName == "AIRPORT_HANGAR_TUTORIAL") AddRaceTutorial(scene);
+    if (layoutName == "AIRPORT_HANGAR_TUTORIAL") AddRaceTutorial(scene, canvas);
 }
 
 }  // namespace polvera

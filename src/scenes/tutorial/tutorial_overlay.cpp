@@ -54,8 +54,9 @@ Button& AddSkip(SceneObject& parent, std::string name, TutorialUIManager& ui, co
 }
 
 void AddInfoPanel(SceneObject& root, TutorialManager& manager, TutorialUIManager& ui) {
-    ui.background_Info = AddDimming(root, "Background Info");
     SceneObject& panel = AddBox(root, "Info Panel - Tutorial");
+    // Inside its panel: the race is not dimmed while a lesson waits for its moment.
+    ui.background_Info = AddDimming(panel, "Background Info");
     // Over the popups too, whose buttons some steps point at.
     panel.Add<Canvas>(CanvasMode::Overlay, TutorialUIManager::kPointerSortingOrder).overrideSorting = true;
     auto& info = panel.Add<Tutorial_InfoPanelManager>();
@@ -85,8 +86,8 @@ void AddInfoPanel(SceneObject& root, TutorialManager& manager, TutorialUIManager
 }
 
 void AddPopUpPanel(SceneObject& root, TutorialManager& manager, TutorialUIManager& ui) {
-    ui.background_PopUp = AddDimming(root, "Background PopUp");
     SceneObject& panel = AddBox(root, "PopUp Panel - Tutorial");
+    ui.background_PopUp = AddDimming(panel, "Background PopUp");
     auto& popUp = panel.Add<Tutorial_InfoPanelManager>();
     manager.infoPanel_PopUp_Manager = popUp;
     Image& girl = AddMascot(panel, "Girl PopUp", BottomLeft(kGuideSize, {200, 20}));

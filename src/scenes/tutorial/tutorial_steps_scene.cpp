@@ -55,14 +55,16 @@ void AddMenuTutorial(SceneBuilder& scene) {
     AddButtonStep<Tutorial_JustNext>(list, "Play", "Play Button");
 }
 
-void AddRaceTutorial(SceneBuilder& scene) {
+void AddRaceTutorial(SceneBuilder& scene, SceneObject& raceCanvas) {
     SceneObject& canvas = BuildTutorialOverlay(scene.Add("Tutorial Canvas"));
     SceneObject& steps = AddBox(canvas, "Steps");
     AddStep<Tutorial_JustPopUp_AtStartRaceScene>(steps, "Race Start");
+    auto& lesson = AddStep<Tutorial_ShowTotalDriftScore>(steps, "Drift Score");
+    lesson.UI_to_Pop = lesson.UI_to_Show_W_Arrow = raceCanvas.Child("Main Panel/UI Interface/Score Panel");
     AddStep<Tutorial_JustPopUp_NowFinishRace>(steps, "Drift Goal").driftPoints = 1500;
 
     auto& goal = AddStep<Tutorial_Base>(steps, "Drift To Finish");
-    SceneObject& score = AddPanel(goal.object, "Drift Score Panel", Top({420, 110}, {0, 175}), Look::Panel);
+    SceneObject& score = AddPanel(goal.object, "Drift Score Panel", TopLeft({360, 110}, {200, 270}), Look::Panel);
     Localizing(AddLabel(score, "Header", TopBand(34, {24, 10, 24}), Type::Caption, {}, {.align = Align::Center}),
                "TUT_GOAL");
     auto& finish = goal.object.Add<Tutorial_FinishRace>();

@@ -7,6 +7,6 @@ namespace polvera {
 /// The menu's "Tutorial" object: the check that brings the overlay up, and the menu's step objects.
 void AddMenuTutorial(SceneBuilder& scene);
 /// The tutorial track's "Tutorial Canvas": the overlay with the race's step objects.
-void AddRaceTutorial(SceneBuilder& scene);
+void AddRaceTutorial(SceneBuilder& scene, SceneObject& raceCanvas);
 
 }  // namespace polvera
