@@ -88,12 +88,30 @@ void TutorialManager::OnCreate() {
 void TutorialManager::OnEnable() {
     Listen(EventManager::OnCarLoaded, &TutorialManager::OnCarLoaded);
     Listen(EventManager::OnCarCrashed, [this] { isCrashed = true; });
-    Listen(EventManager::OnGameOver, [this] { isGameOver = true; });
+    Listen(EventManager::OnGameOver, &TutorialManager::OnGameOver);
 }
 
 void TutorialManager::OnCarLoaded(VehicleController&) {
     DealWithCurrentTutorialStep();
     LoadingPanelSortingOrder();
+}
+
+void TutorialManager::OnGameOver(bool isGameFinishedSuccessfully, RaceFinishDetail) {
+    isGameOver = true;
+    // A lesson that the clock ends before its goal is driven again from the race's first step, so that no player is
+    // left on a result the tutorial does not lead on from.
+    const Tutorial_SO* current = CurrentTable();
+    if (GameManager::IsMenuScene() || isGameFinishedSuccessfully || !current || tutorialBaseList.empty()) return;
+    if (current->Step() == TutorialSteps::NA || current->Step() == TutorialSteps::FirstModification) return;
+    if (const Tutorial_Base* first = tutorialBaseList.front().Get()) {
+        SetCurrentTutorialStep(tutorialList_SO->PositionOf(first->tutorial_SO.get()));
+    }
+    StartRoutine(RaceAgain());
+}
+
+Routine TutorialManager::RaceAgain() {
+    co_yield RealSeconds(kSecondsBeforeRaceAgain);
+    GameManager::Instance->ReloadLoadLevel();
 }
 
 void TutorialManager::OnFrame() {

@@ -73,6 +73,10 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     void OnCarLoaded(VehicleController&);
+    void OnGameOver(bool isGameFinishedSuccessfully, RaceFinishDetail detail);
+    Routine RaceAgain();
+    /// Real seconds that the result of a race ended before its goal shows before the race is driven again.
+    static constexpr float kSecondsBeforeRaceAgain = 2;
     TutorialUIManager* UIManager() const;
 };
 
