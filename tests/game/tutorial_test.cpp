@@ -155,5 +155,30 @@ TEST_F(TutorialTest, AfterTheRaceTheCardsForTheCarAndItsPaintAreAddedNotToppedUp
     EXPECT_EQ(progress.Balance(CurrencyInGame::Paint_Card), (price - 4) + (price - 3));
 }
 
+TEST_F(TutorialTest, ACrashWhileDrivingForTheGoalPutsTheCarBackOnTheGridOnceASecond) {
+    GetObject("Container PopUp/Continue Button").Get<Button>().onClick.Invoke();
+    ASSERT_TRUE(RunUntilScene("Airport Hangar Tutorial"));
+    TutorialManager& race = GetObject("Tutorial Canvas").Get<TutorialManager>();
+    race.GoToSpecificTutorialStep(*TutorialList_SO::Get()->Named("Drift To Finish"));
+    ASSERT_TRUE(RunUntil([] { return FindWithTag("Player") != nullptr; }));
+    RunFor(1);
+    Transform& car = GetWithTag("Player").transform;
+    const Vec3 grid = GetObject("Car Reset Drift Normal").transform.Position();
+    const auto moveAway = [&] { car.SetPosition(grid + Vec3(0, 0, 25)); };
+
+    moveAway();
+    EventManager::CarCrashed();
+    RunFrames(2);
+    EXPECT_LT(glm::distance(car.Position(), grid), 1.0f) << "put back on the next frame";
+    EXPECT_EQ(Step(), PositionOf("Drift To Finish"));
+
+    moveAway();
+    EventManager::CarCrashed();
+    RunFrames(5);
+    EXPECT_GT(glm::distance(car.Position(), grid), 10.0f) << "not within a second of the last";
+    RunFor(1.2);
+    EXPECT_LT(glm::distance(car.Position(), grid), 1.0f) << "once the second has passed";
+}
+
 }  // namespace
 }  // namespace polvera

@@ -1,6 +1,8 @@
 #include "scenes/tutorial/tutorial_steps_scene.h"
 
+#include "art/track/layout.h"
 #include "engine/core/per_run.h"
+#include "game/ui/tutorial/tutorial_car_manager.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/tutorial/tutorial_steps.h"
 #include "game/ui/tutorial/tutorial_ui_manager.h"
@@ -11,6 +13,8 @@ namespace polvera {
 namespace {
 
 using namespace kit;
+
+constexpr char kTutorialLayout[] = "AIRPORT_HANGAR_TUTORIAL";
 
 template <typename Step>
 Step& AddStep(SceneObject& list, const char* stepName) {
@@ -77,6 +81,14 @@ void AddRaceTutorial(SceneBuilder& scene, SceneObject& raceCanvas) {
     Localizing(TextOf(skip), "TUT_SKIP");
     skip.onClick.Bind(&canvas.Get<TutorialUIManager>(), &TutorialUIManager::ClickOnSkipTutorial);
     finish.skipTutorial = skip.object;
+
+    // A crash while driving for the goal puts the car back on the grid, the goal and the score kept.
+    TutorialCarManager& cars = canvas.Get<TutorialCarManager>();
+    const art::Pose& spawn = art::TrackLayout::Get(kTutorialLayout).spawn;
+    SceneObject& reset = scene.Add("Car Reset Drift Normal");
+    reset.transform.SetPose(spawn.position, spawn.rotation);
+    cars.carReset_Drift_Normal = reset;
+    cars.carReset_Drift_Normal_StepToGo = goal.tutorial_SO;
 
     AddButtonStep<Tutorial_JustNext_ClaimReward>(steps, "Race Reward", "Reward Claim Panel/Full Panel/Claim Button")
         .object.Add<Tutorial_OnRaceFinished>();
