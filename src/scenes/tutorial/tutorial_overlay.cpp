@@ -57,6 +57,10 @@ void AddInfoPanel(SceneObject& root, TutorialManager& manager, TutorialUIManager
     SceneObject& panel = AddBox(root, "Info Panel - Tutorial");
     // Inside its panel: the race is not dimmed while a lesson waits for its moment.
     ui.background_Info = AddDimming(panel, "Background Info");
+    // The dimming alone stays at the overlay's own order, beneath what a step lifts out of it; the words, the guide
+    // and the fingers are drawn above that.
+    ui.background_Info->object.Add<Canvas>(CanvasMode::Overlay, TutorialUIManager::kSortingOrder).overrideSorting =
+        true;
     // Over the popups too, whose buttons some steps point at.
     panel.Add<Canvas>(CanvasMode::Overlay, TutorialUIManager::kPointerSortingOrder).overrideSorting = true;
     auto& info = panel.Add<Tutorial_InfoPanelManager>();
