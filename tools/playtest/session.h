@@ -37,6 +37,8 @@ public:
     std::ostream& output;
 
     bool HasStarted() const { return hasStarted; }
+    /// Whether the game has asked to quit.
+    bool HasQuit() const { return application->HasQuit(); }
     void RunFrame();
     /// Rounds up to whole frames.
     void RunFor(double seconds);
