@@ -86,7 +86,10 @@ void TutorialUIManager::SetPositions() {
             const float y = (tutorial_UI_Type == Tutorial_UI_Type::RaceScene_PopUpPanel_PhoneOnTop ? 0.68f : 0.32f) * h;
             for (const auto& piece : {phone_PopUp, container_PopUp}) SwitchOn(piece);
             if (background_PopUp) background_PopUp->object.SetActive(true);
-            PlaceAt(container_PopUp, 0.28f * w, y);
+            // The speech box leaves room at its left for the whole phone.
+            const float phoneWidth = phone_PopUp ? RectTransform::Of(*phone_PopUp).WorldRect().Size().x : 0;
+            const float boxHalf = container_PopUp ? RectTransform::Of(*container_PopUp).WorldRect().Size().x / 2 : 0;
+            PlaceAt(container_PopUp, std::max(0.28f * w, phoneWidth + 24 + boxHalf), y);
             PlacePhoneBeside(phone_PopUp, container_PopUp, y);
             break;
         }
