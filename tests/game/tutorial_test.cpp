@@ -4,6 +4,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/ui/tutorial/tutorial_car_manager.h"
 #include "game/ui/tutorial/tutorial_manager.h"
+#include "game/ui/tutorial/tutorial_race_steps.h"
 #include "game/ui/tutorial/tutorial_steps.h"
 #include "platform/channel.h"
 #include "platform/stores.h"

@@ -3,9 +3,16 @@
 #include "engine/core/assets.h"
 #include "engine/core/fatal_error.h"
 #include "engine/core/resources.h"
+#include "game/foundation/data/database.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "game/garage/modification.h"
 
 namespace polvera {
+
+int FirstCarFifthPaintPrice() {
+    const auto& paints = Database::Instance->allCars.at(0).GetModificationListForSelectedMod(Mods::Color);
+    return paints.size() > 4 ? paints[4]->Price() : 0;
+}
 
 std::string Tutorial_SO::GetLocalizedBodyText() const {
     return LocalizationManager::Instance().GetLocalizedText(body);

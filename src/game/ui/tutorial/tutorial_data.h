@@ -63,6 +63,9 @@ public:
     std::shared_ptr<const Tutorial_SO> Named(std::string_view stepName) const;
 };
 
+/// The price of the first car's fifth paint: the one that the tutorial has the player buy.
+int FirstCarFifthPaintPrice();
+
 /// A reference from a step to an element that is not one of the tutorial's own: a scene object, or its scene path,
 /// looked up once, when the step first needs it (look-ups see switched-on objects only).
 struct TutorialObject {

@@ -6,8 +6,6 @@
 
 namespace polvera {
 
-class DriftManager;
-
 /// The tutorial's race: a classic drift on the airport hangar's short layout, whose results are nobody's record.
 class Tutorial_Track_SO : public Track_SO {
 public:
@@ -87,67 +85,6 @@ public:
 
     void Init() override;
     void GoToRaceScene();
-};
-
-/// The race's first words, once the countdown is over; the pause and camera buttons stay hidden.
-class Tutorial_JustPopUp_AtStartRaceScene : public Tutorial_JustPopUp {
-public:
-    Ref<DriftManager> driftManager;
-    Ref<SceneObject> pauseButton, cameraButton;
-
-    void Init() override;
-
-private:
-    Routine OnRaceStarted();
-};
-
-/// Names the drift points that end the race.
-class Tutorial_JustPopUp_NowFinishRace : public Tutorial_JustPopUp {
-public:
-    int driftPoints = 1500;
-
-    void Init() override;
-};
-
-/// After the first drift: the popup, one element raised and the arrow at another.
-class Tutorial_ShowTotalDriftScore : public Tutorial_Base {
-public:
-    bool flag = false, driftIsActive = true;
-    Ref<SceneObject> UI_to_Pop, UI_to_Show_W_Arrow;
-
-private:
-    void OnEnable() override;
-    void OnFrame() override;
-    void OnDisable() override;
-};
-
-/// On the tutorial track while the player drives for the target: the score against it, and the race's end.
-class Tutorial_FinishRace : public Component {
-public:
-    Ref<SceneObject> lapHeader, lapText, skipTutorial, lapBG;
-    Ref<Label> DriftScoreText;
-    int driftPointsRequired = 1500;
-    bool flag = false;
-
-    void SetSkipTutorial(bool active);
-    void FinishRace();
-
-private:
-    void OnFirstFrame() override;
-    void OnFrame() override;
-    Ref<SceneObject> driftScoreTextParent;
-};
-
-/// After the tutorial race: the cards for the first car and its paint, and the player's own car back.
-class Tutorial_OnRaceFinished : public Component {
-public:
-    int carCardAmountToGive = 1;
-    int paintCardAmountToGive = 0;
-
-    void AddMoneyForCar();
-
-private:
-    void OnFirstFrame() override;
 };
 
 }  // namespace polvera
