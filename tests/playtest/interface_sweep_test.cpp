@@ -281,7 +281,7 @@ protected:
         if (!target->Contains(hand->x + hand->w / 2, hand->y)) {
             problems.insert(fmt::format("{}: the finger misses {}", step.name, step.target));
         }
-        for (const char* cover : {"Container Info", "Girl Info/Body"}) {
+        for (const char* cover : {"Container Info", "Girl Info/Figure/Body"}) {
             if (const std::optional<Box> box = Find(ui, cover); box && box->Overlaps(*target)) {
                 problems.insert(fmt::format("{}: {} covers {}", step.name, cover, step.target));
             }

@@ -55,7 +55,13 @@ std::shared_ptr<const Tutorial_SO> TutorialList_SO::Named(std::string_view stepN
 
 SceneObject* TutorialObject::GetTransform() {
     if (!panelObject && !path.empty()) {
-        if (SceneObject* found = FindObject(path)) panelObject = *found;
+        SceneObject* found = FindObject(path);
+        // An element that a step itself switches on, such as one of the overlay's, lies switched off below a root
+        // that is on.
+        if (const std::size_t slash = path.find('/'); !found && slash != std::string::npos) {
+            if (SceneObject* root = FindObject(path.substr(0, slash))) found = root->FindChild(path.substr(slash + 1));
+        }
+        if (found) panelObject = *found;
     }
     return panelObject ? panelObject.Get() : nullptr;
 }

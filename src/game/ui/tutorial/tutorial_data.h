@@ -67,7 +67,8 @@ public:
 int FirstCarFifthPaintPrice();
 
 /// A reference from a step to an element that is not one of the tutorial's own: a scene object, or its scene path,
-/// looked up once, when the step first needs it (look-ups see switched-on objects only).
+/// looked up once, when the step first needs it. The look-up sees switched-on objects, and below the path's first
+/// name, when that one is on, switched-off ones too.
 struct TutorialObject {
     Ref<SceneObject> panelObject;
     std::string path;

@@ -1,5 +1,6 @@
 #include "game/ui/tutorial/tutorial_ui_manager.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
@@ -31,9 +32,19 @@ void Mirror(const Ref<SceneObject>& piece, bool mirrored) {
     if (piece) piece->transform.SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
 }
 
+bool IsPlaying(const Animator* animator) {
+    return animator && animator->IsEnabled() && animator->object.IsActive();
+}
+
+void StopAnimator(SceneObject& piece) {
+    if (Animator* animator = piece.Find<Animator>()) animator->SetEnabled(false);
+}
+
 /// The dimming comes back after a step that pointed without it.
 void Undim(const Ref<Image>& background) {
-    if (background && background->color.a == 0) background->color.a = 0.8f;
+    if (!background) return;
+    if (Animator* animator = background->object.Find<Animator>()) animator->SetEnabled(true);
+    if (background->color.a == 0) background->color.a = 0.8f;
 }
 
 Vec2 CenterOf(SceneObject& element) {
@@ -56,6 +67,7 @@ void TutorialUIManager::Init_UI(std::shared_ptr<const Tutorial_SO> table) {
     tutorial_Panel_Type = tutorial_SO->Get_Tutorial_Panel_Type();
     DeactivateFingersandArrow();
     SetPositions();
+    PlayAnimation();
 }
 
 void TutorialUIManager::DeactivateFingersandArrow() {
@@ -104,13 +116,49 @@ void TutorialUIManager::SetPositions() {
 }
 
 void TutorialUIManager::SetPointerPanel() {
-    if (tutorial_Panel_Type == Tutorial_Panel_Type::InfoPanel) {
+    const bool isInfo = tutorial_Panel_Type == Tutorial_Panel_Type::InfoPanel;
+    if (isInfo) {
         SwitchOn(buttonBackgroundTop_Info);
         SwitchOn(buttonBackgroundBottom_Info);
-        if (background_Info) background_Info->color.a = 0;
-    } else if (background_PopUp) {
-        background_PopUp->color.a = 0;
+    } else {
+        SwitchOn(buttonBackgroundTop_PopUp);
     }
+    const Ref<Image>& background = isInfo ? background_Info : background_PopUp;
+    if (!background) return;
+    StopAnimator(background->object);
+    background->color.a = 0;
+    // Clear, it still takes the touches meant for the menu beneath, so that only what the step raised answers. A race
+    // is driven through its lessons and stays open.
+    if (GameManager::IsMenuScene()) background->object.SetActive(true);
+}
+
+void TutorialUIManager::PlayAnimation() {
+    const Ref<SceneObject> pieces[] = {arrow_PopUp,
+                                       container_PopUp,
+                                       background_PopUp ? Ref<SceneObject>(background_PopUp->object) : nullptr,
+                                       arrowContainer_PopUp,
+                                       phone_PopUp,
+                                       buttonBackgroundTop_PopUp,
+                                       buttonBackgroundBottom_PopUp,
+                                       container_Info,
+                                       leftFinger_Info,
+                                       rightFinger_Info,
+                                       background_Info ? Ref<SceneObject>(background_Info->object) : nullptr,
+                                       arrowContainer_Info,
+                                       phone_Info,
+                                       buttonBackgroundTop_Info,
+                                       buttonBackgroundBottom_Info};
+    for (const Ref<SceneObject>& piece : pieces) {
+        if (!piece || !piece->IsActive()) continue;
+        Animator* animator = piece->Find<Animator>();
+        if (!animator) animator = piece->FindInChildren<Animator>();
+        if (IsPlaying(animator)) animator->SetTrigger("PlayAnimation");
+    }
+    if (!GameManager::IsMenuScene()) return;
+    Animator* girl = girl_Info && girl_Info->IsActive() ? girl_Info->Find<Animator>() : nullptr;
+    if (!IsPlaying(girl)) girl = girl_PopUp && girl_PopUp->IsActive() ? girl_PopUp->Find<Animator>() : nullptr;
+    if (!IsPlaying(girl)) return;
+    girl->SetTrigger(tutorial_UI_Type == Tutorial_UI_Type::MainMenu_ButtonOnLeft ? "GirlOnRight" : "GirlOnLeft");
 }
 
 void TutorialUIManager::DealWithClosingStep() {
@@ -122,6 +170,9 @@ void TutorialUIManager::DealWithClosingStep() {
     }
     SwitchOn(GameManager::IsMenuScene() ? girl_PopUp : phone_PopUp, false);
     Undim(background_PopUp);
+    SwitchOn(buttonBackgroundTop_PopUp, false);
+    // The welcome's own: no later popup offers it.
+    SwitchOn(skipButton_PopUp, false);
     if (background_Info) background_Info->object.SetActive(false);
     if (background_PopUp) background_PopUp->object.SetActive(false);
 }
@@ -137,12 +188,29 @@ void TutorialUIManager::MoveFinger(SceneObject& button, SceneObject& pointer) {
     pointer.SetActive(true);
     fingerTarget = button;
     finger = pointer;
-    pointer.transform.SetPosition({CenterOf(button), 0});
+    PlaceFinger(button, pointer);
+}
+
+void TutorialUIManager::PlaceFinger(SceneObject& button, SceneObject& pointer) {
+    const Vec2 center = CenterOf(button);
+    pointer.transform.SetPosition({center, 0});
+    // The hand hangs beneath the button and points up at it; for a button low on the screen, such as a back button
+    // in its corner, it would hang off the bottom edge, so it points down from above instead.
+    SceneObject* turn = pointer.FindChild("Turn");
+    if (!turn) return;
+    RectTransform& hand = RectTransform::Of(*turn);
+    const float scale =
+        RectTransform::Of(pointer).WorldRect().Size().x / std::max(RectTransform::Of(pointer).Size().x, 1.0f);
+    const float reach = std::abs(hand.AnchoredPosition().y) + hand.Size().y / 2;
+    const bool fromAbove = center.y - reach * scale < 0;
+    hand.SetAnchoredPosition(
+        {hand.AnchoredPosition().x, (fromAbove ? 1.0f : -1.0f) * std::abs(hand.AnchoredPosition().y)});
+    turn->transform.SetLocalRotation(Quat(Vec3(0, 0, Radians(fromAbove ? -90.0f : 90.0f))));
 }
 
 void TutorialUIManager::OnLateFrame() {
     if (!finger || !fingerTarget || !finger->IsActive()) return;
-    finger->transform.SetPosition({CenterOf(*fingerTarget), 0});
+    PlaceFinger(*fingerTarget, *finger);
 }
 
 void TutorialUIManager::MoveArrowToUI(SceneObject& target, float x, float y) {

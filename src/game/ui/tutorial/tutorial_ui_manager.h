@@ -25,12 +25,15 @@ public:
     Ref<SceneObject> buttonBackgroundTop_Info, buttonBackgroundBottom_Info, skipTextButton_Info;
     Ref<SceneObject> girl_PopUp, phone_PopUp, container_PopUp, continueButton_PopUp, arrow_PopUp, text_PopUp;
     Ref<Image> background_PopUp;
-    Ref<SceneObject> skipButton_PopUp;
+    Ref<SceneObject> arrowContainer_PopUp, buttonBackgroundTop_PopUp, buttonBackgroundBottom_PopUp;
+    Ref<SceneObject> skipButton_PopUp, skipTextButton_PopUp;
     std::shared_ptr<const Tutorial_SO> tutorial_SO;
 
     void Init_UI(std::shared_ptr<const Tutorial_SO> table);
     void DeactivateFingersandArrow();
     void SetPositions();
+    /// Fires "PlayAnimation" on the pieces that are on, and sends the guide to her side in the menu.
+    void PlayAnimation();
     void DealWithClosingStep();
     /// The right finger for a button on the right half, or high in the far left; the left finger otherwise.
     void CheckButtonPosition(SceneObject& button);
@@ -43,6 +46,8 @@ public:
 
 private:
     void SetPointerPanel();
+    /// On the button's centre, the hand below it, or above it where there is no room below.
+    static void PlaceFinger(SceneObject& button, SceneObject& pointer);
     /// Screens slide in: the finger keeps to its button while it moves.
     void OnLateFrame() override;
     Ref<SceneObject> fingerTarget, finger;
