@@ -1,11 +1,16 @@
+#include "engine/animation/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/toggle.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/localization/localization_manager.h"
 #include "game/ui/tutorial/tutorial_car_manager.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/tutorial/tutorial_race_steps.h"
 #include "game/ui/tutorial/tutorial_steps.h"
+#include "game/ui/tutorial/tutorial_ui_manager.h"
 #include "platform/channel.h"
 #include "platform/stores.h"
 #include "support/game_test.h"
@@ -79,7 +84,7 @@ TEST_F(TutorialTest, ClosingTheGameMidwayBeginsTheTutorialAgain) {
 
 TEST_F(TutorialTest, TheLastStepEndsTheTutorialForGood) {
     const int count = TutorialList_SO::Get()->Count();
-    GoTo("Play");
+    GoTo("Career Track");
     ASSERT_EQ(Step(), count);
     Manager().NextTutorialStep();
     EXPECT_EQ(Step(), count + 1);
@@ -179,6 +184,162 @@ TEST_F(TutorialTest, ACrashWhileDrivingForTheGoalPutsTheCarBackOnTheGridOnceASec
     EXPECT_GT(glm::distance(car.Position(), grid), 10.0f) << "not within a second of the last";
     RunFor(1.2);
     EXPECT_LT(glm::distance(car.Position(), grid), 1.0f) << "once the second has passed";
+}
+
+// The menu's steps
+
+/// The menu's part of the tutorial, from the first step after the race.
+std::vector<std::string> MenuSteps() {
+    std::vector<std::string> names;
+    bool isMenu = false;
+    for (const auto& table : TutorialList_SO::Get()->tutorial_SO_list) {
+        if (isMenu) names.push_back(table->stepName);
+        isMenu = isMenu || table->stepName == "Race Over";
+    }
+    return names;
+}
+
+class TutorialMenuStepTest : public TutorialTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TutorialMenuStepTest, ASkipWhereverOfferedHandsOverTheFirstCarAndEndsTheTutorial) {
+    GoTo(GetParam());
+    RunFrames(3);
+    SceneObject* skip = FindObject("Info Panel - Tutorial/Skip Text Button");
+    if (!skip) GTEST_SKIP() << "no skip on the screen at this step";
+    skip->Get<Button>().onClick.Invoke();
+    RunFrames(3);
+    // Asked first, above the overlay.
+    SceneObject& confirm = GetObject("Confirm Exit Panel/Full Panel/Window/Choices/Confirm Button");
+    EXPECT_GT(GetObject("Confirm Exit Panel/Full Panel").Get<Canvas>().sortingOrder, TutorialUIManager::kSortingOrder);
+    confirm.Get<Button>().onClick.Invoke();
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    RunFrames(5);
+    EXPECT_EQ(FirstCar().idAndStatusJson.status, LockStatus::Purchased);
+    EXPECT_EQ(DeviceStore().GetInt(TutorialManager::kFinishedKey), 1);
+    EXPECT_FALSE(GameManager::Instance->isTutorialOn);
+    EXPECT_EQ(FindObject("Tutorial Canvas(Clone)"), nullptr);
+    EXPECT_EQ(GameManager::Instance->currentCarId, 0) << "the first car is the one in the garage";
+}
+
+TEST_P(TutorialMenuStepTest, ClosingTheGameLeadsToTheWelcomeAgainWithNothingLeftRaised) {
+    GoTo(GetParam());
+    RunFrames(3);
+    Launch();
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    RunFrames(5);
+    EXPECT_EQ(Step(), 1);
+    EXPECT_TRUE(GetObject("Tutorial Base List/Welcome").IsActive());
+    EXPECT_TRUE(FindObject("Container PopUp/Continue Button"));
+    for (const char* element : {"Garage Button", "Left Panel/Crates Button", "Main Buttons/Play Button"}) {
+        const Canvas* canvas = GetObject(element).Find<Canvas>();
+        EXPECT_FALSE(canvas && canvas->overrideSorting) << element << " is still above the overlay";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialMenuStepTest, testing::ValuesIn(MenuSteps()), [](const auto& info) {
+    std::string name = info.param;
+    std::erase(name, ' ');
+    return name;
+});
+
+TEST_F(TutorialTest, TheCrateRoomTakesBackOnlyPaintCardsThatTheCrateMakesUpFor) {
+    const int price = FirstCarFifthPaintPrice();
+    constexpr int kCrate = Tutorial_JustNext_W_VerticalLayout_CrateRoom::kCratePaintCards;
+    struct Case {
+        int stored, before, after;
+    };
+    GoTo("Open Crate");
+    auto& step = GetObject("Tutorial Base List/Open Crate").Get<Tutorial_JustNext_W_VerticalLayout_CrateRoom>();
+    EXPECT_EQ(step.paintPrice, price) << "known once the step has been set up";
+    // The stored price is 0 before the first set-up; a replay of the tutorial may have left the cards of a
+    // whole earlier run.
+    for (const Case& c : {Case{0, price, price}, Case{price, price - kCrate, price - kCrate},
+                          Case{price, price, price - kCrate}, Case{price, 2 * price, price}}) {
+        SCOPED_TRACE(fmt::format("stored {}, {} cards", c.stored, c.before));
+        GameProgress::Instance->allData.currencyAndValuesDict[CurrencyInGame::Paint_Card] = c.before;
+        step.paintPrice = c.stored;
+        step.CheckAndSetCardAmount();
+        EXPECT_EQ(GameProgress::Instance->Balance(CurrencyInGame::Paint_Card), c.after);
+        EXPECT_GE(c.after + kCrate, price) << "the crate pays for the paint";
+    }
+}
+
+TEST_F(TutorialTest, TheBigButtonNarrowsTheWordsAndLiftsThemAboveEverythingUntilItIsPressed) {
+    TutorialUIManager& ui = GetObject("Tutorial Canvas(Clone)").Get<TutorialUIManager>();
+    RectTransform& text = RectTransform::Of(*ui.text_Info);
+    const auto leftInBox = [&] {
+        return text.WorldRect().min.x - RectTransform::Of(*ui.container_Info).WorldRect().min.x;
+    };
+    const float width = text.Size().x;
+    const float left = leftInBox();
+    GoTo("Play");
+    auto& step = GetObject("Tutorial Base List/Play").Get<Tutorial_JustNext_BigButton>();
+    EXPECT_EQ(text.Size().x, std::min(step.wantedWidth, width));
+    EXPECT_NEAR(leftInBox(), left, 0.5f) << "narrowed from the right";
+    EXPECT_EQ(ui.container_Info->Get<Canvas>().sortingOrder, 102);
+    EXPECT_EQ(ui.girl_Info->Get<Canvas>().sortingOrder, 103);
+    GetObject("Main Buttons/Play Button").Get<Button>().onClick.Invoke();
+    EXPECT_EQ(Step(), PositionOf("Career"));
+    EXPECT_EQ(text.Size().x, width);
+    EXPECT_FALSE(ui.container_Info->Get<Canvas>().overrideSorting);
+    EXPECT_FALSE(ui.girl_Info->Get<Canvas>().overrideSorting);
+}
+
+TEST_F(TutorialTest, TheArrowBoxCarriesTheWordsAtTheButtonsLeftEdgeWhileTheStepLasts) {
+    GameProgress::Instance->allData.currencyAndValuesDict[CurrencyInGame::Car_Card] = 1;
+    GoTo("Garage");
+    GetObject("Garage Button").Get<Button>().onClick.Invoke();
+    RunFrames(30);
+    GetObject("Card Price Button").Get<Button>().onClick.Invoke();
+    ASSERT_EQ(Step(), PositionOf("Modify"));
+    RunFrames(30);
+    SceneObject& box = GetObject("Arrow Container Info");
+    SceneObject& modify = GetObject("Garage Panel/Modify Button");
+    const Rect button = RectTransform::Of(modify).WorldRect();
+    EXPECT_NEAR(box.transform.Position().x, button.min.x, 1);
+    EXPECT_NEAR(box.transform.Position().y, button.Center().y, 1);
+    EXPECT_EQ(box.Child("Box/Text").Get<Label>().text, LocalizationManager::Instance().GetLocalizedText("TUT_MODIFY"));
+    EXPECT_FALSE(GetObject("Tutorial Canvas(Clone)").Get<TutorialUIManager>().container_Info->IsActive())
+        << "the words are in the box alone";
+    modify.Get<Button>().onClick.Invoke();
+    EXPECT_FALSE(box.IsActive());
+}
+
+TEST_F(TutorialTest, PressingOnlyWhatIsPointedAtBuysTheCarAndItsPaintWithTheWayOutHiddenMeanwhile) {
+    auto& cards = GameProgress::Instance->allData.currencyAndValuesDict;
+    cards[CurrencyInGame::Car_Card] = 1;
+    cards[CurrencyInGame::Paint_Card] = FirstCarFifthPaintPrice();
+    const auto press = [this](const char* path) {
+        ASSERT_TRUE(RunUntil([path] { return FindObject(path) && GetObject(path).Get<Button>().IsInteractable(); }))
+            << path;
+        RunFrames(20);
+        GetObject(path).Get<Button>().onClick.Invoke();
+    };
+    GoTo("Garage");
+    for (const char* path :
+         {"Garage Button", "Card Price Button", "Garage Panel/Modify Button", "Mod Select Panel/Paint Button"}) {
+        press(path);
+    }
+    constexpr char kPaint[] = "Paint Panel/Mod List/Viewport/Content/Mod Button4";
+    // Pressable once the list has settled and the finger points at it.
+    ASSERT_TRUE(
+        RunUntil([&] { return FindObject("Finger_Left") && GetObject(kPaint).Get<Toggle>().IsInteractable(); }));
+    GetObject(kPaint).Get<Toggle>().SetOn(true);
+    ASSERT_EQ(Step(), PositionOf("Buy Paint"));
+    RunFrames(20);
+
+    TutorialUIManager& ui = GetObject("Tutorial Canvas(Clone)").Get<TutorialUIManager>();
+    SceneObject& back = *GetObject("Modification Panel").FindChild("Back Button");
+    EXPECT_FALSE(back.IsActiveSelf());
+    EXPECT_FALSE(GetObject("Paint Item").FindChild("Remove Button")->IsActiveSelf());
+    EXPECT_EQ(ui.background_Info->color.a, 0) << "the car shows in its new colour";
+    EXPECT_TRUE(GetObject("Info Panel - Tutorial/New Look").IsActive());
+    press("Buy Buttons Panel/Buy Button");
+    EXPECT_EQ(Step(), PositionOf("Home"));
+    EXPECT_TRUE(back.IsActiveSelf());
+    EXPECT_FALSE(GetObject("Info Panel - Tutorial").FindChild("New Look")->IsActiveSelf());
+    EXPECT_EQ(FirstCar().idAndStatusJson.status, LockStatus::Purchased);
+    EXPECT_EQ(FirstCar().mods.at(Mods::Color).idAndStatusList.at(4).status, LockStatus::Purchased);
 }
 
 }  // namespace

@@ -163,9 +163,12 @@ const TutorialStep kTutorialSteps[] = {
     {"race over",
      "tap \"Reward Claim Panel/Full Panel/Claim Button\"\nuntil 5 visible \"Buttons Panel/Row/Home Button\"",
      "Buttons Panel/Row/Home Button"},
-    {"crates", "tap \"Buttons Panel/Row/Home Button\"\nuntil 20 scene MainMenu\nuntil 3 visible \"Crates Button\"",
-     "Crates Button"},
-    {"open crate", "tap \"Crates Button\"\nuntil 3 visible \"Amateur_Crate/Buy Button\"", "Amateur_Crate/Buy Button"},
+    {"crates",
+     "tap \"Buttons Panel/Row/Home Button\"\nuntil 20 scene MainMenu\nuntil 3 visible \"Left Panel/Crates Button\"\n"
+     "until 3 visible \"Finger_Left\"",
+     "Left Panel/Crates Button"},
+    {"open crate", "tap \"Left Panel/Crates Button\"\nuntil 3 visible \"Amateur_Crate/Buy Button\"",
+     "Amateur_Crate/Buy Button"},
     {"claim", "tap \"Amateur_Crate/Buy Button\"\nuntil 8 visible \"Reward Claim Panel/Full Panel/Claim Button\"",
      "Reward Claim Panel/Full Panel/Claim Button"},
     {"back home",
@@ -173,10 +176,11 @@ const TutorialStep kTutorialSteps[] = {
      "Crate Room Panel/Back Button"},
     {"garage", "tap \"Crate Room Panel/Back Button\"\nuntil 3 visible \"Garage Button\"", "Garage Button"},
     {"buy car", "tap \"Garage Button\"\nuntil 3 visible \"Card Price Button\"", "Card Price Button"},
-    {"modify", "tap \"Card Price Button\"\nuntil 3 visible \"Modify Button\"", "Modify Button"},
-    {"paint", "tap \"Modify Button\"\nuntil 3 visible \"Paint Button\"", "Paint Button"},
+    {"modify", "tap \"Card Price Button\"\nuntil 3 visible \"Arrow Container Info\"", "Garage Panel/Modify Button"},
+    {"paint", "tap \"Garage Panel/Modify Button\"\nuntil 3 visible \"Mod Select Panel/Paint Button\"",
+     "Mod Select Panel/Paint Button"},
     {"pick paint",
-     "tap \"Paint Button\"\nuntil 3 visible \"Paint Panel/Mod List/Viewport/Content/Mod Button4\"\n"
+     "tap \"Mod Select Panel/Paint Button\"\nuntil 3 visible \"Paint Panel/Mod List/Viewport/Content/Mod Button4\"\n"
      "until 3 visible \"Finger_Left\"",
      "Paint Panel/Mod List/Viewport/Content/Mod Button4"},
     {"buy paint",
@@ -184,7 +188,19 @@ const TutorialStep kTutorialSteps[] = {
      "Buy Buttons Panel/Buy Button"},
     {"home", "tap \"Buy Buttons Panel/Buy Button\"\nuntil 3 visible \"Modification Panel/Back Button\"",
      "Modification Panel/Back Button"},
-    {"play", "tap \"Modification Panel/Back Button\"\nuntil 3 visible \"Play Button\"", "Play Button"},
+    {"ready", "tap \"Modification Panel/Back Button\"\nuntil 3 visible \"Container PopUp/Continue Button\"", ""},
+    {"play", "tap \"Container PopUp/Continue Button\"\nuntil 3 visible \"Main Buttons/Play Button\"",
+     "Main Buttons/Play Button"},
+    {"career", "tap \"Main Buttons/Play Button\"\nuntil 3 visible \"Arrow Container Info\"",
+     "Play Panel/Buttons Panel/Career Button"},
+    {"season",
+     "tap \"Play Panel/Buttons Panel/Career Button\"\n"
+     "until 3 visible \"Seasons Panel/Scroll View/Viewport/Content/Season 1\"\nuntil 3 visible \"Finger_Left\"",
+     "Seasons Panel/Scroll View/Viewport/Content/Season 1"},
+    {"career track",
+     "tap \"Seasons Panel/Scroll View/Viewport/Content/Season 1\"\n"
+     "until 3 visible \"Season Tracks Panel/Scroll View/Viewport/Content/Track 1\"\nuntil 3 visible \"Finger_Left\"",
+     "Season Tracks Panel/Scroll View/Viewport/Content/Track 1"},
 };
 
 struct Look {
@@ -277,11 +293,17 @@ protected:
             problems.insert(fmt::format("{}: no finger on {}", step.name, step.target));
             return;
         }
-        // The finger's tip is the top middle of the hand, which stands under the button's centre.
-        if (!target->Contains(hand->x + hand->w / 2, hand->y)) {
+        // The finger's tip is the end of the hand nearer the button: its top when it points up from below, its bottom
+        // when it points down from above.
+        const bool isBelow = hand->y + hand->h / 2 > target->y + target->h / 2;
+        if (!target->Contains(hand->x + hand->w / 2, isBelow ? hand->y : hand->y + hand->h)) {
             problems.insert(fmt::format("{}: the finger misses {}", step.name, step.target));
         }
-        for (const char* cover : {"Container Info", "Girl Info/Figure/Body"}) {
+        // Nor may the hand leave the screen.
+        if (hand->y < 0 || hand->y + hand->h > float(GetParam().size.height)) {
+            problems.insert(fmt::format("{}: the finger for {} is off the screen", step.name, step.target));
+        }
+        for (const char* cover : {"Container Info", "Girl Info/Figure/Body", "Arrow Container Info/Box"}) {
             if (const std::optional<Box> box = Find(ui, cover); box && box->Overlaps(*target)) {
                 problems.insert(fmt::format("{}: {} covers {}", step.name, cover, step.target));
             }

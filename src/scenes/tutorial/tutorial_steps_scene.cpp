@@ -48,7 +48,7 @@ void AddMenuTutorial(SceneBuilder& scene) {
     auto& buyPaint =
         AddButtonStep<Tutorial_JustNext_PurchaseModification>(list, "Buy Paint", "Buy Buttons Panel/Buy Button");
     for (const char* path : {"Modification Panel/Back Button", "Modification Panel/Preview Button",
-                             "Right Receipt Panel/Scroll View/Viewport/Content/Color Item/Remove Button"}) {
+                             "Right Receipt Panel/Scroll View/Viewport/Content/Paint Item/Remove Button"}) {
         buyPaint.uiToDisable.push_back({.path = path});
     }
     buyPaint.panel.path = kDimmingPath;
