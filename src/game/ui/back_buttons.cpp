@@ -25,7 +25,13 @@ void AskToLeaveWithoutBuying(std::function<void()> onConfirm) {
 }
 
 void BackButton_Base::OnEnable() {
-    Listen(EventManager::OnBackButtonClicked, &BackButton_Base::BackButtonAction);
+    Listen(EventManager::OnBackButtonClicked, [this] {
+        // While the tutorial leads the player through the menu, the key asks to skip it (TutorialUIManager) rather
+        // than leave the screen that the current step points into.
+        const GameManager* game = GameManager::Instance.Get();
+        if (game && game->isTutorialOn && GameManager::IsMenuScene()) return;
+        BackButtonAction();
+    });
 }
 
 // A handler without a step of its own leaves the screen as it is.

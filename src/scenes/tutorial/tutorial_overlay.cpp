@@ -20,6 +20,8 @@ constexpr Vec2 kArrowBoxSize{420, 170};
 /// The dimming fades in at each step's "PlayAnimation"; a step that points without it stops the fade.
 Image& AddDimming(SceneObject& parent, std::string name) {
     Image& dim = AddPicture(parent, std::move(name), Fill(), nullptr, Colors().backdrop.WithAlpha(0.8f));
+    // It takes the touches meant for what it dims: only what a step lifts above it answers.
+    dim.blocksPointer = true;
     dim.object.Add<Animator>(AnimationClock::Real)
         .Triggered("PlayAnimation", Clip().Alpha(dim, {{0, 0}, {Metrics().entranceSeconds, 0.8f, Ease::OutQuad}}));
     dim.object.SetActive(false);

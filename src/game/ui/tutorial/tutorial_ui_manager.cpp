@@ -13,6 +13,8 @@
 namespace polvera {
 namespace {
 
+constexpr char kConfirmPanelPath[] = "Menu Canvas/PopUp Panels/Confirm Exit Panel/Full Panel";
+
 void SwitchOn(const Ref<SceneObject>& piece, bool on = true) {
     if (piece) piece->SetActive(on);
 }
@@ -226,13 +228,22 @@ void TutorialUIManager::MoveArrowToUI(SceneObject& target, float x, float y) {
     arrow_PopUp->SetActive(true);
 }
 
+void TutorialUIManager::OnEnable() {
+    // In the menu the back key would leave the screen that a step points into: it asks to skip instead.
+    Listen(EventManager::OnBackButtonClicked, [this] {
+        if (!GameManager::IsMenuScene() || !GameManager::Instance || !GameManager::Instance->isTutorialOn) return;
+        if (SceneObject* asking = FindObject(kConfirmPanelPath); asking && asking->IsActive()) return;
+        ClickOnSkipTutorial();
+    });
+}
+
 void TutorialUIManager::ClickOnSkipTutorial() {
     auto arguments = std::make_shared<PopUpBasicArguments>(Localized("SURE_QUIT_GAME"), [manager = tutorialManager] {
         if (manager) manager->SkipTutorial();
     });
     EventManager::ShowPopUp(PopUpType::ConfirmExit, arguments, false);
-    const char* path = GameManager::IsMenuScene() ? "Menu Canvas/PopUp Panels/Confirm Exit Panel/Full Panel"
-                                                  : "Canvas 2D/Main Panel/Confirm Exit Panel/Full Panel";
+    const char* path =
+        GameManager::IsMenuScene() ? kConfirmPanelPath : "Canvas 2D/Main Panel/Confirm Exit Panel/Full Panel";
     SceneObject* panel = FindObject(path);
     Canvas* canvas = panel ? panel->Find<Canvas>() : nullptr;
     if (canvas) canvas->sortingOrder = object.Root().Get<Canvas>().sortingOrder + 20;

@@ -45,6 +45,7 @@ public:
     SceneObject& RightFinger_Info() { return *rightFinger_Info; }
 
 private:
+    void OnEnable() override;
     void SetPointerPanel();
     /// On the button's centre, the hand below it, or above it where there is no room below.
     static void PlaceFinger(SceneObject& button, SceneObject& pointer);
