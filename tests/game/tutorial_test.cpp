@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
@@ -340,6 +341,64 @@ TEST_F(TutorialTest, PressingOnlyWhatIsPointedAtBuysTheCarAndItsPaintWithTheWayO
     EXPECT_FALSE(GetObject("Info Panel - Tutorial").FindChild("New Look")->IsActiveSelf());
     EXPECT_EQ(FirstCar().idAndStatusJson.status, LockStatus::Purchased);
     EXPECT_EQ(FirstCar().mods.at(Mods::Color).idAndStatusList.at(4).status, LockStatus::Purchased);
+}
+
+TEST_F(TutorialTest, TheOverlayPicksTheFingerAndTheArrowsCornerByWhereTheTargetStands) {
+    GoTo("Garage");  // the fingers are the info panel's
+    SceneObject& overlay = GetObject("Tutorial Canvas(Clone)");
+    TutorialUIManager& ui = overlay.Get<TutorialUIManager>();
+    SceneObject& probe = overlay.AddChild("Probe");
+    probe.Add<RectTransform>(Placement{.sizeDelta = {120, 120}});
+    const float w = float(Screen::Width()), h = float(Screen::Height());
+    struct Case {
+        float x, y;
+        bool isRight;
+    };
+    // Right of the middle, or high in the far left (under a seventh of the width), takes the right finger.
+    for (const Case& c : {Case{0.52f * w, 0.3f * h, true}, Case{0.1f * w, 0.65f * h, true},
+                          Case{0.1f * w, 0.28f * h, false}, Case{0.3f * w, 0.7f * h, false}}) {
+        SCOPED_TRACE(fmt::format("at {}, {}", c.x, c.y));
+        probe.transform.SetPosition({c.x, c.y, 0});
+        ui.DeactivateFingersandArrow();
+        ui.CheckButtonPosition(probe);
+        SceneObject& finger = c.isRight ? ui.RightFinger_Info() : ui.LeftFinger_Info();
+        EXPECT_TRUE(finger.IsActive());
+        EXPECT_FALSE((c.isRight ? ui.LeftFinger_Info() : ui.RightFinger_Info()).IsActive());
+        EXPECT_NEAR(finger.transform.Position().x, c.x, 0.5f);
+    }
+    // Low on the screen the hand points down from above, and stays on the screen.
+    probe.transform.SetPosition({0.3f * w, 0.05f * h, 0});
+    ui.CheckButtonPosition(probe);
+    const Rect hand = RectTransform::Of(GetObject("Finger_Left/Turn")).WorldRect();
+    EXPECT_GT(hand.min.y, 0.05f * h) << "above the button";
+    // The arrow: at the bottom-right corner, turned 45 degrees, under a quarter of the width or right of the middle.
+    for (const auto& [x, isBottomRight] : {std::pair{0.2f * w, true}, std::pair{0.36f * w, false}}) {
+        probe.transform.SetPosition({x, 0.5f * h, 0});
+        ui.MoveArrowToUI(probe, 0, 0);
+        const Rect target = RectTransform::Of(probe).WorldRect();
+        const Vec3 at = ui.arrow_PopUp->transform.Position();
+        EXPECT_NEAR(at.x, isBottomRight ? target.max.x : target.min.x, 0.5f);
+        EXPECT_NEAR(at.y, target.min.y, 0.5f);
+        EXPECT_NEAR(ui.arrow_PopUp->transform.LocalEulerAngles().z, isBottomRight ? 45.0f : 315.0f, 0.1f);
+    }
+}
+
+TEST_F(TutorialTest, TheGuideGoesToHerSideAndAPointingStepGivesTheDimmingBackWhenItIsLeft) {
+    TutorialUIManager& ui = GetObject("Tutorial Canvas(Clone)").Get<TutorialUIManager>();
+    for (const auto& [step, trigger] : {std::pair{"Crates", "GirlOnRight"}, std::pair{"Garage", "GirlOnLeft"}}) {
+        GoTo(step);
+        RunFrames(2);
+        EXPECT_TRUE(ui.girl_Info->Get<Animator>().IsIn(trigger)) << step;
+        EXPECT_TRUE(ui.container_Info->Get<Animator>().IsIn("PlayAnimation")) << "the words pop";
+    }
+    GoTo("Open Crate");
+    RunFrames(2);  // set up once the home column has placed the button
+    EXPECT_EQ(ui.background_Info->color.a, 0);
+    EXPECT_FALSE(ui.background_Info->object.Get<Animator>().IsEnabled());
+    EXPECT_TRUE(ui.background_Info->object.IsActive()) << "clear, it still keeps the menu from the finger";
+    ui.DealWithClosingStep();
+    EXPECT_FLOAT_EQ(ui.background_Info->color.a, 0.8f);
+    EXPECT_TRUE(ui.background_Info->object.Get<Animator>().IsEnabled());
 }
 
 }  // namespace

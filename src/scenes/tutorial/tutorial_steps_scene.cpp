@@ -17,6 +17,7 @@ using namespace kit;
 
 constexpr char kGuidePath[] = "Tutorial Canvas(Clone)/Info Panel - Tutorial/Girl Info";
 constexpr char kDimmingPath[] = "Tutorial Canvas(Clone)/Info Panel - Tutorial/Background Info";
+constexpr char kSkipPath[] = "Tutorial Canvas(Clone)/Info Panel - Tutorial/Skip Text Button";
 constexpr char kNewLookPath[] = "Tutorial Canvas(Clone)/Info Panel - Tutorial/New Look";
 
 /// It outlives the menu and every release of unused resources: the race and its result read it.
@@ -47,8 +48,9 @@ void AddMenuTutorial(SceneBuilder& scene) {
     // While the paint is bought the dimming clears, so the car shows in its new colour, and nothing leads away.
     auto& buyPaint =
         AddButtonStep<Tutorial_JustNext_PurchaseModification>(list, "Buy Paint", "Buy Buttons Panel/Buy Button");
+    // The skip too, which would stand over the basket.
     for (const char* path : {"Modification Panel/Back Button", "Modification Panel/Preview Button",
-                             "Right Receipt Panel/Scroll View/Viewport/Content/Paint Item/Remove Button"}) {
+                             "Right Receipt Panel/Scroll View/Viewport/Content/Paint Item/Remove Button", kSkipPath}) {
         buyPaint.uiToDisable.push_back({.path = path});
     }
     buyPaint.panel.path = kDimmingPath;

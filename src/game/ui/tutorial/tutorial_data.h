@@ -43,6 +43,8 @@ public:
     TutorialSteps Step() const { return step; }
     Tutorial_UI_Type Get_Tutorial_UI_Type() const { return tutorial_UI_Type; }
     Tutorial_Panel_Type Get_Tutorial_Panel_Type() const { return tutorial_Panel_Type; }
+    /// Steps show no header.
+    std::string GetLocalizedHeader() const { return {}; }
     std::string GetLocalizedBodyText() const;
 };
 

@@ -65,6 +65,9 @@ public:
     void SkipTutorial();
     void ShowInfoPanel(const std::string& header, const std::string& body);
     void ShowInfoPanelWithpopUp(const std::string& header, const std::string& body);
+    void HideCanvasForInfoPanel(bool hide) {
+        if (infoPanelManager) infoPanelManager->HideCanvas(hide);
+    }
     static void TutorialFinished();
     static void LoadingPanelSortingOrder();
 

@@ -111,8 +111,9 @@ void Tutorial_JustNext_W_ArrowContainer::SetArrowContainerPosition() {
 
 void Tutorial_JustNext_W_ArrowContainer::SetText() {
     if (!arrowContainer || !tutorialUIManager || !tutorialUIManager->text_Info) return;
+    textToCopyFrom = tutorialUIManager->text_Info->Find<Label>();
     Label* copy = arrowContainer->FindInChildren<Label>(Inactive::Include);
-    if (const Label* from = tutorialUIManager->text_Info->Find<Label>(); copy && from) copy->text = from->text;
+    if (copy && textToCopyFrom) copy->text = textToCopyFrom->text;
 }
 
 void Tutorial_JustNext_W_ArrowContainer::OnDisable() {
@@ -320,10 +321,9 @@ Routine Tutorial_Toggle_W_ScrollRect::SetButtonForFingerCoroutine() {
 void Tutorial_Welcome::Init() {
     Tutorial_JustPopUp::Init();
     TutorialUIManager& ui = *tutorialUIManager;
-    if (ui.continueButton_PopUp) {
-        if (auto* button = ui.continueButton_PopUp->Find<Button>())
-            Listen(button->onClick, [this] { GoToRaceScene(); });
-    }
+    continueButton = ui.continueButton_PopUp ? ui.continueButton_PopUp->Find<Button>() : nullptr;
+    if (continueButton) Listen(continueButton->onClick, [this] { GoToRaceScene(); });
+    skipButton = ui.skipButton_PopUp ? ui.skipButton_PopUp->Find<Button>() : nullptr;
     if (ui.skipButton_PopUp) ui.skipButton_PopUp->SetActive(true);
 }
 

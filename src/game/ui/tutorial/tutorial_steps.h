@@ -46,6 +46,8 @@ private:
 class Tutorial_JustNext_W_ArrowContainer : public Tutorial_JustNext {
 public:
     Ref<SceneObject> arrowContainer;
+    /// The overlay's words, which the box repeats.
+    Ref<Label> textToCopyFrom;
 
     void Init() override;
     void SetArrowContainerPosition();
@@ -179,6 +181,8 @@ private:
 /// The first words: continue drives the tutorial race, skip asks to leave the tutorial.
 class Tutorial_Welcome : public Tutorial_JustPopUp {
 public:
+    /// The overlay's, taken at set-up.
+    Ref<Button> continueButton, skipButton;
     Track_SO* track_SO = nullptr;
 
     void Init() override;

@@ -68,6 +68,17 @@ void TutorialUIManager::Init_UI(std::shared_ptr<const Tutorial_SO> table) {
     tutorial_UI_Type = tutorial_SO->Get_Tutorial_UI_Type();
     tutorial_Panel_Type = tutorial_SO->Get_Tutorial_Panel_Type();
     DeactivateFingersandArrow();
+    // In the menu the step's panel is on before its pieces are laid out and set playing: switching it on later would
+    // take every animator under it back to its beginning. A race's lesson may keep its words' panel off.
+    const bool isPopUpLayout =
+        tutorial_UI_Type == Tutorial_UI_Type::PopUp_MainMenu ||
+        tutorial_UI_Type == Tutorial_UI_Type::RaceScene_PopUpPanel_PhoneOnTop ||
+        tutorial_UI_Type == Tutorial_UI_Type::RaceScene_PopUpPanel_PhoneOnBottom ||
+        (tutorial_UI_Type == Tutorial_UI_Type::PointerPanel && tutorial_Panel_Type == Tutorial_Panel_Type::PopUpPanel);
+    const Ref<SceneObject>& container = isPopUpLayout ? container_PopUp : container_Info;
+    if (SceneObject* panel = container ? container->Parent() : nullptr; panel && GameManager::IsMenuScene()) {
+        panel->SetActive(true);
+    }
     SetPositions();
     PlayAnimation();
 }

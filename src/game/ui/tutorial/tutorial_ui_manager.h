@@ -40,6 +40,12 @@ public:
     void MoveFinger(SceneObject& button, SceneObject& finger);
     /// At a lower corner of the target, turned towards it, offset by (x, y) pixels.
     void MoveArrowToUI(SceneObject& target, float x, float y);
+    void MoveArrow(SceneObject& target, float x, float y) { MoveArrowToUI(target, x, y); }
+    void MoveArrow_2(SceneObject& target) { MoveArrowToUI(target, 0, 0); }
+    /// A finger for info-panel steps only.
+    void SetButtonPositionForFinger(SceneObject& button) {
+        if (tutorial_Panel_Type == Tutorial_Panel_Type::InfoPanel) CheckButtonPosition(button);
+    }
     void ClickOnSkipTutorial();
     SceneObject& LeftFinger_Info() { return *leftFinger_Info; }
     SceneObject& RightFinger_Info() { return *rightFinger_Info; }
