@@ -131,14 +131,21 @@ void Tutorial_JustNext_W_DisableGirl::DealWithGirls() {
 }
 
 void Tutorial_JustNext_W_VerticalLayout::Init() {
-    isButtonSetUp = true;  // nothing is taken before the layout has placed the button
+    isWaiting = true;  // nothing is taken before the layout has placed the button
     StartRoutine(WaitForButtonPositioning());
 }
 
 Routine Tutorial_JustNext_W_VerticalLayout::WaitForButtonPositioning() {
     co_yield EndOfFrame;
+    isWaiting = false;
     Tutorial_JustNext::Init();
     GetButtonCorners();
+}
+
+void Tutorial_JustNext_W_VerticalLayout::OnFrame() {
+    if (isWaiting || isButtonSetUp || !SetUpButton()) return;
+    GetButtonCorners();
+    SetButtonForFinger();
 }
 
 void Tutorial_JustNext_W_VerticalLayout::GetButtonCorners() {

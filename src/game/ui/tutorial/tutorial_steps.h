@@ -78,9 +78,12 @@ public:
 
 protected:
     void GetButtonCorners();
+    /// A button that comes after the delayed set-up is taken, and pointed at, on the frame it appears.
+    void OnFrame() override;
 
 private:
     Routine WaitForButtonPositioning();
+    bool isWaiting = false;
     Routine WaitForFingerPositioning();
 };
 
