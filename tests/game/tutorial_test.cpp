@@ -401,5 +401,17 @@ TEST_F(TutorialTest, TheGuideGoesToHerSideAndAPointingStepGivesTheDimmingBackWhe
     EXPECT_TRUE(ui.background_Info->object.Get<Animator>().IsEnabled());
 }
 
+TEST_F(TutorialTest, AStepInTheHomeColumnRaisesItsButtonAndShowsItsWordsAFrameLater) {
+    GoTo("Garage");
+    GoTo("Crates");
+    const Canvas* before = GetObject("Left Panel/Crates Button").Find<Canvas>();
+    EXPECT_FALSE(before && before->overrideSorting) << "not before the column has placed it";
+    RunFrames(1);
+    EXPECT_TRUE(GetObject("Left Panel/Crates Button").Get<Canvas>().overrideSorting);
+    EXPECT_EQ(GetObject("Container Info/Text").Get<Label>().text,
+              LocalizationManager::Instance().GetLocalizedText("TUT_CRATES"));
+    EXPECT_TRUE(FindObject("Finger_Left")) << "the left finger, on the button's centre";
+}
+
 }  // namespace
 }  // namespace polvera
