@@ -175,7 +175,7 @@ const TutorialStep kTutorialSteps[] = {
      "Mobile Controls/Buttons/Gas"},
     {"edge slide", "key down Up\nuntil 20 visible \"Steer Pointer\"", "Mobile Controls/Buttons/Gas"},
     {"edge score",
-     "key down Right\nwait 4\nkey up Right\nkey up Up\ndrive 8\nuntil 3 visible \"Container PopUp/Continue Button\"",
+     "key down Right\nwait 4\nkey up Right\nkey up Up\nwait 3\nuntil 3 visible \"Container PopUp/Continue Button\"",
      "", "UI Interface/Edge Drift Panel"},
     {"drift goal", "tap \"Container PopUp/Continue Button\"\nuntil 3 visible \"Container PopUp/Continue Button\"", ""},
     {"drift to finish", "tap \"Container PopUp/Continue Button\"\nuntil 1 visible \"Drift Score Panel\"", ""},

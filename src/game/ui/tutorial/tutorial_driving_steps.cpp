@@ -102,6 +102,10 @@ void Tutorial_GasCheck::PutAcceleratorImageOverAccelerator(bool on) {
     if (tutorialUIManager) Restart(tutorialUIManager->rightFinger_Info.Get());
 }
 
+void Tutorial_GasCheck::DisableOrEnableObjects(const std::vector<Ref<SceneObject>>& objects, bool active) {
+    for (const Ref<SceneObject>& each : objects) SetActive(each, active);
+}
+
 void Tutorial_GasCheck::PauseRace(bool pause) {
     GameManager& manager = *GameManager::Instance;
     if (AudioManager* audio = AudioManager::Instance.Get()) pause ? audio->AudioOnPause() : audio->AudioOnUnpause();
@@ -159,6 +163,12 @@ void Tutorial_GasAndSteerCheck::PutSteerAndAcceleratorImage(bool on) {
     if (!tutorialUIManager) return;
     Restart(tutorialUIManager->leftFinger_Info.Get());
     Restart(tutorialUIManager->rightFinger_Info.Get());
+}
+
+void Tutorial_GasAndSteerCheck::SetSteerImage() {
+    if (!tutorialUIManager) return;
+    steerRightImage = tutorialUIManager->object.FindChild("OtherUI/Accelerator");
+    if (steerRightImage && steerButton) LayUnder(*steerRightImage, *steerButton);
 }
 
 void Tutorial_GasAndSteerCheck::PerFrameCheck() {
@@ -223,6 +233,15 @@ void Tutorial_GasAndSteerCheck_W_EdgeSlowMotion::SetPos() {
     if (!camera || !uiToShowEdge) return;
     const Vec3 screen = camera->WorldToScreen(positionToShowEdge);
     uiToShowEdge->transform.SetPosition({screen.x, screen.y, 0});
+}
+
+void Tutorial_GasAndSteerCheck_W_EdgeSlowMotion::TurnArrow() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !uiToShowEdge) return;
+    const Vec3 screen = camera->WorldToScreen(positionToShowEdge);
+    const Vec3 way = Vec3(screen.x, screen.y, 0) - uiToShowEdge->transform.Position();
+    if (Length(way) < 1e-3f) return;
+    uiToShowEdge->transform.SetRotation(Quat(Vec3(0, 0, std::atan2(way.y, way.x))));
 }
 
 void Tutorial_GasAndSteerCheck_W_EdgeSlowMotion::OnDisable() {

@@ -26,6 +26,7 @@ public:
     void SetButtonForFinger() override;
     void SetAcceleratorImage();
     void PutAcceleratorImageOverAccelerator(bool on);
+    static void DisableOrEnableObjects(const std::vector<Ref<SceneObject>>& objects, bool active);
 
 protected:
     void OnDisable() override;
@@ -53,6 +54,8 @@ public:
     void Init() override;
     void SetButtonForFinger() override;
     void PutSteerAndAcceleratorImage(bool on);
+    /// Lays the overlay's gas highlight under the steering button instead.
+    void SetSteerImage();
 
 protected:
     void OnDisable() override;
@@ -74,6 +77,8 @@ public:
     void Init() override;
     void TimeManager();
     void SetPos();
+    /// Turns the marker to face the middle of the edge line on the screen.
+    void TurnArrow();
 
 protected:
     void OnDisable() override;

@@ -45,6 +45,8 @@ void Tutorial_JustPopUp_AtStartRaceScene::DeactivateRecordButton() {
 
 Routine Tutorial_JustPopUp_AtStartRaceScene::OnRaceStarted() {
     while (driftManager && !driftManager->IsRaceStarted()) co_yield EndOfFrame;
+    // After the start signal, which would otherwise stand still behind the words.
+    co_yield Seconds(kStartSignalSeconds);
     SetHeaderAndBodyTextForPopUpPanel();
 }
 
@@ -73,7 +75,9 @@ void Tutorial_JustPopUp_EdgeDrift::ShowEdgeDrift() {
     Vec3 point = car->transform.Position();
     if (line && line->IsEnabled() && line->positions.size() >= 2) {
         point = line->positions[1];
-    } else if (SceneObject* edgePoint = car->FindChild("Colliders/Edge Point Right")) {
+    } else if (SceneObject* edgePoint = car->FindChild("Colliders/Edge Point Left")) {
+        // The car's right-hand side as it drives, towards the bend's inner wall, which the lesson slides along: the
+        // car names its sides by its lesser and greater x.
         point = edgePoint->transform.Position();
     }
     const Vec3 screen = camera->WorldToScreen(point);

@@ -10,6 +10,8 @@ class DriftManager;
 /// The race's first words, once the countdown is over; the pause and camera buttons stay hidden.
 class Tutorial_JustPopUp_AtStartRaceScene : public Tutorial_JustPopUp {
 public:
+    /// s of race time that "GO" stays on screen.
+    static constexpr float kStartSignalSeconds = 1;
     Ref<DriftManager> driftManager;
     Ref<SceneObject> pauseButton, cameraButton;
 
