@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,7 @@
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/tutorial/tutorial_race_steps.h"
 #include "game/ui/tutorial/tutorial_steps.h"
+#include "game/ui/tutorial/tutorial_ui_manager.h"
 #include "platform/channel.h"
 #include "platform/platform.h"
 #include "platform/stores.h"
@@ -333,6 +335,59 @@ TEST_F(TutorialRaceTest, TheWordsNameTheKeysOnlyWhereThereIsAKeyboard) {
     EXPECT_NE(LocalizationManager::Instance().GetLocalizedText("TUT_GAS"),
               LocalizationManager::Instance().GetLocalizedText("TUT_GAS_KEYS"));
 }
+
+// The race's steps
+
+/// From the race's first words to its result.
+std::vector<std::string> RaceSteps() {
+    std::vector<std::string> names;
+    bool isRace = false;
+    for (const auto& table : TutorialList_SO::Get()->tutorial_SO_list) {
+        isRace = isRace || table->stepName == "Race Start";
+        if (isRace) names.push_back(table->stepName);
+        if (table->stepName == "Race Over") break;
+    }
+    return names;
+}
+
+class TutorialRaceStepTest : public TutorialRaceTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TutorialRaceStepTest, ASkipWhereverOfferedAsksFirstThenHandsOverTheFirstCarInTheMenu) {
+    GoTo(GetParam());
+    RunFrames(3);
+    SceneObject* skip = FindObject("Info Panel - Tutorial/Skip Text Button");
+    if (!skip) skip = FindObject("Skip Tutorial Button");
+    if (!skip) GTEST_SKIP() << "no skip on the screen at this step";
+    skip->Get<Button>().onClick.Invoke();
+    RunFrames(3);
+    EXPECT_GT(GetObject("Canvas 2D/Main Panel/Confirm Exit Panel/Full Panel").Get<Canvas>().sortingOrder,
+              TutorialUIManager::kSortingOrder)
+        << "asked above the overlay";
+    GetObject("Confirm Exit Panel/Full Panel/Window/Choices/Confirm Button").Get<Button>().onClick.Invoke();
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    RunFrames(5);
+    EXPECT_EQ(FirstCar().idAndStatusJson.status, LockStatus::Purchased);
+    EXPECT_EQ(GameManager::Instance->currentCarId, 0);
+    EXPECT_EQ(DeviceStore().GetInt(TutorialManager::kFinishedKey), 1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1) << "nothing of the race's lessons is left standing still";
+}
+
+TEST_P(TutorialRaceStepTest, ClosingTheGameLeadsToTheWelcomeAgain) {
+    GoTo(GetParam());
+    RunFrames(3);
+    Launch();
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    RunFrames(5);
+    EXPECT_EQ(Step(), 1);
+    EXPECT_TRUE(FindObject("Container PopUp/Continue Button"));
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialRaceStepTest, testing::ValuesIn(RaceSteps()), [](const auto& info) {
+    std::string name = info.param;
+    std::erase(name, ' ');
+    return name;
+});
 
 }  // namespace
 }  // namespace polvera
