@@ -51,10 +51,18 @@ Routine Tutorial_JustPopUp_AtStartRaceScene::OnRaceStarted() {
 }
 
 void Tutorial_JustPopUp_NowFinishRace::Init() {
-    Tutorial_Base::Init();
-    if (tutorialManager) {
-        tutorialManager->ShowInfoPanelWithpopUp(
-            "", LocalizationManager::Instance().GetLocalizedText(tutorial_SO->body, std::to_string(driftPoints)));
+    Tutorial_JustPopUp::Init();
+    ChangeTextToShowRequiredDriftPoints();
+}
+
+void Tutorial_JustPopUp_NowFinishRace::ChangeTextToShowRequiredDriftPoints() {
+    if (!text && tutorialUIManager && tutorialUIManager->text_PopUp)
+        text = tutorialUIManager->text_PopUp->Find<Label>();
+    if (!text) return;
+    const std::string points = std::to_string(driftPoints);
+    for (std::size_t at = text->text.find("XX"); at != std::string::npos; at = text->text.find("XX", at)) {
+        text->text.replace(at, 2, points);
+        at += points.size();
     }
 }
 

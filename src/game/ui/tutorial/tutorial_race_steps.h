@@ -49,8 +49,11 @@ public:
 class Tutorial_JustPopUp_NowFinishRace : public Tutorial_JustPopUp {
 public:
     int driftPoints = 1500;
+    /// The popup's words, where "XX" stands for the points.
+    Ref<Label> text;
 
     void Init() override;
+    void ChangeTextToShowRequiredDriftPoints();
 };
 
 /// After the first drift: the popup, one element raised and the arrow at another.
