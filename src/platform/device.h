@@ -16,7 +16,7 @@ struct Device {
     /// Its English name, such as "German", or "Unknown".
     std::string systemLanguage;
     GraphicsTier graphicsTier;
-    /// A phone has none that can drive: its keyboard is on the screen. Every machine this game runs on has one.
+    /// A phone has none that can drive: its keyboard is on the screen.
     bool hasKeyboard = true;
 };
 

@@ -32,7 +32,8 @@ Platform::Platform(const PlatformOptions& options)
       clocks(GetTimeSource(), virtualTime ? options.virtualClockMemory : deviceStore.GetText(kClockKey)),
       device{.id = installKey.Fingerprint(),
              .systemLanguage = virtualTime ? "English" : ReadSystemLanguage(),
-             .graphicsTier = settings.graphicsTier},
+             .graphicsTier = settings.graphicsTier,
+             .hasKeyboard = options.hasKeyboard},
       links(options.opensLinks),
       lastWriteCheck(GetTimeSource().SinceBoot()) {
     Flush();  // a new key, the clock's start and salvaged values must survive a crash

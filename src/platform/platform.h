@@ -31,6 +31,8 @@ struct PlatformOptions {
     std::string virtualClockMemory;
     /// False: links are only recorded.
     bool opensLinks = true;
+    /// False: play as on a phone, whose only controls are on the screen.
+    bool hasKeyboard = true;
 };
 
 /// Owns what the game has of the device: Settings, the stores, Clocks, Device, Links and so on, each reached through
@@ -49,6 +51,8 @@ public:
     void PassTime(double seconds);
     /// Only a virtual clock can be set; the trusted clock does not follow.
     void ShiftDeviceClock(double seconds);
+    /// For test runs that play as on a phone, until the next start.
+    void RemoveKeyboard() { device.hasKeyboard = false; }
 
 private:
     friend struct Settings;

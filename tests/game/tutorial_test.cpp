@@ -1,18 +1,26 @@
 #include "engine/animation/animator.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "game/car/input/gas_and_steer_control.h"
 #include "game/foundation/data/database.h"
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/localization/localization_manager.h"
+#include "game/race/props/edge_on_car_manager.h"
+#include "game/race/ui/in_game_ui_manager.h"
 #include "game/ui/tutorial/tutorial_car_manager.h"
+#include "game/ui/tutorial/tutorial_driving_steps.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/tutorial/tutorial_race_steps.h"
 #include "game/ui/tutorial/tutorial_steps.h"
 #include "game/ui/tutorial/tutorial_ui_manager.h"
 #include "platform/channel.h"
+#include "platform/platform.h"
 #include "platform/stores.h"
 #include "support/game_test.h"
 
@@ -162,30 +170,227 @@ TEST_F(TutorialTest, AfterTheRaceTheCardsForTheCarAndItsPaintAreAddedNotToppedUp
     EXPECT_EQ(progress.Balance(CurrencyInGame::Paint_Card), (price - 4) + (price - 3));
 }
 
-TEST_F(TutorialTest, ACrashWhileDrivingForTheGoalPutsTheCarBackOnTheGridOnceASecond) {
-    GetObject("Container PopUp/Continue Button").Get<Button>().onClick.Invoke();
-    ASSERT_TRUE(RunUntilScene("Airport Hangar Tutorial"));
-    TutorialManager& race = GetObject("Tutorial Canvas").Get<TutorialManager>();
-    race.GoToSpecificTutorialStep(*TutorialList_SO::Get()->Named("Drift To Finish"));
-    ASSERT_TRUE(RunUntil([] { return FindWithTag("Player") != nullptr; }));
+/// The tutorial's race, from the welcome's continue, with the player's car on the track.
+class TutorialRaceTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        GetObject("Container PopUp/Continue Button").Get<Button>().onClick.Invoke();
+        ASSERT_TRUE(RunUntilScene("Airport Hangar Tutorial"));
+        ASSERT_TRUE(RunUntil([] { return FindWithTag("Player") != nullptr; }));
+    }
+
+    static TutorialManager& Race() { return GetObject("Tutorial Canvas").Get<TutorialManager>(); }
+    static void GoTo(std::string_view name) { Race().GoToSpecificTutorialStep(*TutorialList_SO::Get()->Named(name)); }
+    static GasAndSteerControl& Controls() { return GetObject("Canvas 2D/Mobile Controls").Get<GasAndSteerControl>(); }
+    static bool IsPaused() { return GameManager::Instance->GamePaused(); }
+    static float InfoPanelAlpha() {
+        return GetObject("Tutorial Canvas/Info Panel - Tutorial").Get<CanvasGroup>().alpha;
+    }
+    static Transform& Car() { return GetWithTag("Player").transform; }
+    /// Drives the car's body through the zone whose step is the given one.
+    static void EnterZone(std::string_view stepName) {
+        SceneObject& zone = GetObject(fmt::format("Tutorial Zones/Zone {}", stepName));
+        Car().SetPose(zone.transform.Position() - Vec3(0, 1.7f, 0), zone.transform.Rotation());
+    }
+};
+
+TEST_F(TutorialRaceTest, TheInputLessonsHoldTheRaceUntilTheWantedInputIsGiven) {
+    GoTo("Gas");
+    RunFrames(2);
+    EXPECT_TRUE(IsPaused()) << "the gas lesson waits";
+    EXPECT_EQ(InfoPanelAlpha(), 1);
+    for (const auto& [gas, paused] : {std::pair(0.5f, true), std::pair(1.0f, false), std::pair(0.5f, false),
+                                      std::pair(0.0f, true), std::pair(1.0f, false)}) {
+        Controls().Gas(gas);
+        RunFrames(2);
+        EXPECT_EQ(IsPaused(), paused) << "gas " << gas;
+    }
+    EXPECT_EQ(InfoPanelAlpha(), 0) << "the words leave while the car runs";
+
+    GoTo("Steer");
+    for (const auto& [gas, steer, paused] : {std::tuple(1.0f, -1.0f, true), std::tuple(0.0f, 1.0f, true),
+                                             std::tuple(1.0f, 1.0f, false), std::tuple(1.0f, 0.0f, true)}) {
+        Controls().Gas(gas);
+        Controls().Steer(steer);
+        RunFrames(2);
+        EXPECT_EQ(IsPaused(), paused) << "gas " << gas << ", steer " << steer;
+        EXPECT_EQ(GetObject("Tutorial Canvas").Child("Steps/Steer/Steer Pointer").IsActiveSelf(), steer != 1)
+            << "steer " << steer;
+    }
+}
+
+TEST_F(TutorialRaceTest, AZoneMovesTheTutorialOnOnlyFromTheStepBeforeItsOwn) {
+    const int steer = PositionOf("Steer");
+    Controls().Gas(1);  // the race runs, and with it the zones
+    for (const auto& [from, expected] :
+         {std::pair(steer - 2, steer - 2), std::pair(steer, steer), std::pair(steer - 1, steer)}) {
+        TutorialManager::SetCurrentTutorialStep(from);
+        Race().DealWithCurrentTutorialStep();
+        Car().SetPosition(Car().Position() + Vec3(0, 50, 0));  // out of every zone first
+        RunFrames(3);
+        EnterZone("Steer");
+        RunFrames(3);
+        EXPECT_EQ(Step(), expected) << "from step " << from;
+    }
+}
+
+TEST_F(TutorialRaceTest, ACrashOrLeavingTheAreaPutsTheCarBackAtItsLessonOnceASecond) {
+    GoTo("Drift Score");
+    Controls().Gas(1);
     RunFor(1);
-    Transform& car = GetWithTag("Player").transform;
-    const Vec3 grid = GetObject("Car Reset Drift Normal").transform.Position();
-    const auto moveAway = [&] { car.SetPosition(grid + Vec3(0, 0, 25)); };
+    const Vec3 start = GetObject("Car Reset Drift Normal").transform.Position();
+    const auto moveAway = [&] { Car().SetPosition(start + Vec3(0, 0, 25)); };
 
     moveAway();
     EventManager::CarCrashed();
     RunFrames(2);
-    EXPECT_LT(glm::distance(car.Position(), grid), 1.0f) << "put back on the next frame";
-    EXPECT_EQ(Step(), PositionOf("Drift To Finish"));
+    EXPECT_LT(glm::distance(Car().Position(), start), 1.0f) << "put back on the next frame";
+    EXPECT_EQ(Step(), PositionOf("Gas")) << "the lesson begins again";
 
+    GoTo("Drift Score");
     moveAway();
     EventManager::CarCrashed();
     RunFrames(5);
-    EXPECT_GT(glm::distance(car.Position(), grid), 10.0f) << "not within a second of the last";
+    EXPECT_GT(glm::distance(Car().Position(), start), 10.0f) << "not within a second of the last";
     RunFor(1.2);
-    EXPECT_LT(glm::distance(car.Position(), grid), 1.0f) << "once the second has passed";
+    EXPECT_LT(glm::distance(Car().Position(), start), 1.0f) << "once the second has passed";
+
+    // Each lesson's bound is its own: the edge lesson's, on the next lap, leaves the first lessons be.
+    std::vector<SceneObject*> bound;
+    std::ranges::copy_if(GetObject("Tutorial Zones").Children(), std::back_inserter(bound),
+                         [](const SceneObject* zone) { return zone->name == "Bound"; });
+    ASSERT_EQ(bound.size(), 2u);
+    const auto enter = [&](const SceneObject& zone) {
+        Car().SetPosition(start + Vec3(0, 50, 0));
+        RunFrames(3);
+        Car().SetPose(zone.transform.Position() - Vec3(0, 1.7f, 0), zone.transform.Rotation());
+        RunFrames(3);
+    };
+    const Vec3 edgeStart = GetObject("Car Reset Drift Edge").transform.Position();
+    for (const auto& [step, zone, expected, place] :
+         {std::tuple("Drift Score", bound[1], "Drift Score", Vec3(NAN)),
+          std::tuple("Drift Score", bound[0], "Gas", start), std::tuple("Edge Gas", bound[0], "Edge Gas", Vec3(NAN)),
+          std::tuple("Edge Gas", bound[1], "Edge Drift", edgeStart)}) {
+        GoTo(step);
+        RunFor(1.2);  // past the last reset's second
+        enter(*zone);
+        EXPECT_EQ(Step(), PositionOf(expected)) << step;
+        if (!std::isnan(place.x)) {
+            EXPECT_LT(glm::distance(Car().Position(), place), 1.0f) << step;
+        }
+    }
 }
+
+TEST_F(TutorialRaceTest, TheEdgeLessonSlowsTimeAndWidensOneEdgeSensorForItsSpan) {
+    const auto sensor = []() -> CapsuleCollider& {
+        return GetWithTag("Player").Child("Colliders/Edge Collider FR").Get<CapsuleCollider>();
+    };
+    EXPECT_EQ(sensor().Radius(), 0) << "no edges before their lesson";
+    GoTo("Edge Drift");
+    RunFrames(1);
+    EXPECT_EQ(sensor().Radius(), Tutorial_ExpandEdgeDriftColliders::kExpandedRadius);
+    GoTo("Edge Slide");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(GameManager::Instance->PlayingTimeScale(), 0.3f);
+    GoTo("Edge Score");
+    EXPECT_FLOAT_EQ(GameManager::Instance->PlayingTimeScale(), 1);
+    GoTo("Edge Slide");
+    GameManager::Instance->SetPlayingTimeScale(0.5f);  // another part's choice is kept
+    GoTo("Edge Score");
+    EXPECT_FLOAT_EQ(GameManager::Instance->PlayingTimeScale(), 0.5f);
+    GameManager::Instance->SetPlayingTimeScale(1);
+    GoTo("Drift To Finish");
+    RunFrames(1);
+    EXPECT_EQ(sensor().Radius(), EdgeOnCar::kSensorRadius) << "as hard as in any race";
+}
+
+TEST_F(TutorialRaceTest, TheGraceLessonWaitsForAFullCircleToRunOutAndTheGoalForMoreThanItsPoints) {
+    GoTo("Grace Circle");
+    Slider& circle = GetObject("Drift Panel/Multiplier Panel/Drift Lose Time Radial").Get<Slider>();
+    SceneObject& popUp = GetObject("Tutorial Canvas").Child("PopUp Panel - Tutorial");
+    for (const auto& [value, shown] :
+         {std::pair(0.0f, false), std::pair(1.0f, false), std::pair(0.6f, false), std::pair(0.59f, true)}) {
+        GetObject("Canvas 2D/Main Panel").Get<InGameUIManager>().SetDriftLooseTimeRadial(value);
+        RunFrames(1);
+        EXPECT_EQ(popUp.IsActiveSelf(), shown) << "circle " << circle.Value();
+    }
+
+    GoTo("Drift To Finish");
+    RunFrames(2);
+    InGameUIManager& display = GetObject("Canvas 2D/Main Panel").Get<InGameUIManager>();
+    for (const auto& [points, isOver] : {std::pair(1500, false), std::pair(1, true)}) {
+        display.OnDriftPointEarned(0, 0);  // a drift begins
+        display.EventManager_OnDriftEnded(true, points);
+        RunFrames(2);
+        EXPECT_EQ(Step() > PositionOf("Drift To Finish"), isOver) << display.TotalDriftScore() << " points";
+    }
+    const SceneObject& score = GetObject("Tutorial Canvas").Child("Steps/Drift To Finish/Drift Score Panel");
+    EXPECT_FALSE(score.IsActiveSelf()) << "the score line goes with the goal";
+    EXPECT_EQ(score.Child("Drift Score Text").Get<Label>().text, "<color=#FFCF24>1501</color> / 1500");
+}
+
+TEST_F(TutorialRaceTest, TheWordsNameTheKeysOnlyWhereThereIsAKeyboard) {
+    const Tutorial_SO& gas = *TutorialList_SO::Get()->Named("Gas");
+    EXPECT_EQ(gas.GetLocalizedBodyText(), LocalizationManager::Instance().GetLocalizedText("TUT_GAS_KEYS"));
+    Platform::Get().RemoveKeyboard();
+    EXPECT_EQ(gas.GetLocalizedBodyText(), LocalizationManager::Instance().GetLocalizedText("TUT_GAS"));
+    EXPECT_NE(LocalizationManager::Instance().GetLocalizedText("TUT_GAS"),
+              LocalizationManager::Instance().GetLocalizedText("TUT_GAS_KEYS"));
+}
+
+// The race's steps
+
+/// From the race's first words to its result.
+std::vector<std::string> RaceSteps() {
+    std::vector<std::string> names;
+    bool isRace = false;
+    for (const auto& table : TutorialList_SO::Get()->tutorial_SO_list) {
+        isRace = isRace || table->stepName == "Race Start";
+        if (isRace) names.push_back(table->stepName);
+        if (table->stepName == "Race Over") break;
+    }
+    return names;
+}
+
+class TutorialRaceStepTest : public TutorialRaceTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TutorialRaceStepTest, ASkipWhereverOfferedAsksFirstThenHandsOverTheFirstCarInTheMenu) {
+    GoTo(GetParam());
+    RunFrames(3);
+    SceneObject* skip = FindObject("Info Panel - Tutorial/Skip Text Button");
+    if (!skip) skip = FindObject("Skip Tutorial Button");
+    if (!skip) GTEST_SKIP() << "no skip on the screen at this step";
+    skip->Get<Button>().onClick.Invoke();
+    RunFrames(3);
+    EXPECT_GT(GetObject("Canvas 2D/Main Panel/Confirm Exit Panel/Full Panel").Get<Canvas>().sortingOrder,
+              TutorialUIManager::kSortingOrder)
+        << "asked above the overlay";
+    GetObject("Confirm Exit Panel/Full Panel/Window/Choices/Confirm Button").Get<Button>().onClick.Invoke();
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    RunFrames(5);
+    EXPECT_EQ(FirstCar().idAndStatusJson.status, LockStatus::Purchased);
+    EXPECT_EQ(GameManager::Instance->currentCarId, 0);
+    EXPECT_EQ(DeviceStore().GetInt(TutorialManager::kFinishedKey), 1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1) << "nothing of the race's lessons is left standing still";
+}
+
+TEST_P(TutorialRaceStepTest, ClosingTheGameLeadsToTheWelcomeAgain) {
+    GoTo(GetParam());
+    RunFrames(3);
+    Launch();
+    ASSERT_TRUE(RunUntilScene("MainMenu"));
+    RunFrames(5);
+    EXPECT_EQ(Step(), 1);
+    EXPECT_TRUE(FindObject("Container PopUp/Continue Button"));
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialRaceStepTest, testing::ValuesIn(RaceSteps()), [](const auto& info) {
+    std::string name = info.param;
+    std::erase(name, ' ');
+    return name;
+});
 
 // The menu's steps
 

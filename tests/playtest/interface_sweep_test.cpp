@@ -141,10 +141,10 @@ const Screen kRaceScreens[] = {
      "tap \"Buttons Panel/Row/Home Button\""},
 };
 
-/// A step of the tutorial: the lines that lead to it from the step before, and what its finger points at ("" for
-/// none).
+/// A step of the tutorial: the lines that lead to it from the step before, what its finger points at ("" for none),
+/// and what its arrow points at.
 struct TutorialStep {
-    const char *name, *reach, *target;
+    const char *name, *reach, *target, *arrow = "";
 };
 
 // The road of a new player, step by step, tapping only what the overlay points at.
@@ -154,9 +154,30 @@ const TutorialStep kTutorialSteps[] = {
      "tap \"Container PopUp/Continue Button\"\nuntil 20 scene \"Airport Hangar Tutorial\"\n"
      "until 10 visible \"Container PopUp/Continue Button\"",
      ""},
+    {"race clock",
+     "tap \"Container PopUp/Continue Button\"\nuntil 5 visible \"PopUp Panel - Tutorial/Arrow\"\nuntil 3 visible "
+     "\"Container PopUp/Continue Button\"",
+     "", "UI Interface/Timer Panel"},
+    {"gas", "tap \"Container PopUp/Continue Button\"\nuntil 5 visible \"Gas Pointer\"", "Mobile Controls/Buttons/Gas"},
+    {"steer", "key down Up\nuntil 20 visible \"Steer Pointer\"", "Mobile Controls/Buttons/Gas"},
+    {"grace circle",
+     "key down Right\nwait 0.4\nkey up Right\nkey up Up\ndrive 6\nuntil 10 visible \"Drift Lose Time Radial\"\nuntil 3 "
+     "visible \"Container PopUp/Continue Button\"",
+     "", "Multiplier Panel/Drift Lose Time Radial"},
     {"drift score",
-     "tap \"Container PopUp/Continue Button\"\ndrive 8\nuntil 10 visible \"Container PopUp/Continue Button\"", ""},
-    {"drift goal", "tap \"Container PopUp/Continue Button\"\nuntil 10 visible \"Container PopUp/Continue Button\"", ""},
+     "tap \"Container PopUp/Continue Button\"\ndrive 6\nuntil 3 visible \"Container PopUp/Continue Button\"", "",
+     "UI Interface/Score Panel"},
+    {"edge",
+     "tap \"Container PopUp/Continue Button\"\nuntil 10 visible \"Edge Arrow\"\nuntil 3 visible \"Container "
+     "PopUp/Continue Button\"",
+     ""},
+    {"edge gas", "tap \"Container PopUp/Continue Button\"\nuntil 5 visible \"Gas Pointer\"",
+     "Mobile Controls/Buttons/Gas"},
+    {"edge slide", "key down Up\nuntil 20 visible \"Steer Pointer\"", "Mobile Controls/Buttons/Gas"},
+    {"edge score",
+     "key down Right\nwait 4\nkey up Right\nkey up Up\nwait 3\nuntil 3 visible \"Container PopUp/Continue Button\"", "",
+     "UI Interface/Edge Drift Panel"},
+    {"drift goal", "tap \"Container PopUp/Continue Button\"\nuntil 3 visible \"Container PopUp/Continue Button\"", ""},
     {"drift to finish", "tap \"Container PopUp/Continue Button\"\nuntil 1 visible \"Drift Score Panel\"", ""},
     {"race reward", "drive 90\nuntil 15 visible \"Reward Claim Panel/Full Panel/Claim Button\"",
      "Reward Claim Panel/Full Panel/Claim Button"},
@@ -309,6 +330,20 @@ protected:
             }
         }
     }
+
+    /// The arrow stands at a lower corner of what it shows.
+    void CheckArrow(const Json& ui, const TutorialStep& step) {
+        const std::optional<Box> target = Find(ui, step.arrow);
+        const std::optional<Box> arrow = Find(ui, "PopUp Panel - Tutorial/Arrow");
+        if (!target || !arrow) {
+            problems.insert(fmt::format("{}: no arrow at {}", step.name, step.arrow));
+            return;
+        }
+        const float x = arrow->x + arrow->w / 2, y = arrow->y + arrow->h / 2;
+        const float nearest = std::min(std::hypot(x - target->x, y - (target->y + target->h)),
+                                       std::hypot(x - (target->x + target->w), y - (target->y + target->h)));
+        if (nearest > arrow->w) problems.insert(fmt::format("{}: the arrow misses {}", step.name, step.arrow));
+    }
 };
 
 TEST_P(TutorialSweep, EveryStepReadsWellAndPointsAtItsButton) {
@@ -317,6 +352,7 @@ TEST_P(TutorialSweep, EveryStepReadsWellAndPointsAtItsButton) {
         Run(step.reach);
         const Json ui = Check(std::string("tutorial ") + step.name);
         if (*step.target) CheckPointer(ui, step);
+        if (*step.arrow) CheckArrow(ui, step);
     }
     EXPECT_THAT(problems, testing::IsEmpty());
 }

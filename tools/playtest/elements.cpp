@@ -100,7 +100,8 @@ std::optional<std::string> FindObstacle(SceneObject& object) {
             return fmt::format("is covered by \"{}\"", hit->object.Path());
         }
         // A mere caption may stand for what lies behind it.
-        if (!hit || TakesPresses(object)) return "lets touches through";
+        if (!hit || TakesPresses(object))
+            return fmt::format("lets touches through to {}", hit ? hit->object.Path() : "nothing");
     }
     if (!Pointers::Get().IsListening()) return "cannot be touched while no event system is running";
     return std::nullopt;

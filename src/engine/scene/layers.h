@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 namespace polvera {
 
@@ -11,6 +12,14 @@ inline constexpr int kDefaultLayer = 0;
 inline constexpr int kIgnoreRaysLayer = 2;
 /// "CarBodyCollider": the hull of a car's body, apart from its triggers and wheels.
 inline constexpr int kCarBodyColliderLayer = 8;
+
+/// The layer of a name that scene data gives, such as "CarBodyCollider"; -1 for a name that no layer has.
+constexpr int LayerByName(std::string_view name) {
+    if (name == "Default") return kDefaultLayer;
+    if (name == "Ignore Raycast") return kIgnoreRaysLayer;
+    if (name == "CarBodyCollider") return kCarBodyColliderLayer;
+    return -1;
+}
 
 /// A set of layers.
 struct LayerMask {

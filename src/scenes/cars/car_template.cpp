@@ -34,6 +34,7 @@
 #include "game/garage/mod_parts_on_car.h"
 #include "game/online/realtime/multiplayer_wheel_rotation.h"
 #include "game/race/drift/drift_manager.h"
+#include "game/race/props/edge_on_car_manager.h"
 #include "game/race/rules/check_points.h"
 #include "scenes/cars/car_driver.h"
 #include "scenes/cars/car_exhaust.h"
@@ -146,7 +147,7 @@ void AddColliders(SceneObject& car, const CarParts& parts) {
                                          .center = {middle.x, bounds.min.y - 0.03f, middle.z},
                                          .isTrigger = true});
     // The edge capsules reach 15 cm beyond the sides, to feel a wall before the paint does.
-    constexpr float kEdgeRadius = 0.22f, kEdgeLength = 0.8f;
+    constexpr float kEdgeRadius = EdgeOnCar::kSensorRadius, kEdgeLength = 0.8f;
     const float edgeX = bounds.max.x + 0.15f - kEdgeLength / 2, edgeZ = size.z / 2 - 0.5f;
     for (int index = 0; index < 4; ++index) {
         const Vec3 corner{index % 2 == 0 ? -edgeX : edgeX, 0.55f, middle.z + (index < 2 ? edgeZ : -edgeZ)};

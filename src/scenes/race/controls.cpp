@@ -26,6 +26,7 @@ constexpr float kWheelSize = 400;
 SceneObject& AddPad(SceneObject& rig, std::string name, const Placement& place, std::string_view icon, Color ink,
                     std::string axis, float value) {
     Plate& pad = AddPlate(rig, std::move(name), place, Look::Glass, kWhite.WithAlpha(0.72f));
+    pad.blocksPointer = true;  // a plate is an ornament unless it is told to take the thumb
     pad.object.Add<Control>().pressShade = 0.3f;
     auto& button = pad.object.Add<AxisTouchButton>();
     button.axisName = std::move(axis);

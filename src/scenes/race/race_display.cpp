@@ -77,10 +77,13 @@ Animator& AnimateDrift(SceneObject& panel, const DriftWidgets& drift) {
     Animator& bonus = AnimateBonus(drift.bonusText);
     Animator& animator = panel.Add<Animator>();
     animator.State("Hidden", Clip().Fade(drift.instant, {{0, 0}}).Fade(drift.multiplier, {{0, 0}}));
+    // The multiplier comes on in the drift's first frame too, and this trigger, pulled after it, would cut it short.
     animator.Triggered("StartDrift", Clip()
                                          .Tint(drift.instantText, {{0, Colors().accent}})
                                          .Fade(drift.instant, {{0, 0}, {0.12f, 1}})
-                                         .Scale(drift.instant, {{0, 0.6f}, {0.25f, 1, Ease::OutBack}}));
+                                         .Scale(drift.instant, {{0, 0.6f}, {0.25f, 1, Ease::OutBack}})
+                                         .Fade(drift.multiplier, {{0, 0}, {0.15f, 1}})
+                                         .Scale(drift.multiplier, {{0, 0.4f}, {0.3f, 1, Ease::OutBack}}));
     animator.Triggered("MultiplierOn", Clip()
                                            .Fade(drift.instant, {{0, 1}})
                                            .Scale(drift.instant, {{0, 1}})

@@ -53,7 +53,8 @@ SceneObject& AddRaceCanvas(SceneBuilder& scene) {
     // Over the display and the controls.
     AddPauseMenu(canvas);
     AddResultScreen(display.manager.object, canvas.Get<StateMachine_InGame>());
-    AddPopUps(kit::AddBox(canvas, "PopUp Panels"));
+    // On the main panel, where the tutorial finds its confirmation; each popup draws above everything on its own.
+    AddPopUps(display.manager.object);
     return canvas;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "platform/platform.h"
 #include "playtest/vocabulary.h"
 
 namespace polvera::playtest {
@@ -34,7 +35,13 @@ Step Tilt(Arguments& arguments) {
     return [=](Session&) { Input::Get().PushTilt(tilt); };
 }
 
+/// From here on the game plays as on a phone, with its controls only on the screen, until the next `restart`.
+Step NoKeyboard(Arguments&) {
+    return [](Session&) { Platform::Get().RemoveKeyboard(); };
+}
+
 const Command kKey("key", PressOrRelease);
+const Command kNoKeyboard("no-keyboard", NoKeyboard);
 const Command kBack("back", Back);
 const Command kType("type", Type);
 const Command kTilt("tilt", Tilt);

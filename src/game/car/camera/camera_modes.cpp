@@ -54,12 +54,18 @@ void CameraSmoothFollow::SetViewConfig(const VehicleViewConfig& config) {
     if (SceneObject* camera = FindWithTag("MainCamera")) mainCamera = &camera->transform;
 }
 
-void CameraSmoothFollow::Reset(Transform&, Transform* target, Vec3 targetOffset) {
+void CameraSmoothFollow::Reset(Transform& self, Transform* target, Vec3 targetOffset) {
     if (!target) return;
-    m_smoothLastPos = target->Position() + targetOffset;
+    const Vec3 p = target->Position() + targetOffset;
+    m_smoothLastPos = p;
     m_smoothVelocity = target->Forward() * 2.0f;
     m_smoothTargetAngle = Yaw(*target);
     if (!m_vehicle) m_vehicle = target->object.FindInParents<VehicleController>();
+    // Straight behind the car at rest: a car put back while the race stands still is seen as it will be driven.
+    Vec3 position = p - AngleAxis(m_smoothTargetAngle, kUp) * kForward * minDistance;
+    position.y = p.y + minHeight;
+    self.SetPosition(position);
+    self.LookAt(p + kUp * (minHeight * viewHeightRatio));
 }
 
 void CameraSmoothFollow::StepMode(Transform& self, Transform* target, Vec3 targetOffset) {

@@ -5,6 +5,7 @@
 
 #include "engine/input/axes.h"
 #include "engine/input/input.h"
+#include "engine/ui/control.h"
 #include "game/car/input/gas_and_steer_control.h"
 #include "game/foundation/data/save_manager.h"
 #include "game/foundation/event_manager.h"
@@ -32,6 +33,8 @@ void AxisTouchButton::Pair() {
 }
 
 void AxisTouchButton::OnPointerDown(const PointerEvent&) {
+    // A pad that is out of use, as while the tutorial lets the car coast, drives nothing.
+    if (const auto* pad = object.Find<Control>(); pad && !pad->IsInteractable()) return;
     Pair();
     Send(axisValue);
 }

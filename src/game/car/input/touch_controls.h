@@ -16,6 +16,9 @@ public:
     /// -1 for the brake pedal and the left button.
     float axisValue = 1;
 
+    /// As if the finger had been lifted: the axis goes back to rest.
+    void Release() { Send(0); }
+
 private:
     void OnCreate() override;
     void OnEnable() override;

@@ -149,7 +149,8 @@ void RecoverCar::OnFrame() {
         lerpedColor = lerpFromColor;
         return;
     }
-    lerpedColor = Lerp(lerpedColor, lerpToColor, 3 * Time::Delta());
+    // In real time: a car put back while the race stands still, as under the tutorial's words, is not left in the dark.
+    lerpedColor = Lerp(lerpedColor, lerpToColor, std::min(3 * Time::UnscaledDelta(), 1.0f));
     if (blackImage) blackImage->color = lerpedColor;
 }
 

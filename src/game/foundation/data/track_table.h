@@ -46,7 +46,7 @@ public:
     virtual CarClass CarClassNeeded() const { return CarClass::A; }
 
     /// The time allowed, in seconds.
-    float StartTimer() const;
+    virtual float StartTimer() const;
     int EndGameScore(bool isGameFinishedSuccessfuly) const;
     int EndGameMoneyReward(bool isGameFinishedSuccessfuly) const;
     virtual RewardTypes GetRewardType() const;

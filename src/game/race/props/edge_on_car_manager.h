@@ -24,6 +24,8 @@ class VehicleController;
 /// One of the four small triggers at the corners of the car that feel an edge zone along a wall.
 class EdgeOnCar : public Component {
 public:
+    /// m: the reach of the capsule that feels a zone, as the car is built.
+    static constexpr float kSensorRadius = 0.22f;
     /// m/s: slower than this, touching a zone does nothing.
     float minSpeedForEdge = 8.5f;
 

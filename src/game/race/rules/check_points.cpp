@@ -160,6 +160,8 @@ void CarCheckPointController::CheckPointStep() {
     if (i != n - 1 || isRaceFinished || passedCheckPointCount < n - 1) return;
     if (isLastLap) {
         SetLapText();
+        // The tutorial's race ends at its drift goal, however far the lessons have taken the car.
+        if (GameManager::Instance && GameManager::Instance->isTutorialOn) return;
         GameOver(true, RaceFinishDetail::NONE);
         return;
     }

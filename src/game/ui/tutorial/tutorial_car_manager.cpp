@@ -48,6 +48,11 @@ void TutorialCarManager::ResetTutorialCar() {
     SetOriginalCar();
 }
 
+void TutorialCarManager::SkipTutorialResetCar() {
+    calledFromSkip = true;
+    ResetTutorialCar();
+}
+
 void TutorialCarManager::SetOriginalCar() {
     GameManager& manager = *GameManager::Instance;
     manager.currentCarId = 0;

@@ -25,6 +25,8 @@ public:
     void SetTutorialCar();
     void ResetTutorialCar();
     void SetOriginalCar();
+    /// The restore of a skip.
+    void SkipTutorialResetCar();
     void ResetCarToPosition();
 
 private:

@@ -6,6 +6,7 @@
 #include "game/foundation/data/database.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/garage/modification.h"
+#include "platform/device.h"
 
 namespace polvera {
 
@@ -15,7 +16,8 @@ int FirstCarFifthPaintPrice() {
 }
 
 std::string Tutorial_SO::GetLocalizedBodyText() const {
-    return LocalizationManager::Instance().GetLocalizedText(body);
+    const bool namesKeys = !keysBody.empty() && Device::Get().hasKeyboard;
+    return LocalizationManager::Instance().GetLocalizedText(namesKeys ? keysBody : body);
 }
 
 std::shared_ptr<const TutorialList_SO> TutorialList_SO::Get() {
@@ -27,11 +29,12 @@ TutorialList_SO TutorialList_SO::Load() {
     file.AllowOnly({"steps"});
     TutorialList_SO list;
     for (const DataNode& row : file["steps"].Items()) {
-        row.AllowOnly({"name", "step", "body", "ui", "panel"});
+        row.AllowOnly({"name", "step", "body", "keys", "ui", "panel"});
         auto table = std::make_shared<Tutorial_SO>();
         table->stepName = row["name"].As<std::string>();
         table->step = row.Get("step", TutorialSteps::NA);
         table->body = row["body"].As<std::string>();
+        table->keysBody = row.Get("keys", std::string());
         table->tutorial_UI_Type = row["ui"].As<Tutorial_UI_Type>();
         table->tutorial_Panel_Type = row["panel"].As<Tutorial_Panel_Type>();
         list.tutorial_SO_list.push_back(std::move(table));

@@ -37,6 +37,9 @@ public:
     std::string stepName;
     /// The key of the step's words.
     std::string body;
+    /// The key of the words that name the keys instead of the buttons on the screen, on a machine with a keyboard;
+    /// empty where the words are the same.
+    std::string keysBody;
     Tutorial_UI_Type tutorial_UI_Type = Tutorial_UI_Type::PointerPanel;
     Tutorial_Panel_Type tutorial_Panel_Type = Tutorial_Panel_Type::InfoPanel;
 

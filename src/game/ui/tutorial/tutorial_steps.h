@@ -12,7 +12,11 @@ class ScrollView;
 /// The tutorial's race: a classic drift on the airport hangar's short layout, whose results are nobody's record.
 class Tutorial_Track_SO : public Track_SO {
 public:
+    /// Seconds: the lessons stop the clock while they talk, and leave time to drive for the goal after them.
+    static constexpr float kTimeAllowed = 150;
+
     Tutorial_Track_SO();
+    float StartTimer() const override { return kTimeAllowed; }
 
 private:
     TrackJson& AllDataTrackJson() const override { return record; }

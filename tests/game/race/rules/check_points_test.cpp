@@ -97,9 +97,11 @@ TEST_F(CheckPointsTest, ContactsCountOnlyOnceTheCinematicIsOverExceptInTheTutori
     Lap(5);
     EXPECT_EQ(overs.size(), 1u);
 
+    // The tutorial's race ends at its drift goal: the line only counts.
     Start({.isTutorial = true});
     Lap(5);
-    EXPECT_EQ(overs.size(), 1u);
+    EXPECT_EQ(Sensor().LastPassedCheckPointCount(), 4);
+    EXPECT_TRUE(overs.empty());
 }
 
 TEST_F(CheckPointsTest, TheCarHandsPropsToTheirRules) {
