@@ -111,6 +111,7 @@ void Tutorial_GasCheck::PauseRace(bool pause) {
     if (AudioManager* audio = AudioManager::Instance.Get()) pause ? audio->AudioOnPause() : audio->AudioOnUnpause();
     manager.GamePausedIntentionally(pause);
     if (tutorialManager && tutorialManager->infoPanelManager) tutorialManager->infoPanelManager->HideCanvas(!pause);
+    if (pause && tutorialUIManager) tutorialUIManager->PlayAnimation();
 }
 
 void Tutorial_GasCheck::PerFrameCheck() {

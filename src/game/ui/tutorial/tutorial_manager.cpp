@@ -163,7 +163,7 @@ TutorialUIManager* TutorialManager::UIManager() const {
 void TutorialManager::NextTutorialStep() {
     if (TutorialUIManager* ui = UIManager()) ui->DealWithClosingStep();
     const int step = CurrentTutorialStep();
-    Log::Info("tutorial step {} done", step);
+    Log::Info("this.CurrentTutorialStep>>>>>>>>{}", step);
     ChannelBridge::Instance()->SendProgressEvent("Duvevu_Click_NewTaskStep", {std::to_string(step), "", "", ""});
     SetCurrentTutorialStep(step + 1);
     DealWithCurrentTutorialStep();
@@ -180,7 +180,7 @@ void TutorialManager::SkipTutorial() {
         tutorialCarManager->ResetTutorialCar();
     }
     const int step = CurrentTutorialStep();
-    Log::Info("tutorial skipped at step {}", step);
+    Log::Info("this.CurrentTutorialStep>>>>>>>>>>>>>{}", step);
     ChannelBridge::Instance()->SendProgressEvent("Duvevu_Skip_NewTaskStep", {std::to_string(step), "", "", ""});
     SetCurrentTutorialStep(StepCount() + 1);
     TutorialFinished();

@@ -255,6 +255,7 @@ void TutorialUIManager::ClickOnSkipTutorial() {
     EventManager::ShowPopUp(PopUpType::ConfirmExit, arguments, false);
     const char* path =
         GameManager::IsMenuScene() ? kConfirmPanelPath : "Canvas 2D/Main Panel/Confirm Exit Panel/Full Panel";
+    Log::Info("name>>>>>>>>>>>>{}", path);
     SceneObject* panel = FindObject(path);
     Canvas* canvas = panel ? panel->Find<Canvas>() : nullptr;
     if (canvas) canvas->sortingOrder = object.Root().Get<Canvas>().sortingOrder + 20;
