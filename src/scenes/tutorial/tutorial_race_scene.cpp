@@ -21,6 +21,7 @@ using namespace kit;
 constexpr char kTutorialLayout[] = "AIRPORT_HANGAR_TUTORIAL";
 /// The drift points that end the race.
 constexpr int kDriftGoal = 1500;
+const Placement kSkipPlace = TopRight({300, 96}, {40, 30});
 
 // Metres along the lap, from the finish line: the car starts in the last bend, at about 641. The first bend opens at
 // 160, the second at 280, the third at 500 and the fourth at 610; all turn right.
@@ -179,7 +180,7 @@ void AddGoal(SceneObject& steps, TutorialUIManager& ui) {
         AddLabel(score, "Drift Score Text", BottomBand(62, {24, 0, 24, 6}), Type::Number, {}, {.align = Align::Center});
     finish.driftPointsRequired = kDriftGoal;
     // While the player drives for the goal, the tutorial can still be left.
-    Button& skip = AddButton(goal.object, "Skip Tutorial Button", TopRight({300, 96}, {40, 150}),
+    Button& skip = AddButton(goal.object, "Skip Tutorial Button", kSkipPlace,
                              {.text = "Skip", .icon = "skip-next", .look = Look::Glass});
     Localizing(TextOf(skip), "TUT_SKIP");
     skip.onClick.Bind(&ui, &TutorialUIManager::ClickOnSkipTutorial);
@@ -211,6 +212,8 @@ void AddResets(SceneBuilder& scene, const art::TrackLayout& layout, TutorialCarM
 void AddRaceTutorial(SceneBuilder& scene, SceneObject& raceCanvas) {
     const art::TrackLayout& layout = art::TrackLayout::Get(kTutorialLayout);
     SceneObject& canvas = BuildTutorialOverlay(scene.Add("Tutorial Canvas"));
+    // In the top corner, where the race's camera button would be: clear of the result's track card.
+    RectTransform::Of(canvas.Child("Info Panel - Tutorial/Skip Text Button")).Place(kSkipPlace);
     SceneObject& otherUI = canvas.Child("OtherUI");
     AddHighlight(otherUI, "Accelerator");
     AddHighlight(otherUI, "Right");
