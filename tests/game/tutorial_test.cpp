@@ -341,16 +341,20 @@ TEST_F(TutorialRaceTest, TheWordsNameTheKeysOnlyWhereThereIsAKeyboard) {
 
 // The race's steps
 
-/// From the race's first words to its result.
-std::vector<std::string> RaceSteps() {
+/// The names of the steps from one to another, both included; to the end for an empty last.
+std::vector<std::string> StepNames(std::string_view first, std::string_view last) {
     std::vector<std::string> names;
-    bool isRace = false;
     for (const auto& table : TutorialList_SO::Get()->tutorial_SO_list) {
-        isRace = isRace || table->stepName == "Race Start";
-        if (isRace) names.push_back(table->stepName);
-        if (table->stepName == "Race Over") break;
+        if (names.empty() && table->stepName != first) continue;
+        names.push_back(table->stepName);
+        if (table->stepName == last) break;
     }
     return names;
+}
+
+/// From the race's first words to its result.
+std::vector<std::string> RaceSteps() {
+    return StepNames("Race Start", "Race Over");
 }
 
 class TutorialRaceStepTest : public TutorialRaceTest, public testing::WithParamInterface<std::string> {};
@@ -396,12 +400,8 @@ INSTANTIATE_TEST_SUITE_P(, TutorialRaceStepTest, testing::ValuesIn(RaceSteps()),
 
 /// The menu's part of the tutorial, from the first step after the race.
 std::vector<std::string> MenuSteps() {
-    std::vector<std::string> names;
-    bool isMenu = false;
-    for (const auto& table : TutorialList_SO::Get()->tutorial_SO_list) {
-        if (isMenu) names.push_back(table->stepName);
-        isMenu = isMenu || table->stepName == "Race Over";
-    }
+    std::vector<std::string> names = StepNames("Race Over", "");
+    names.erase(names.begin());
     return names;
 }
 

@@ -83,6 +83,21 @@ struct Controls {
     Label& holdText;
 };
 
+/// A lesson that waits for the gas.
+void SetUpGas(Tutorial_GasCheck& step, const Controls& controls) {
+    step.button = controls.gas;
+    step.textToCopyFrom = controls.holdText;
+    step.gasPointer = AddPointerLabel(step.object, "Gas Pointer", BottomRight({230, 72}, {38, 400}));
+}
+
+/// A lesson that waits for the gas and the right turn.
+void SetUpGasAndRight(Tutorial_GasAndSteerCheck& step, const Controls& controls) {
+    SetUpGas(step, controls);
+    step.steerButton = controls.right;
+    step.steerPointer = AddPointerLabel(step.object, "Steer Pointer", BottomLeft({230, 72}, {276, 306}));
+    step.wantedSteerValue = 1;
+}
+
 /// The gas, the bend, and the first drift on the first straight and bend.
 void AddFirstLessons(SceneObject& steps, SceneObject& zones, const art::TrackLayout& layout, const Controls& controls,
                      SceneObject& raceCanvas) {
@@ -92,18 +107,9 @@ void AddFirstLessons(SceneObject& steps, SceneObject& zones, const art::TrackLay
     auto& clock = AddStep<Tutorial_JustPopUp_To_ShowSomething>(steps, "Race Clock");
     clock.UI_to_Pop = clock.UI_to_Show_W_Arrow = interface.Child("Timer Panel");
 
-    auto& gas = AddStep<Tutorial_GasCheck>(steps, "Gas");
-    gas.button = controls.gas;
-    gas.textToCopyFrom = controls.holdText;
-    gas.gasPointer = AddPointerLabel(gas.object, "Gas Pointer", BottomRight({230, 72}, {38, 400}));
-
+    SetUpGas(AddStep<Tutorial_GasCheck>(steps, "Gas"), controls);
     auto& steer = AddStep<Tutorial_GasAndSteerCheck>(steps, "Steer");
-    steer.button = controls.gas;
-    steer.steerButton = controls.right;
-    steer.textToCopyFrom = controls.holdText;
-    steer.gasPointer = AddPointerLabel(steer.object, "Gas Pointer", BottomRight({230, 72}, {38, 400}));
-    steer.steerPointer = AddPointerLabel(steer.object, "Steer Pointer", BottomLeft({230, 72}, {276, 306}));
-    steer.wantedSteerValue = 1;
+    SetUpGasAndRight(steer, controls);
     AddStepZone(zones, layout, kSteerAt, steer);
 
     auto& grace = AddStep<Tutorial_ShowLoosingDrift>(steps, "Grace Circle");
@@ -141,17 +147,9 @@ void AddEdgeLessons(SceneObject& steps, SceneObject& zones, const art::TrackLayo
     edge.arrowContainer = arrow;
     edge.object.Add<Tutorial_ExpandEdgeDriftColliders>().expandEdgeDriftCollider = true;
 
-    auto& run = AddStep<Tutorial_GasCheck>(steps, "Edge Gas");
-    run.button = controls.gas;
-    run.textToCopyFrom = controls.holdText;
-    run.gasPointer = AddPointerLabel(run.object, "Gas Pointer", BottomRight({230, 72}, {38, 400}));
-
+    SetUpGas(AddStep<Tutorial_GasCheck>(steps, "Edge Gas"), controls);
     auto& slide = AddStep<Tutorial_GasAndSteerCheck_W_EdgeSlowMotion>(steps, "Edge Slide");
-    slide.button = controls.gas;
-    slide.steerButton = controls.right;
-    slide.textToCopyFrom = controls.holdText;
-    slide.gasPointer = AddPointerLabel(slide.object, "Gas Pointer", BottomRight({230, 72}, {38, 400}));
-    slide.steerPointer = AddPointerLabel(slide.object, "Steer Pointer", BottomLeft({230, 72}, {276, 306}));
+    SetUpGasAndRight(slide, controls);
     Image& marker = AddIcon(controls.otherUI, "Edge Marker", Center({120, 120}), "crosshairs", Colors().gold);
     marker.blocksPointer = false;
     AnimateForever(marker.object, Pulse(marker));
