@@ -49,6 +49,8 @@ BackendServer::BackendServer(BackendService& service, ServerOptions options)
     server->set_read_timeout(this->options.timeoutSeconds, 0);
     server->set_write_timeout(this->options.timeoutSeconds, 0);
     server->set_keep_alive_timeout(this->options.timeoutSeconds);
+    // An answer leaves in two writes, head and body; without this each waits for the client's delayed acknowledgement.
+    server->set_tcp_nodelay(true);
     Route();
 
     port = this->options.port == 0
