@@ -30,6 +30,8 @@ Leaderboards::Leaderboards(SqlDatabase& database, const std::map<std::string, St
         Board& board = boards[name];
         board.rule = rule;
         board.period = PeriodOf(board, now);
+        // A weekly board that was last written in an earlier week starts over.
+        database.Run("DELETE FROM statistics WHERE name = ? AND period <> ?", {std::string_view(name), board.period});
         auto rows = database.Prepare("SELECT player_id, value FROM statistics WHERE name = ? AND period = ?",
                                      {std::string_view(name), board.period});
         while (rows.Next()) {
