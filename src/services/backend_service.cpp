@@ -133,6 +133,10 @@ ServiceAnswer BackendService::Handle(const nlohmann::json& request) {
         return ServiceAnswer::Failure(400, "Malformed", "the request holds text that is not UTF-8");
     } catch (const DatabaseError&) {
         return ServiceAnswer::Failure(500, "ServiceFault", "the service could not store the change");
+    } catch (const std::exception&) {
+        // Whatever else went wrong rolled its transaction back; the caller, a server thread or the game's worker,
+        // goes on serving.
+        return ServiceAnswer::Failure(500, "ServiceFault", "the service failed");
     }
 }
 
