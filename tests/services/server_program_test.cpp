@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include "support/temp_dir.h"
@@ -21,7 +23,8 @@ using Json = nlohmann::json;
 /// The real polvera-server, started on a free loopback port.
 class ServerProcess {
 public:
-    explicit ServerProcess(std::vector<std::string> arguments) {
+    /// The server's log goes to the file, or nowhere.
+    explicit ServerProcess(std::vector<std::string> arguments, const std::string& log = "/dev/null") {
         arguments.insert(arguments.begin(), POLVERA_SERVER);
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -32,7 +35,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
@@ -100,15 +103,18 @@ TEST(ServerProgramTest, TwoPlayersSeeEachOtherAndAKilledServerLosesNothing) {
     const auto settings = folder.Write("settings.json", R"({"currencies": {"TI": {"rechargeSeconds": 1}}})");
     const std::vector<std::string> arguments = {"--data-dir", (folder / "data").string(), "--port", "0",
                                                 "--settings", settings.string()};
+    const std::string log = (folder / "server.log").string();
     std::string aliceTicket;
+    std::string bobTicket;
     {
-        ServerProcess server(arguments);
+        ServerProcess server(arguments, log);
         ASSERT_GT(server.port, 0) << server.firstLine;
         EXPECT_NE(server.firstLine.find("http://127.0.0.1:"), std::string::npos) << "loopback unless told otherwise";
 
         Player alice(server.port, "alice-device");
         Player bob(server.port, "bob-device");
         aliceTicket = alice.ticket;
+        bobTicket = bob.ticket;
         alice.Call("UpdateDisplayName", {{"displayName", "Alice"}});
         bob.Call("UpdateDisplayName", {{"displayName", "Bob"}});
         alice.Call("UpdateStatistics", {{"statistics", {{{"statistic", "Best Score Totals"}, {"value", 1000}}}}});
@@ -131,7 +137,7 @@ TEST(ServerProgramTest, TwoPlayersSeeEachOtherAndAKilledServerLosesNothing) {
         EXPECT_EQ(server.Signal(SIGKILL), -SIGKILL);
     }
 
-    ServerProcess restarted(arguments);
+    ServerProcess restarted(arguments, log);
     ASSERT_GT(restarted.port, 0);
     Player bob(restarted.port, "bob-device");
     EXPECT_EQ(Names(bob.Call("GetLeaderboard", {{"statistic", "Best Score Totals"}, {"count", 10}})),
@@ -147,6 +153,13 @@ TEST(ServerProgramTest, TwoPlayersSeeEachOtherAndAKilledServerLosesNothing) {
     alice.ticket = aliceTicket;
     EXPECT_EQ(alice.Call("GetInventory")["status"], 200);
     EXPECT_EQ(restarted.Signal(SIGTERM), 0) << "a terminated server stops cleanly";
+
+    // The log tells of every request, and of no secret.
+    std::ifstream file(log);
+    const std::string lines((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(lines.find("POST /backend UpdateStatistics 200"), std::string::npos) << lines;
+    for (const std::string& secret : {std::string("alice-device"), std::string("bob-device"), aliceTicket, bobTicket})
+        EXPECT_EQ(lines.find(secret), std::string::npos) << secret;
 }
 
 TEST(ServerProgramTest, WithACertificateItSpeaksOnlyVerifiedTls) {
