@@ -77,15 +77,14 @@ void Tutorial_JustPopUp_EdgeDrift::ShowEdgeDrift() {
     SceneObject* car = FindWithTag("Player");
     const Camera* camera = Camera::Main();
     if (!car || !camera || !arrowContainer) return;
-    // The line's own end at the car, once it has been drawn; before the first edge, the point it is drawn from.
+    // The line's own end at the car while an edge is being drawn; otherwise the point it is drawn from, on the car's
+    // right, the side of the sensor that the lesson widens.
     const auto* edges = car->Find<EdgeOnCarManager>();
     const LineRenderer* line = edges ? edges->GetLineRenderer() : nullptr;
     Vec3 point = car->transform.Position();
-    if (line && line->IsEnabled() && line->positions.size() >= 2) {
+    if (line && edges->LineAnimationActive() && line->positions.size() >= 2) {
         point = line->positions[1];
-    } else if (SceneObject* edgePoint = car->FindChild("Colliders/Edge Point Left")) {
-        // The car's right-hand side as it drives, towards the bend's inner wall, which the lesson slides along: the
-        // car names its sides by its lesser and greater x.
+    } else if (SceneObject* edgePoint = car->FindChild("Colliders/Edge Point Right")) {
         point = edgePoint->transform.Position();
     }
     const Vec3 screen = camera->WorldToScreen(point);

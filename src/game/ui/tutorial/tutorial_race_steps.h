@@ -33,6 +33,8 @@ public:
     void SetText();
 
 private:
+    /// The car is put at the lesson's start after the step begins, so the arrow keeps to where the car stands.
+    void OnLateFrame() override { ShowEdgeDrift(); }
     void OnDisable() override;
 };
 
