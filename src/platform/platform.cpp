@@ -21,9 +21,11 @@ fs::path UserDataFolder() {
 }
 
 std::unique_ptr<BackendTransport> MakeBackendTransport(const Settings& settings, const fs::path& dataDir,
-                                                       std::shared_ptr<std::atomic<std::int64_t>> clock) {
+                                                       std::shared_ptr<std::atomic<std::int64_t>> clock,
+                                                       bool lockstep) {
     if (!settings.servicesUrl.empty()) return BackendTransport::OverHttp(settings.servicesUrl);
-    return BackendTransport::InProcess(dataDir, [clock] { return clock->load(); });
+    return BackendTransport::InProcess(
+        dataDir, [clock] { return clock->load(); }, lockstep);
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ Platform::Platform(const PlatformOptions& options)
              .hasKeyboard = options.hasKeyboard},
       links(options.opensLinks),
       serviceClock(std::make_shared<std::atomic<std::int64_t>>(Clocks::TrustedUnixSeconds())),
-      backendClient(MakeBackendTransport(settings, dataDir, serviceClock)),
+      backendClient(MakeBackendTransport(settings, dataDir, serviceClock, virtualTime != nullptr)),
       lastWriteCheck(GetTimeSource().SinceBoot()) {
     Flush();  // a new key, the clock's start and salvaged values must survive a crash
 }

@@ -23,9 +23,10 @@ public:
     virtual void Poll() = 0;
 
     /// The service inside the game, on `backend.sqlite` in dataFolder; now gives seconds since 1970 UTC on the trusted
-    /// clock and is read on the service's own thread.
+    /// clock and is read on the service's own thread. In lockstep, which runs on a virtual clock use so that they
+    /// repeat, each Poll first waits for the calls sent so far, so that every answer comes in the frame after its call.
     static std::unique_ptr<BackendTransport> InProcess(const std::filesystem::path& dataFolder,
-                                                       std::function<std::int64_t()> now);
+                                                       std::function<std::int64_t()> now, bool lockstep = false);
     /// A service at baseUrl ("https://host:port"), over HTTP(S) with verified certificates and short time-outs.
     static std::unique_ptr<BackendTransport> OverHttp(const std::string& baseUrl);
 };

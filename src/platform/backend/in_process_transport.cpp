@@ -7,8 +7,8 @@ namespace {
 
 class InProcessTransport final : public BackendTransport {
 public:
-    InProcessTransport(const std::filesystem::path& dataFolder, std::function<std::int64_t()> now)
-        : backend(dataFolder, ServiceDefaults(), std::move(now)) {}
+    InProcessTransport(const std::filesystem::path& dataFolder, std::function<std::int64_t()> now, bool lockstep)
+        : backend(dataFolder, ServiceDefaults(), std::move(now)), lockstep(lockstep) {}
 
     void Send(nlohmann::json request, OnAnswer onAnswer) override {
         backend.Send(std::move(request), [onAnswer = std::move(onAnswer)](const services::ServiceAnswer& answer) {
@@ -16,7 +16,10 @@ public:
         });
     }
 
-    void Poll() override { backend.DeliverAnswers(); }
+    void Poll() override {
+        if (lockstep) backend.WaitForAnswers();
+        backend.DeliverAnswers();
+    }
 
 private:
     /// The operator's choices that ship with the game (statistics, tickets, title data).
@@ -25,13 +28,14 @@ private:
     }
 
     services::InProcessBackend backend;
+    bool lockstep;
 };
 
 }  // namespace
 
 std::unique_ptr<BackendTransport> BackendTransport::InProcess(const std::filesystem::path& dataFolder,
-                                                              std::function<std::int64_t()> now) {
-    return std::make_unique<InProcessTransport>(dataFolder, std::move(now));
+                                                              std::function<std::int64_t()> now, bool lockstep) {
+    return std::make_unique<InProcessTransport>(dataFolder, std::move(now), lockstep);
 }
 
 }  // namespace polvera

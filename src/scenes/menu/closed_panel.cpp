@@ -23,7 +23,6 @@ void AddBackKey(StateMachine_MainMenu& menu, MainMenuStates state, SceneObject& 
     switch (state) {
         case Free_Rewards: AddBackKey<BackButton_FreeRewards>(menu, panel, back); return;
         case Leaderboard: AddBackKey<BackButton_Leaderboard>(menu, panel, back); return;
-        case Pilot: AddBackKey<BackButton_Pilot>(menu, panel, back); return;
         case TireBuy: AddBackKey<BackButton_TireBuy>(menu, panel, back); return;
         default: back.onClick.Bind(&menu, std::move(goBack)); back.object.Add<PressedByBackKey>();
     }
@@ -64,8 +63,6 @@ void AddClosedOverlays(StateMachine_MainMenu& menu) {
     menu.statePanelsDict[MainMenuStates::Leaderboard] =
         I_Panel(AddClosedPanel(menu, MainMenuStates::Leaderboard, "Leaderboard Panel", "LEADERBOARD",
                                [&menu] { menu.Leaderboard_Action(false); }));
-    menu.statePanelsDict[MainMenuStates::Pilot] = I_Panel(
-        AddClosedPanel(menu, MainMenuStates::Pilot, "Pilot Panel", "PILOT", [&menu] { menu.Pilot_Action(false); }));
 }
 
 }  // namespace polvera
