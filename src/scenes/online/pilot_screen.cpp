@@ -9,7 +9,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kWindow = {1280, 760};
+constexpr Vec2 kPilotWindow = {1320, 760};
 constexpr float kSectionTop = 290;
 constexpr float kSectionHeight = 300;
 
@@ -35,7 +35,7 @@ void AddOnlineRecord(PilotPanelManager& panel, SceneObject& window) {
 }
 
 void AddCareerRecord(PilotPanelManager& panel, SceneObject& window) {
-    SceneObject& section = AddPanel(window, "Career", TopRight({460, kSectionHeight}, {40, kSectionTop}));
+    SceneObject& section = AddPanel(window, "Career", TopRight({500, kSectionHeight}, {40, kSectionTop}));
     Localizing(AddLabel(section, "Header", TopBand(40, {24, 14, 24}), Type::Caption), "CAREER");
     SceneObject& column = AddColumn(section, "Figures", Fill({24, 66, 24, 20}), {.gap = 12});
     panel.worldRankText = AddStatLine(column, "World Rank", Sized(0, 62), "WORLD_RANK", "earth", Colors().accent);
@@ -47,7 +47,7 @@ void AddCareerRecord(PilotPanelManager& panel, SceneObject& window) {
 }  // namespace
 
 void AddPilotScreen(StateMachine_MainMenu& menu) {
-    const Dialog dialog = AddDialog(menu.object, "Pilot Panel", kWindow, {});
+    const Dialog dialog = AddDialog(menu.object, "Pilot Panel", kPilotWindow, {});
     Localizing(dialog.title, "PILOT");
     auto& panel = dialog.root.Add<PilotPanelManager>();
     AddIdentity(panel, dialog.window);
