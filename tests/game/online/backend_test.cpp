@@ -4,8 +4,10 @@
 
 #include "game/online/backend_currency_manager.h"
 #include "game/online/backend_manager.h"
+#include "game/online/internet_control.h"
 #include "game/online/pilot_manager.h"
 #include "game/online/pilot_panel_manager.h"
+#include "game/ui/popups/pop_up_arguments.h"
 #include "platform/backend/backend_client.h"
 #include "platform/clocks.h"
 #include "support/game_test.h"
@@ -107,6 +109,31 @@ TEST_F(BackendTest, TicketsFollowTheBackendWhichTellsWhenTheNextOneComes) {
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(BackendTest, TheReachabilityCheckAnswersOnceAndMarksTheDayOfTheRemoteConfigurationFetch) {
+    InternetControl& control = *InternetControl::Instance;
+    std::vector<bool> answers;
+    std::vector<bool> waitPanel;  // true: shown
+    Tracked listener;
+    EventManager::OnShowPopUp.Add(&listener, [&waitPanel](PopUpType type, const PopUpArguments& arguments) {
+        if (type == PopUpType::WaitPanel) waitPanel.push_back(!arguments->closePopUp);
+    });
+    const auto answer = [&answers](bool isConnected) { answers.push_back(isConnected); };
+
+    // A forced check while a scene load restarts the probe: one answer, from the probe that ran to its end.
+    control.CheckConnectionRequest(answer, true, true);
+    control.CheckInternetConnection();
+    EXPECT_FALSE(control.IsConnectedToInternet()) << "offline while the probe runs";
+    RunFrames(3);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(waitPanel, (std::vector<bool>{true, false}));
+    EXPECT_EQ(SaveManager::GetLastRemoteConfigFetchDay(), 15) << "the clock's day of the month";
+
+    // Once online, an unforced request answers at once; the popup opens and closes in the same call.
+    control.CheckConnectionRequest(answer, true, false);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_EQ(waitPanel, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST(PilotPanelTest, PlayTimeShowsHoursAndMinutesAndGoesOnPastADay) {
     const std::pair<float, const char*> cases[] = {
         {0, "00:00"},           {59, "00:00"}, {3599, "00:59"}, {3600, "01:00"}, {26 * 3600 + 5 * 60, "26:05"},
@@ -120,6 +147,14 @@ protected:
     void PointAt(const std::string& url) {
         configFile = dataDir.Write("settings.json", R"({"services": {"url": ")" + url + R"("}})");
     }
+    /// Frames a millisecond apart in real time, for as long as an answer from over the network takes.
+    bool RunUntilAnswered(const std::function<bool()>& isDone) {
+        for (int frame = 0; frame < 3000 && !isDone(); ++frame) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return isDone();
+    }
 };
 
 TEST_F(UnreachableBackendTest, WithTheServiceDownOrAnsweringRubbishTheGameReachesTheMenuAndPlaysOffline) {
@@ -132,17 +167,25 @@ TEST_F(UnreachableBackendTest, WithTheServiceDownOrAnsweringRubbishTheGameReache
 
     for (const std::string& url : {std::string("http://127.0.0.1:1"), "http://127.0.0.1:" + std::to_string(port)}) {
         PointAt(url);
-        BootToMenu();
         int lastAmount = 0;
+        std::optional<bool> loggedIn;
         Tracked listener;
         EventManager::OnTicketAmountUpdatedAction.Add(&listener, [&lastAmount](int amount) { lastAmount = amount; });
-        RunFor(1);
+        EventManager::OnBackendLoginAction.Add(&listener, [&loggedIn](bool isLoggedIn) { loggedIn = isLoggedIn; });
+        BootToMenu();
+        EXPECT_TRUE(RunUntilAnswered([&loggedIn] { return loggedIn.has_value(); })) << url;
+        EXPECT_EQ(loggedIn, false) << url;
         EXPECT_FALSE(BackendManager::Instance->IsConnected()) << url;
         EXPECT_TRUE(BackendManager::Instance->backendID.empty()) << url;
         EXPECT_EQ(PilotManager::Instance->PilotName(), "") << url;
         BackendCurrencyManager::Instance->GetInventory();
         EXPECT_EQ(lastAmount, -1) << url;
         EXPECT_EQ(GameProgress::Instance->Balance(CurrencyInGame::Ticket), 0) << "the saved balance stays";
+        std::optional<bool> online;
+        InternetControl::Instance->CheckConnectionRequest([&online](bool isConnected) { online = isConnected; }, false,
+                                                          true);
+        EXPECT_TRUE(RunUntilAnswered([&online] { return online.has_value(); })) << url;
+        EXPECT_EQ(online, false) << url;
     }
     rubbish.stop();
     serving.join();
