@@ -1,6 +1,7 @@
 #include "scenes/online/pilot_screen.h"
 
 #include "game/online/pilot_panel_manager.h"
+#include "game/online/ticket_displays.h"
 #include "game/ui/back_buttons.h"
 #include "scenes/online/online_parts.h"
 
@@ -13,13 +14,29 @@ constexpr Vec2 kPilotWindow = {1320, 760};
 constexpr float kSectionTop = 290;
 constexpr float kSectionHeight = 300;
 
+/// The entry fee of online races: the balance against the limit, and the time to the next ticket.
+void AddTickets(SceneObject& band) {
+    SceneObject& tickets = AddPanel(band, "Tickets", Right({290, 104}, {14, 0}), Look::Well);
+    AddIcon(tickets, "Icon", Left({56, 56}, {18, 0}), "ticket", Colors().gold);
+    Localizing(AddLabel(tickets, "Caption", TopBand(30, {88, 10, 16}), Type::Caption, {}, {.size = 22}), "TICKETS");
+    auto& count = tickets.Add<TicketManager>();
+    count.ticketCount = AddLabel(tickets, "Count", BottomLeft({90, 54}, {88, 8}), Type::Number, "0/5", {.size = 40});
+    auto& timer = tickets.Add<ReChargeTicketTimer>();
+    SceneObject& countdown = AddBox(tickets, "Countdown", BottomRight({110, 54}, {16, 8}));
+    timer.counterText = AddLabel(countdown, "Text", Fill(), Type::Number, "0:00:00",
+                                 {.align = Align::Right, .color = Colors().mutedText, .size = 28});
+    timer.timerPanel = countdown;
+    countdown.SetActive(false);
+}
+
 void AddIdentity(PilotPanelManager& panel, SceneObject& window) {
     SceneObject& band = AddPanel(window, "Identity", TopBand(130, {40, Dialog::kHeaderHeight + 20, 40}), Look::Card);
     Plate& emblem = AddPlate(band, "Emblem", Left({110, 110}, {16, 0}), Look::Primary);
     AddIcon(emblem.object, "Icon", Fill(14, 14), "account", InkOn(Look::Primary));
     Localizing(AddLabel(band, "Caption", TopBand(36, {150, 14, 24}), Type::Caption), "PILOT_NAME");
     panel.pilotNameText =
-        AddLabel(band, "Pilot Name", BottomBand(72, {150, 0, 24, 12}), Type::Heading, {}, {.size = 56});
+        AddLabel(band, "Pilot Name", BottomBand(72, {150, 0, 330, 12}), Type::Heading, {}, {.size = 56});
+    AddTickets(band);
 }
 
 void AddOnlineRecord(PilotPanelManager& panel, SceneObject& window) {

@@ -2,11 +2,14 @@
 
 #include <thread>
 
+#include "engine/ui/label.h"
+#include "game/foundation/state/state_machine_main_menu.h"
 #include "game/online/backend_currency_manager.h"
 #include "game/online/backend_manager.h"
 #include "game/online/internet_control.h"
 #include "game/online/pilot_manager.h"
 #include "game/online/pilot_panel_manager.h"
+#include "game/online/ticket_displays.h"
 #include "game/ui/popups/pop_up_arguments.h"
 #include "platform/backend/backend_client.h"
 #include "platform/clocks.h"
@@ -102,6 +105,14 @@ TEST_F(BackendTest, TicketsFollowTheBackendWhichTellsWhenTheNextOneComes) {
     raised = 0;
     RunFor(10);
     EXPECT_EQ(raised, 0) << "the next read waits for the recharge";
+
+    // The pilot panel shows the balance against the limit and counts down to the next ticket.
+    GameManager::Instance->MenuCanvas2D_MainMenu().Get<StateMachine_MainMenu>().Pilot_Action(true);
+    RunFor(0.5);
+    EXPECT_EQ(AllObjects().GetInChildren<TicketManager>().ticketCount->text, "3/5");
+    auto& timer = AllObjects().GetInChildren<ReChargeTicketTimer>();
+    ASSERT_TRUE(timer.timerPanel->IsActive());
+    EXPECT_THAT(timer.counterText->text, testing::MatchesRegex("0:29:[45][0-9]"));
 
     GameProgress::Instance->MoneyChange(-10, CurrencyInGame::Ticket, CurrencySource::DEBUG);
     RunFrames(3);
