@@ -26,11 +26,15 @@ void InternetControl::CheckInternetConnection() {
     const int number = ++probeNumber;
     isConnectedToInternet = false;
     BackendClient::Get().Probe(WhileAlive(this, [this, number](const BackendResult<BackendClient::Done>& result) {
-        if (number != probeNumber) return;  // replaced by a later check
-        if (!result.Ok()) return ConnectionFailed();
-        isConnectedToInternet = true;
-        CheckOtherThings();
+        if (number == probeNumber) ConnectionCheckCompleted(result.Ok());  // else replaced by a later check
     }));
+}
+
+void InternetControl::ConnectionCheckCompleted(bool isSuccesfull) {
+    ++probeNumber;  // a probe still running no longer answers
+    if (!isSuccesfull) return ConnectionFailed();
+    isConnectedToInternet = true;
+    CheckOtherThings();
 }
 
 void InternetControl::ConnectionFailed() {

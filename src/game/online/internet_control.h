@@ -21,6 +21,8 @@ public:
     /// Starts a new check in place of one that runs; the stored callback is kept for whichever check ends.
     void CheckInternetConnection();
     void ShowWaitPanel(bool isActive);
+    /// Ends the check from outside, as a probe would: false counts as offline.
+    void ConnectionCheckCompleted(bool isSuccesfull);
 
 private:
     void OnCreate() override;
