@@ -55,7 +55,7 @@ fresh_and_kept_data() {
 }
 
 printed_data() {
-    printf 'until 10 scene MainMenu\ngrant Money 500\ngrant Money -200\ngrant Ticket 3\n' | "$playtest" --data-dir kept -
+    printf 'until 10 scene MainMenu\ngrant Money 500\ngrant Money -200\ngrant Ticket -2\n' | "$playtest" --data-dir kept -
     printf 'until 10 scene MainMenu\nprint tables\nprint save\nprint ui\n' | "$playtest" --data-dir kept - >out
     local track='\{"id":[0-9]+,"layout":"\w+","raceType":"\w+",'
     for pattern in '^\{"cars":\[\{"index":0,"id":[0-9]+,"name":"[^"]+","class":"E"\}' \

@@ -28,6 +28,10 @@ DateTime Clocks::TrustedNow() {
     return DateTime::LocalAt(Get().bootedAt + Get().source.SinceBoot());
 }
 
+std::int64_t Clocks::TrustedUnixSeconds() {
+    return ((Get().bootedAt + Get().source.SinceBoot()).Ticks() - DateTime::kUnixEpochTicks) / kTicksPerSecond;
+}
+
 std::string Clocks::Memory() const {
     return fmt::format("{} {} {}", (bootedAt + source.SinceBoot()).Ticks(), bootedAt.Ticks(), bootId);
 }

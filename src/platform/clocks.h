@@ -19,6 +19,8 @@ public:
     /// Takes the device's time once after each boot, though never an earlier one than it remembers, and from there
     /// counts the time that really passes.
     static DateTime TrustedNow();
+    /// The trusted clock in seconds since 1970 UTC.
+    static std::int64_t TrustedUnixSeconds();
 
     /// What the trusted clock must know in the next run.
     std::string Memory() const;

@@ -20,6 +20,14 @@ fs::path UserDataFolder() {
     return fs::path(user ? user->pw_dir : ".") / ".local/share";
 }
 
+std::unique_ptr<BackendTransport> MakeBackendTransport(const Settings& settings, const fs::path& dataDir,
+                                                       std::shared_ptr<std::atomic<std::int64_t>> clock,
+                                                       bool lockstep) {
+    if (!settings.servicesUrl.empty()) return BackendTransport::OverHttp(settings.servicesUrl);
+    return BackendTransport::InProcess(
+        dataDir, [clock] { return clock->load(); }, lockstep);
+}
+
 }  // namespace
 
 Platform::Platform(const PlatformOptions& options)
@@ -35,12 +43,16 @@ Platform::Platform(const PlatformOptions& options)
              .graphicsTier = settings.graphicsTier,
              .hasKeyboard = options.hasKeyboard},
       links(options.opensLinks),
+      serviceClock(std::make_shared<std::atomic<std::int64_t>>(Clocks::TrustedUnixSeconds())),
+      backendClient(MakeBackendTransport(settings, dataDir, serviceClock, virtualTime != nullptr)),
       lastWriteCheck(GetTimeSource().SinceBoot()) {
     Flush();  // a new key, the clock's start and salvaged values must survive a crash
 }
 
 void Platform::Update() {
     links.ReapLaunchers();
+    serviceClock->store(Clocks::TrustedUnixSeconds());
+    backendClient.Update();
 
     const TimeSpan now = GetTimeSource().SinceBoot();
     if (now.ticks - lastWriteCheck.ticks < kWriteCheckTicks) return;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "engine/core/per_run.h"
+#include "platform/backend/backend_client.h"
 #include "platform/channel.h"
 #include "platform/clocks.h"
 #include "platform/date_time.h"
@@ -75,6 +77,9 @@ private:
     Links links;
     Channel channel;
     RealtimeClient realtimeClient;
+    /// The trusted clock as the in-game service reads it on its own thread; set each frame.
+    std::shared_ptr<std::atomic<std::int64_t>> serviceClock;
+    BackendClient backendClient;
     TimeSpan lastWriteCheck;  // since boot
 };
 

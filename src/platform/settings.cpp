@@ -16,8 +16,8 @@ void ReadLink(const DataNode& data, std::string_view member, std::string& link) 
 
 Settings Settings::Load(const std::filesystem::path& file) {
     const DataNode data = DataNode::Parse(ReadFile(file), file.string());
-    data.AllowOnly(
-        {"supportPage", "termsPage", "privacyPage", "socialPage", "graphicsTier", "qualitySegment", "remoteConfig"});
+    data.AllowOnly({"supportPage", "termsPage", "privacyPage", "socialPage", "graphicsTier", "qualitySegment",
+                    "remoteConfig", "services"});
 
     Settings settings;
     ReadLink(data, "supportPage", settings.supportPage);
@@ -31,6 +31,14 @@ Settings Settings::Load(const std::filesystem::path& file) {
         segment->Read("settings", record.settingsJson);
         segment->Read("isBaseline", record.isBaseline);
         segment->Read("segmentName", record.segmentName);
+    }
+    if (const std::optional<DataNode> services = data.Find("services")) {
+        services->AllowOnly({"url"});
+        services->Read("url", settings.servicesUrl);
+        const std::string_view url = settings.servicesUrl;
+        const bool web = url.starts_with("https://") || url.starts_with("http://");
+        if (!web || url.ends_with('/') || url.find_first_of(" \t\r\n") != std::string_view::npos)
+            (*services)["url"].Fail("expected an address such as \"https://play.example:8443\"");
     }
     settings.remoteConfig = data.Find("remoteConfig");
     return settings;

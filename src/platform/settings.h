@@ -37,6 +37,10 @@ struct Settings {
     /// The segment that the quality-segment service hands this device; none by default.
     std::optional<QualitySegmentRecord> qualitySegment;
 
+    /// The online service's address, such as "https://play.example:8443"; empty runs the service inside the game, on a
+    /// file in its data folder.
+    std::string servicesUrl;
+
     /// Records of remote configuration that replace the defaults of assets/tables/remote_config.json.
     std::optional<DataNode> remoteConfig;
 };

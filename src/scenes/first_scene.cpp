@@ -17,6 +17,7 @@
 #include "game/foundation/settings/game_settings_manager.h"
 #include "game/foundation/state/state_action_manager.h"
 #include "game/online/backend_currency_manager.h"
+#include "game/online/backend_manager.h"
 #include "game/online/consent/gdpr_consent.h"
 #include "game/online/internet_control.h"
 #include "game/online/live_ops_manager.h"
@@ -65,7 +66,9 @@ void BuildFirstScene(SceneBuilder& scene) {
                                     segments.HandleConfigurationSettings(settingsJson, isBaseline, name);
                                 });
 
-    AddKept(scene, "Backend").Add<BackendCurrencyManager>();
+    SceneObject& backend = AddKept(scene, "Backend");
+    backend.Add<BackendManager>();
+    backend.Add<BackendCurrencyManager>();
     scene.Add("Consent").Add<GDPR_Consent_Quarlex>();
     scene.Add("Internet Control").Add<InternetControl>();
     scene.Add("Live Ops Manager").Add<LiveOpsManager>();

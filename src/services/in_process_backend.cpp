@@ -40,6 +40,11 @@ bool InProcessBackend::Busy() {
     return !queued.empty() || running > 0 || !answered.empty();
 }
 
+void InProcessBackend::WaitForAnswers() {
+    std::unique_lock lock(mutex);
+    answeredOne.wait(lock, [this] { return queued.empty() && running == 0; });
+}
+
 void InProcessBackend::Work(std::filesystem::path file, ServiceSettings settings, BackendService::Clock now) {
     // Opening reads every leaderboard, so it happens here and not on the game's thread. A file that cannot be opened
     // leaves the service unavailable, and the game plays on offline.
@@ -63,6 +68,7 @@ void InProcessBackend::Work(std::filesystem::path file, ServiceSettings settings
         lock.lock();
         --running;
         answered.push_back(std::move(pending));
+        answeredOne.notify_all();
     }
 }
 

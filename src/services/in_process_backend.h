@@ -33,6 +33,8 @@ public:
     int DeliverAnswers();
     /// Whether a call is queued, running or waiting to be delivered.
     bool Busy();
+    /// Blocks until every call sent so far has been answered, for runs that must repeat exactly; the game never waits.
+    void WaitForAnswers();
 
 private:
     struct Pending {
@@ -45,6 +47,7 @@ private:
 
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable answeredOne;
     std::deque<Pending> queued;
     std::deque<Pending> answered;
     int running = 0;

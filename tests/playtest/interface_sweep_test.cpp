@@ -110,6 +110,8 @@ const Screen kMenuScreens[] = {
      "until 1 visible \"InApp Panel/Pages/InAppMisc\"",
      "back"},
     {"tyres", "tap \"Top Bar/Tires\"\nuntil 1 visible \"Tire Buy Panel\"", "back"},
+    {"online leaderboard",
+     "tap \"Leaderboard Button\"\nwait 0.6\ntap \"Online Tab\"\nuntil 1 visible \"Online Board\"\nwait 0.5", "back"},
     {"short of money", "popup Money", "tap \"Insufficient Money Panel/Full Panel/Window/Choices/Cancel Button\""},
     {"short of tickets", "popup Ticket", "tap \"Insufficient Money Panel/Full Panel/Window/Choices/Cancel Button\""},
     {"short of cards", "popup Cards", "tap \"Insufficient Card Panel/Full Panel/Window/Choices/Cancel Button\""},

@@ -22,8 +22,6 @@ void AddBackKey(StateMachine_MainMenu& menu, MainMenuStates state, SceneObject& 
     using enum MainMenuStates;
     switch (state) {
         case Free_Rewards: AddBackKey<BackButton_FreeRewards>(menu, panel, back); return;
-        case Leaderboard: AddBackKey<BackButton_Leaderboard>(menu, panel, back); return;
-        case Pilot: AddBackKey<BackButton_Pilot>(menu, panel, back); return;
         case TireBuy: AddBackKey<BackButton_TireBuy>(menu, panel, back); return;
         default: back.onClick.Bind(&menu, std::move(goBack)); back.object.Add<PressedByBackKey>();
     }
@@ -58,14 +56,6 @@ void AddClosedScreens(StateMachine_MainMenu& menu) {
         menu.statePanelsDict[state] =
             I_Panel(AddClosedPanel(menu, state, name, titleKey, [&menu] { menu.HomeButton_Action(); }));
     }
-}
-
-void AddClosedOverlays(StateMachine_MainMenu& menu) {
-    menu.statePanelsDict[MainMenuStates::Leaderboard] =
-        I_Panel(AddClosedPanel(menu, MainMenuStates::Leaderboard, "Leaderboard Panel", "LEADERBOARD",
-                               [&menu] { menu.Leaderboard_Action(false); }));
-    menu.statePanelsDict[MainMenuStates::Pilot] = I_Panel(
-        AddClosedPanel(menu, MainMenuStates::Pilot, "Pilot Panel", "PILOT", [&menu] { menu.Pilot_Action(false); }));
 }
 
 }  // namespace polvera

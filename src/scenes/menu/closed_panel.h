@@ -6,7 +6,5 @@ namespace polvera {
 
 /// Gives each screen that is not built yet a notice that says so and leads back. These take the full-screen states.
 void AddClosedScreens(StateMachine_MainMenu& menu);
-/// The same for the overlays and the store.
-void AddClosedOverlays(StateMachine_MainMenu& menu);
 
 }  // namespace polvera

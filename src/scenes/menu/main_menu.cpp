@@ -19,6 +19,8 @@
 #include "scenes/menu/garage_set.h"
 #include "scenes/menu/home_panel.h"
 #include "scenes/menu/top_bar.h"
+#include "scenes/online/leaderboard_screen.h"
+#include "scenes/online/pilot_screen.h"
 #include "scenes/popups/pop_ups.h"
 #include "scenes/tutorial/tutorial_steps_scene.h"
 
@@ -63,7 +65,8 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddMenuTopBar(menu);
     menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));
     AddTireBuyPanel(menu);
-    AddClosedOverlays(menu);
+    AddPilotScreen(menu);
+    AddLeaderboardScreen(menu);
     popUps.SetSiblingIndex(menu.object.ChildCount() - 1);
     AddMenuTutorial(scene);
 }

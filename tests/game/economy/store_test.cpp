@@ -193,12 +193,17 @@ TEST_F(StoreTest, APurchaseThatCannotBeDeliveredIsShownAndCostsNothing) {
     EXPECT_EQ(Progress().allData.currencyAndValuesDict, before.currencyAndValuesDict);
 }
 
-TEST_F(StoreTest, ATicketWaitsForTheBackendWhichHereCannotBeReached) {
+TEST_F(StoreTest, ATicketPackIsAddedOnTheBackendAndTheBalanceFollowsItsNextRead) {
+    RunFor(0.5);  // the login and the first read of the balance
+    ASSERT_EQ(Progress().Balance(CurrencyInGame::Ticket), 5) << "a new player's tickets";
     GameManager::Instance->MenuCanvas2D_MainMenu().Get<StateMachine_MainMenu>().InApp_Ticket_Action();
     Buy(Item("Ticket_02"));
-    EXPECT_EQ(messages, std::vector<std::string>{Localized("SOMETHING_WENT_WRONG")});
-    EXPECT_EQ(Progress().Balance(CurrencyInGame::Ticket), 0);
-    EXPECT_EQ(Item("Ticket_02").nameLabel->text, "0/3") << "the series is over all the same";
+    EXPECT_EQ(Progress().Balance(CurrencyInGame::Ticket), 5) << "nothing changes before the backend has answered";
+    RunFor(0.5);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Progress().Balance(CurrencyInGame::Ticket), 9);
+    EXPECT_EQ(SaveManager::GetAllJson()->currencyAndValuesDict.at(CurrencyInGame::Ticket), 9);
+    EXPECT_EQ(Item("Ticket_02").nameLabel->text, "0/3") << "the series starts over";
 }
 
 TEST_F(StoreTest, AnOfferShowsItsVariantUntilItsHoursHavePassedOnTheTrustedClock) {

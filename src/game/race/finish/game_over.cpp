@@ -14,6 +14,7 @@
 #include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/strings.h"
+#include "game/online/backend_manager.h"
 #include "game/online/pilot_manager.h"
 #include "game/race/challenges/challange_in_game_ui.h"
 #include "game/race/drift/drift_manager_base.h"
@@ -212,6 +213,19 @@ void GameOver::ShowLine(const Ref<Label>& text) {
     SetLineShown(text, true);
 }
 
+void GameOver::PostScoreToLeaderboard() {
+    if (!BackendManager::Instance) return;
+    std::map<TrackName, int> bestOfLayout;
+    for (const Track_SO& each : Database::Instance->allTracks) {
+        int& best = bestOfLayout[each.track.trackName];
+        best = std::max(best, each.GetBestScore());
+    }
+    std::int64_t sum = 0;
+    for (const auto& [name, best] : bestOfLayout) sum += best;
+    BackendManager::Instance->SendToLeaderboard(BackendManager::kBestScoreTotals,
+                                                int(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
+}
+
 Routine GameOver::ShowGameOver_UI() {
     const ScoreDetails& score = scoreDetails;
 
@@ -219,6 +233,7 @@ Routine GameOver::ShowGameOver_UI() {
     const Track_SO& track = Track();
     const bool isBestScore = track.SetBestScore(score.totalScore);
     SetShown(bestNEWScore, isBestScore);
+    if (isBestScore) PostScoreToLeaderboard();
     if (carlevelBar) carlevelBar->Init();
     GiveExperience();
     const bool isMultiplayer = GameManager::Instance->isMultiplayer;

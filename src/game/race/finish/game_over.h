@@ -100,6 +100,8 @@ private:
     int GetRaceFinishScore(bool success) const;
     void GiveMoney();
     void GiveExperience();
+    /// Sends the sum, over the layouts, of the best score on any track of each to the drift-points board.
+    static void PostScoreToLeaderboard();
     void GiveChallangeRewardsAndSaveToGameProgress();
     void CheckForDailyGoals() const;
 
