@@ -33,8 +33,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
         segment->Read("segmentName", record.segmentName);
     }
     if (const std::optional<DataNode> services = data.Find("services")) {
-        services->AllowOnly({"url"});
+        services->AllowOnly({"url", "lookUpKey", "consentKey"});
         services->Read("url", settings.servicesUrl);
+        services->Read("lookUpKey", settings.lookUpKey);
+        services->Read("consentKey", settings.consentKey);
         const std::string_view url = settings.servicesUrl;
         const bool web = url.starts_with("https://") || url.starts_with("http://");
         if (!web || url.ends_with('/') || url.find_first_of(" \t\r\n") != std::string_view::npos)

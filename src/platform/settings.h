@@ -40,6 +40,9 @@ struct Settings {
     /// The online service's address, such as "https://play.example:8443"; empty runs the service inside the game, on a
     /// file in its data folder.
     std::string servicesUrl;
+    /// The keys that the country look-up and the consent records are sent with (15 and 32 letters and digits).
+    std::string lookUpKey = "pvlookup0000001";
+    std::string consentKey = "pvconsent00000000000000000000001";
 
     /// Records of remote configuration that replace the defaults of assets/tables/remote_config.json.
     std::optional<DataNode> remoteConfig;

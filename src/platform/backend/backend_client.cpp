@@ -33,6 +33,12 @@ BackendClient::Done ReadNothing(const nlohmann::json&) {
     return {};
 }
 
+CountryAnswer ReadCountry(const nlohmann::json& data) {
+    CountryAnswer answer{.status = data.at("status").get<std::string>()};
+    if (const auto code = data.find("countryCode"); code != data.end()) answer.countryCode = code->get<std::string>();
+    return answer;
+}
+
 }  // namespace
 
 template <typename T>
@@ -142,6 +148,14 @@ void BackendClient::SubtractVirtualCurrency(const std::string& currency, int amo
 
 void BackendClient::Probe(Callback<Done> callback) {
     Call<Done>("Probe", nlohmann::json::object(), ReadNothing, std::move(callback));
+}
+
+void BackendClient::LookUpCountry(const std::string& apiKey, Callback<CountryAnswer> callback) {
+    Call<CountryAnswer>("LookUpCountry", {{"apiKey", apiKey}}, ReadCountry, std::move(callback));
+}
+
+void BackendClient::RecordConsent(const std::string& apiKey, const nlohmann::json& record, Callback<Done> callback) {
+    Call<Done>("RecordConsent", {{"apiKey", apiKey}, {"record", record}}, ReadNothing, std::move(callback));
 }
 
 }  // namespace polvera

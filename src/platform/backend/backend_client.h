@@ -41,6 +41,12 @@ struct BackendInventory {
     std::map<std::string, double> secondsToRecharge;
 };
 
+/// The country look-up's answer: status "success" with the device's country code, or another status without one.
+struct CountryAnswer {
+    std::string status;
+    std::string countryCode;
+};
+
 struct CurrencyChange {
     std::string currency;
     int balance = 0;
@@ -82,6 +88,10 @@ public:
     void SubtractVirtualCurrency(const std::string& currency, int amount, Callback<CurrencyChange> callback);
     /// Whether the service can be reached at all; needs no login.
     void Probe(Callback<Done> callback);
+    /// The country of the device's address; needs no login, but the look-up's key. The key is never logged.
+    void LookUpCountry(const std::string& apiKey, Callback<CountryAnswer> callback);
+    /// Posts a consent record (a JSON object) under the consent service's key; needs no login.
+    void RecordConsent(const std::string& apiKey, const nlohmann::json& record, Callback<Done> callback);
 
 private:
     /// Turns the answer's "data" into T, or throws when it is not of the expected form.

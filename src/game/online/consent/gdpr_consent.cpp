@@ -1,0 +1,172 @@
+#include "game/online/consent/gdpr_consent.h"
+
+#include <algorithm>
+
+#include "game/foundation/game_manager.h"
+#include "platform/device.h"
+#include "platform/links.h"
+#include "platform/settings.h"
+
+namespace polvera {
+
+void GDPR_Consent_Quarlex::OnCreate() {
+    if (!KeepAsInstance()) return;
+    isUserInEU = SaveManager::GetUserEUState();
+    switch (isUserInEU) {
+        case EUState::NotEU:
+            isUserApprovedConsent = ConsentState::Approved;
+            EndCheck();
+            break;
+        case EUState::EU:
+            isUserApprovedConsent = SaveManager::GetConsentApprovalState();
+            if (SaveManager::GetWrittenOnConsentServer() == 1) {
+                EndCheck();
+            } else if (isUserApprovedConsent != ConsentState::Unknown) {
+                PostData(isUserApprovedConsent == ConsentState::Approved);  // chosen, but not yet on the service
+            } else {
+                if (GameManager::Instance) GameManager::Instance->ShowLoadingPanel(false);
+                ShowConsent_PopUp();
+            }
+            break;
+        case EUState::Unknown: GetData(); break;
+        default: break;  // a stored number that is no state
+    }
+}
+
+void GDPR_Consent_Quarlex::EndCheck() {
+    isGDPRCheckEnded = true;
+    CloseAll();
+}
+
+void GDPR_Consent_Quarlex::SetUserEUState(EUState userEUState) {
+    isUserInEU = userEUState;
+    SaveManager::SaveUserEUState(userEUState);
+}
+
+void GDPR_Consent_Quarlex::SetUserConsentState(ConsentState userConsentState) {
+    isUserApprovedConsent = userConsentState;
+    SaveManager::SaveConsentApprovalState(userConsentState);
+}
+
+void GDPR_Consent_Quarlex::TermsOfUseAgreed() {
+    SaveManager::SaveTermOfUseState(1);
+    if (isUserInEU != EUState::EU || SaveManager::GetConsentApprovalState() != ConsentState::Unknown) {
+        EndCheck();
+    } else {
+        ShowConsent_PopUp();
+    }
+}
+
+void GDPR_Consent_Quarlex::SetConsentApproved(bool isConsentApproved) {
+    SetUserConsentState(isConsentApproved ? ConsentState::Approved : ConsentState::NotApproved);
+    PostData(isConsentApproved);
+    if (GameManager::IsFirstScene() && GameManager::Instance) GameManager::Instance->ShowLoadingPanel(true);
+}
+
+void GDPR_Consent_Quarlex::Show_PrivacyPolicy() {
+    Links::Open(Settings::Get().privacyPage);
+}
+
+void GDPR_Consent_Quarlex::Show_TermsOfService() {
+    Links::Open(Settings::Get().termsPage);
+}
+
+void GDPR_Consent_Quarlex::CheckIfInEU(std::string_view countryCode) {
+    const bool inEU = std::ranges::find(GDPRCountryCodes, countryCode) != GDPRCountryCodes.end();
+    SetUserEUState(inEU ? EUState::EU : EUState::NotEU);
+}
+
+void GDPR_Consent_Quarlex::GetData() {
+    isWWWJobDone = false;
+    BackendClient::Get().LookUpCountry(Settings::Get().lookUpKey,
+                                       [this, alive = std::weak_ptr<int>(alive)](const auto& answer) {
+                                           if (!alive.expired()) OnLookUpAnswer(answer);
+                                       });
+}
+
+void GDPR_Consent_Quarlex::OnLookUpAnswer(const BackendResult<CountryAnswer>& answer) {
+    isWWWJobDone = true;
+    if (!answer.Ok() || answer.value->status != SuccessResult) {
+        ShowOpenning_PopUp();
+        return;
+    }
+    CheckIfInEU(answer.value->countryCode);
+    if (isUserInEU == EUState::NotEU) {
+        isUserApprovedConsent = ConsentState::Approved;
+        ShowOpenning_PopUp();
+    } else if (SaveManager::GetTermOfUseState() == 0) {
+        ShowOpenning_PopUp();
+    }
+}
+
+const nlohmann::ordered_json& GDPR_Consent_Quarlex::CreatePostData(bool isApproved) {
+    nlohmann::ordered_json record;
+    record["subject"] = {{"id", Device::Get().id}, {"verified", false}};
+    record["legal_notices"] = nlohmann::ordered_json::array(
+        {nlohmann::ordered_json{{"identifier", "privacy_policy"}}, nlohmann::ordered_json{{"identifier", "consent"}}});
+    record["preferences"] = {{"consent", isApproved}};
+    consentData = std::move(record);
+    return consentData;
+}
+
+void GDPR_Consent_Quarlex::PostData(bool isApproved) {
+    const nlohmann::json record = nlohmann::json::parse(CreatePostData(isApproved).dump());
+    isWWWJobDone = false;
+    BackendClient::Get().RecordConsent(Settings::Get().consentKey, record,
+                                       [this, alive = std::weak_ptr<int>(alive)](const auto& answer) {
+                                           if (alive.expired()) return;
+                                           SaveManager::SaveWrittenOnConsentServer(answer.Ok() ? 1 : 0);
+                                           isWWWJobDone = true;
+                                           EndCheck();
+                                       });
+    // The player does not wait for the service.
+    Show(background, false);
+    HideAllPanels();
+}
+
+void GDPR_Consent_Quarlex::Show(SceneObject* panel, bool visible) {
+    if (panel) panel->SetActive(visible);
+}
+
+void GDPR_Consent_Quarlex::HideAllPanels() {
+    Show(openningPanel, false);
+    Show(consentPanel, false);
+    Show(settingsPanel, false);
+}
+
+void GDPR_Consent_Quarlex::CloseAll() {
+    HideAllPanels();
+    if (openningPanel) Show(openningPanel->Parent(), false);
+}
+
+void GDPR_Consent_Quarlex::ShowOpenning_PopUp() {
+    HideAllPanels();
+    if (GameManager::Instance) GameManager::Instance->ShowLoadingPanel(false);
+    Show(background, true);
+    Show(openningPanel, true);
+    if (!openningPanel) return;
+    const bool inEU = isUserInEU == EUState::EU;
+    Show(openningPanel->FindChild("GDPR Notice Text (NON EU)"), !inEU);
+    Show(openningPanel->FindChild("GDPR Notice Text"), inEU);
+}
+
+void GDPR_Consent_Quarlex::ShowConsent_PopUp() {
+    HideAllPanels();
+    Show(background, true);
+    Show(consentPanel, true);
+}
+
+void GDPR_Consent_Quarlex::ShowSettignsPrivacy_PopUp() {
+    HideAllPanels();
+    Show(background, true);
+    Show(settingsPanel, true);
+    if (!settingsPanel) return;
+    const bool inEU = isUserInEU == EUState::EU;
+    for (const char* child :
+         {"GDPR Notice Text (NON EU)", "Terms of Service Button (NON EU)", "Privacy Policy Button (NON EU)"})
+        Show(settingsPanel->FindChild(child), !inEU);
+    for (const char* child : {"Change Preferences Button", "GDPR Notice Text"})
+        Show(settingsPanel->FindChild(child), inEU);
+}
+
+}  // namespace polvera
