@@ -27,6 +27,7 @@
 #include "scenes/kit/screen.h"
 #include "scenes/loading_screen.h"
 #include "scenes/menu/settings_panel.h"
+#include "scenes/online/consent_panels.h"
 
 namespace polvera {
 namespace {
@@ -69,7 +70,8 @@ void BuildFirstScene(SceneBuilder& scene) {
     SceneObject& backend = AddKept(scene, "Backend");
     backend.Add<BackendManager>();
     backend.Add<BackendCurrencyManager>();
-    scene.Add("Consent").Add<GDPR_Consent_Quarlex>();
+    SceneObject& consent = scene.Add("Consent");
+    AddConsentPanels(consent, consent.Add<GDPR_Consent_Quarlex>());
     scene.Add("Internet Control").Add<InternetControl>();
     scene.Add("Live Ops Manager").Add<LiveOpsManager>();
     scene.Add("Pilot Manager").Add<PilotManager>();

@@ -4,8 +4,10 @@
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/localization/localize.h"
 #include "game/foundation/settings/game_settings_manager.h"
+#include "game/online/consent/gdpr_consent.h"
 #include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
+#include "scenes/online/consent_panels.h"
 #include "scenes/popups/tool_tip_pop_up.h"
 
 namespace polvera {
@@ -185,6 +187,18 @@ void AddSettingsPanel(GameSettings& settings) {
     Localizing(TextOf(support), "SUPPORT");
     support.onClick.Bind(&settings, [] {
         if (GameSettingsManager* manager = GameSettingsManager::Instance.Get()) manager->OpenSupportPage();
+    });
+
+    Button& privacy = AddButton(page, "Privacy Button", BottomLeft({320, 100}, {0, 40}), {"PRIVACY", "lock"});
+    Localizing(TextOf(privacy), "PRIVACY");
+    // The privacy panel, with a consent component of its own that shows the stored answers.
+    SceneObject& consentHost = root.AddChild("GDPR Panel");
+    consentHost.SetActive(false);
+    auto& consent = consentHost.Add<GDPR_Consent_Quarlex>();
+    AddConsentPanels(consentHost, consent);
+    privacy.onClick.Bind(&settings, [&consentHost, &consent] {
+        consentHost.SetActive(true);
+        consent.ShowSettignsPrivacy_PopUp();
     });
 
     LanguageManager& languages = AddLanguagePage(dialog.window, settings);

@@ -12,6 +12,7 @@
 #include "game/foundation/event_manager.h"
 #include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
+#include "game/online/consent/gdpr_consent.h"
 #include "game/online/live_ops_manager.h"
 #include "platform/links.h"
 #include "platform/settings.h"
@@ -143,7 +144,10 @@ void GameSettingsManager::SetFrameAndVsync(int Vsync, int Fps) {
 
 void GameSettingsManager::ShowGDPRPanel() {
     // The consent module puts its panel here; its privacy choices are its own to show.
-    if (SceneObject* panel = object.FindChild("GDPR Panel")) panel->SetActive(true);
+    SceneObject* panel = object.FindChild("GDPR Panel");
+    if (!panel) return;
+    panel->SetActive(true);
+    if (GDPR_Consent_Quarlex* consent = GDPR_Consent_Quarlex::Instance.Get()) consent->ShowSettignsPrivacy_PopUp();
 }
 
 void GameSettingsManager::OpenSupportPage() {

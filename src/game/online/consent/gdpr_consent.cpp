@@ -10,8 +10,14 @@
 namespace polvera {
 
 void GDPR_Consent_Quarlex::OnCreate() {
-    if (!KeepAsInstance()) return;
     isUserInEU = SaveManager::GetUserEUState();
+    if (!BecomeInstance() || !GameManager::IsFirstScene()) {
+        // The settings screen's copy: the start-up has checked already, so this one only shows the answers.
+        isUserApprovedConsent =
+            isUserInEU == EUState::NotEU ? ConsentState::Approved : SaveManager::GetConsentApprovalState();
+        isGDPRCheckEnded = true;
+        return;
+    }
     switch (isUserInEU) {
         case EUState::NotEU:
             isUserApprovedConsent = ConsentState::Approved;
@@ -87,7 +93,8 @@ void GDPR_Consent_Quarlex::GetData() {
 void GDPR_Consent_Quarlex::OnLookUpAnswer(const BackendResult<CountryAnswer>& answer) {
     isWWWJobDone = true;
     if (!answer.Ok() || answer.value->status != SuccessResult) {
-        ShowOpenning_PopUp();
+        // Asked again at the next start-up; the notice of the terms only until they are agreed.
+        if (SaveManager::GetTermOfUseState() == 0) ShowOpenning_PopUp();
         return;
     }
     CheckIfInEU(answer.value->countryCode);
@@ -128,6 +135,12 @@ void GDPR_Consent_Quarlex::Show(SceneObject* panel, bool visible) {
     if (panel) panel->SetActive(visible);
 }
 
+void GDPR_Consent_Quarlex::ShowPart(SceneObject* panel, std::string_view name, bool visible) {
+    if (!panel) return;
+    const auto named = [name](const SceneObject& each) { return each.name == name; };
+    Show(panel->Search(named, Inactive::Include), visible);
+}
+
 void GDPR_Consent_Quarlex::HideAllPanels() {
     Show(openningPanel, false);
     Show(consentPanel, false);
@@ -144,10 +157,9 @@ void GDPR_Consent_Quarlex::ShowOpenning_PopUp() {
     if (GameManager::Instance) GameManager::Instance->ShowLoadingPanel(false);
     Show(background, true);
     Show(openningPanel, true);
-    if (!openningPanel) return;
     const bool inEU = isUserInEU == EUState::EU;
-    Show(openningPanel->FindChild("GDPR Notice Text (NON EU)"), !inEU);
-    Show(openningPanel->FindChild("GDPR Notice Text"), inEU);
+    ShowPart(openningPanel, "GDPR Notice Text (NON EU)", !inEU);
+    ShowPart(openningPanel, "GDPR Notice Text", inEU);
 }
 
 void GDPR_Consent_Quarlex::ShowConsent_PopUp() {
@@ -160,13 +172,11 @@ void GDPR_Consent_Quarlex::ShowSettignsPrivacy_PopUp() {
     HideAllPanels();
     Show(background, true);
     Show(settingsPanel, true);
-    if (!settingsPanel) return;
     const bool inEU = isUserInEU == EUState::EU;
     for (const char* child :
          {"GDPR Notice Text (NON EU)", "Terms of Service Button (NON EU)", "Privacy Policy Button (NON EU)"})
-        Show(settingsPanel->FindChild(child), !inEU);
-    for (const char* child : {"Change Preferences Button", "GDPR Notice Text"})
-        Show(settingsPanel->FindChild(child), inEU);
+        ShowPart(settingsPanel, child, !inEU);
+    for (const char* child : {"Change Preferences Button", "GDPR Notice Text"}) ShowPart(settingsPanel, child, inEU);
 }
 
 }  // namespace polvera

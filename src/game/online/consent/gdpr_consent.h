@@ -78,9 +78,13 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFirstFrame() override { EndCheck(); }
+    void OnFirstFrame() override {
+        if (!isGDPRCheckEnded) EndCheck();
+    }
     void EndCheck();
     static void Show(SceneObject* panel, bool visible);
+    /// The part of a panel of this name, anywhere inside it.
+    static void ShowPart(SceneObject* panel, std::string_view name, bool visible);
 
     /// Answers that come after this component has gone are dropped.
     std::shared_ptr<int> alive = std::make_shared<int>();
