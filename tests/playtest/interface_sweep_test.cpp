@@ -82,7 +82,8 @@ const Screen kMenuScreens[] = {
      "back"},
     {"language page", "tap \"Settings Button\"\nwait 0.6\ntap \"Language Button\"\nuntil 1 visible \"Language Page\"",
      "back\nwait 0.6\nback"},
-    {"privacy", "tap \"Settings Button\"\nwait 0.6\ntap \"Privacy Button\"\nuntil 1 visible \"GDPR Panel/Settings Panel\"",
+    {"privacy",
+     "tap \"Settings Button\"\nwait 0.6\ntap \"Privacy Button\"\nuntil 1 visible \"GDPR Panel/Settings Panel\"",
      "tap \"GDPR Panel/Settings Panel/Window/Close Button\"\nwait 0.6\nback"},
     // The race at the end is won or lost on a frame's phase: the wait keeps it where this sweep has always had it.
     {"daily goals", "tap \"Daily Goals Button\"\nuntil 1 visible \"Daily Goals Panel\"\nwait 0.02", "back"},

@@ -82,6 +82,8 @@ public:
     GameConstants();
 
     // Scoring
+    /// The key of the note that the consent question carries outside the start-up: a change counts from the next start.
+    static constexpr char inGameGDPRNotice[] = "GDPR_In_Game_Note";
     static constexpr int EdgeDriftMultiplier = 200;
     static constexpr int NoCrashBonus = 1500;
     static constexpr int timeToTimeScoreMultiplier = 50;  ///< points a remaining second

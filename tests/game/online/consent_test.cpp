@@ -1,5 +1,8 @@
+#include "engine/ui/label.h"
 #include "game/economy/adverts/ads_manager.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/localization/localization_manager.h"
+#include "game/foundation/settings/game_settings.h"
 #include "game/online/consent/gdpr_consent.h"
 #include "platform/device.h"
 #include "services/sql_database.h"
@@ -100,6 +103,34 @@ TEST_F(ConsentTest, TheRecordCarriesThePlayersAnswerAndAnUnrecordedChoiceIsSentA
     RunFrames(3);
     EXPECT_EQ(RecordedOnService(), std::make_pair(1, 2));
     EXPECT_TRUE(Consent().IsUserInEU());
+}
+
+TEST_F(ConsentTest, OutsideTheStartUpTheQuestionCarriesItsNoteOnceAndAnUnansweredRequestTimesOut) {
+    BootToMenu();
+    SceneObject& settings = GameManager::Instance->gameSettings->object;
+    settings.SetActive(true);
+    SceneObject& host = *settings.FindChild("GDPR Panel");
+    host.SetActive(true);
+    RunFrames(2);  // past its first frame
+    auto& consent = host.Get<GDPR_Consent_Quarlex>();
+    consent.ShowConsent_PopUp();
+    consent.ShowConsent_PopUp();
+    const Label& text = GetObject("GDPR Panel/Consent Panel/Window/GDPR Notice Text/Text").Get<Label>();
+    const std::string note = LocalizationManager::Instance().GetLocalizedText("GDPR_In_Game_Note");
+    EXPECT_TRUE(text.text.ends_with(" " + note)) << text.text;
+    EXPECT_EQ(text.text.find(note), text.text.rfind(note)) << text.text;
+
+    // Answered in time, the counter stops without effect; otherwise it ends the check after 5 s.
+    consent.isGDPRCheckEnded = false;
+    consent.StartTimeOutCounter();
+    consent.EndTimeOutCounter();
+    RunFor(6);
+    EXPECT_FALSE(consent.isGDPRCheckEnded);
+    consent.StartTimeOutCounter();
+    RunFor(4.5);
+    EXPECT_FALSE(consent.isGDPRCheckEnded);
+    RunFor(1);
+    EXPECT_TRUE(consent.isGDPRCheckEnded);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
+#include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/localization/localization_manager.h"
+#include "game/foundation/localization/localize.h"
 #include "platform/device.h"
 #include "platform/links.h"
 #include "platform/settings.h"
@@ -42,6 +46,23 @@ void GDPR_Consent_Quarlex::OnCreate() {
 void GDPR_Consent_Quarlex::EndCheck() {
     isGDPRCheckEnded = true;
     CloseAll();
+}
+
+void GDPR_Consent_Quarlex::StartTimeOutCounter() {
+    isWWWJobDone = false;
+    timeout = 0.0f;
+}
+
+void GDPR_Consent_Quarlex::OnFrame() {
+    if (!timeout) return;
+    if (isWWWJobDone) {
+        timeout.reset();
+        return;
+    }
+    *timeout += Time::Delta();
+    if (*timeout <= kTimeOutSeconds) return;
+    timeout.reset();
+    EndCheck();
 }
 
 void GDPR_Consent_Quarlex::SetUserEUState(EUState userEUState) {
@@ -166,6 +187,13 @@ void GDPR_Consent_Quarlex::ShowConsent_PopUp() {
     HideAllPanels();
     Show(background, true);
     Show(consentPanel, true);
+    if (GameManager::IsFirstScene() || isRestartWarningAddedToConsentText || !consentPanel) return;
+    const auto named = [](const SceneObject& each) { return each.name == "GDPR Notice Text"; };
+    SceneObject* notice = consentPanel->Search(named, Inactive::Include);
+    Localize* text = notice ? notice->FindInChildren<Localize>(Inactive::Include) : nullptr;
+    if (!text) return;
+    isRestartWarningAddedToConsentText = true;
+    text->SetPostfix(" " + LocalizationManager::Instance().GetLocalizedText(GameConstants::inGameGDPRNotice));
 }
 
 void GDPR_Consent_Quarlex::ShowSettignsPrivacy_PopUp() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ public:
     /// The last record built; its members keep the order they are sent in.
     nlohmann::ordered_json consentData;
     bool isWWWJobDone = false;
+    /// The in-game note was added to the consent question, once a run.
+    bool isRestartWarningAddedToConsentText = false;
 
     /// Set by the scene that builds the panels; any may be missing. The three panels share one parent.
     SceneObject* background = nullptr;
@@ -57,6 +60,8 @@ public:
     void SetUserEUState(EUState userEUState);
     void SetUserConsentState(ConsentState userConsentState);
     static int GetTermsOfUseState() { return SaveManager::GetTermOfUseState(); }
+    /// Ends the check when the request in flight has not answered within 5 s of game time.
+    void StartTimeOutCounter();
     void EndTimeOutCounter() { isWWWJobDone = true; }
 
     void ShowConsent_PopUp();
@@ -78,6 +83,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
     void OnFirstFrame() override {
         if (!isGDPRCheckEnded) EndCheck();
     }
@@ -87,6 +93,9 @@ private:
     static void ShowPart(SceneObject* panel, std::string_view name, bool visible);
 
     /// Answers that come after this component has gone are dropped.
+    static constexpr float kTimeOutSeconds = 5;
+    /// Seconds that the running counter has counted; none while no counter runs.
+    std::optional<float> timeout;
     std::shared_ptr<int> alive = std::make_shared<int>();
 };
 
