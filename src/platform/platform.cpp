@@ -53,6 +53,7 @@ void Platform::Update() {
     links.ReapLaunchers();
     serviceClock->store(Clocks::TrustedUnixSeconds());
     backendClient.Update();
+    realtimeClient.Update();
 
     const TimeSpan now = GetTimeSource().SinceBoot();
     if (now.ticks - lastWriteCheck.ticks < kWriteCheckTicks) return;

@@ -12,7 +12,7 @@
 #include "platform/date_time.h"
 #include "platform/device.h"
 #include "platform/links.h"
-#include "platform/realtime_client.h"
+#include "platform/realtime/realtime_client.h"
 #include "platform/settings.h"
 #include "platform/storage/install_key.h"
 #include "platform/stores.h"

@@ -17,7 +17,7 @@ void ReadLink(const DataNode& data, std::string_view member, std::string& link) 
 Settings Settings::Load(const std::filesystem::path& file) {
     const DataNode data = DataNode::Parse(ReadFile(file), file.string());
     data.AllowOnly({"supportPage", "termsPage", "privacyPage", "socialPage", "graphicsTier", "qualitySegment",
-                    "remoteConfig", "services"});
+                    "remoteConfig", "services", "realtime"});
 
     Settings settings;
     ReadLink(data, "supportPage", settings.supportPage);
@@ -41,6 +41,16 @@ Settings Settings::Load(const std::filesystem::path& file) {
         const bool web = url.starts_with("https://") || url.starts_with("http://");
         if (!web || url.ends_with('/') || url.find_first_of(" \t\r\n") != std::string_view::npos)
             (*services)["url"].Fail("expected an address such as \"https://play.example:8443\"");
+    }
+    if (const std::optional<DataNode> realtime = data.Find("realtime")) {
+        realtime->AllowOnly({"endpoint"});
+        realtime->Read("endpoint", settings.realtimeEndpoint);
+        const std::string_view endpoint = settings.realtimeEndpoint;
+        const std::size_t colon = endpoint.rfind(':');
+        const bool valid = colon != std::string_view::npos && colon > 0 && colon + 1 < endpoint.size() &&
+                           endpoint.find_first_of(" \t\r\n/") == std::string_view::npos &&
+                           endpoint.substr(colon + 1).find_first_not_of("0123456789") == std::string_view::npos;
+        if (!valid) (*realtime)["endpoint"].Fail("expected a host and port such as \"play.example:5055\"");
     }
     settings.remoteConfig = data.Find("remoteConfig");
     return settings;

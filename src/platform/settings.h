@@ -44,6 +44,9 @@ struct Settings {
     std::string lookUpKey = "pvlookup0000001";
     std::string consentKey = "pvconsent00000000000000000000001";
 
+    /// The real-time service of online races, as "host:port"; empty: online races stop at the version-update message.
+    std::string realtimeEndpoint;
+
     /// Records of remote configuration that replace the defaults of assets/tables/remote_config.json.
     std::optional<DataNode> remoteConfig;
 };

@@ -11,7 +11,7 @@
 #include "game/garage/career/career_seasons_list_manager.h"
 #include "game/garage/mod_parts_on_car.h"
 #include "game/online/live_ops_manager.h"
-#include "platform/realtime_client.h"
+#include "platform/realtime/realtime_client.h"
 
 namespace polvera {
 

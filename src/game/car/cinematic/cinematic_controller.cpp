@@ -15,7 +15,7 @@
 #include "game/foundation/event_manager.h"
 #include "game/foundation/game_manager.h"
 #include "game/race/rules/race_type_manager.h"
-#include "platform/realtime_client.h"
+#include "platform/realtime/realtime_client.h"
 
 namespace polvera {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/foundation/event_manager.h"
 #include "game/foundation/game_manager.h"
 #include "game/garage/mod_parts_on_car.h"
-#include "platform/realtime_client.h"
+#include "platform/realtime/realtime_client.h"
 
 namespace polvera {
 

@@ -15,7 +15,7 @@
 #include "game/garage/mod_receipt_manager.h"
 #include "game/garage/modification_selector.h"
 #include "game/ui/back_buttons.h"
-#include "platform/realtime_client.h"
+#include "platform/realtime/realtime_client.h"
 
 namespace polvera {
 namespace {
