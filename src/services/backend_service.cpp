@@ -154,6 +154,18 @@ ServiceAnswer BackendService::Dispatch(const nlohmann::json& request) {
     return ServiceAnswer::Success((this->*operation->run)(call));
 }
 
+bool BackendService::IsLiveSession(std::string_view ticket) {
+    if (!IsSessionTicket(ticket)) return false;
+    try {
+        const std::lock_guard lock(mutex);
+        auto session = database.Prepare("SELECT 1 FROM sessions WHERE ticket_hash = ? AND expires > ?",
+                                        {HashOf("ticket", ticket), now()});
+        return session.Next();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::string BackendService::SessionPlayer(const nlohmann::json& request, std::int64_t time) {
     const auto ticket = request.find("ticket");
     if (ticket == request.end() || !ticket->is_string() || !IsSessionTicket(ticket->get_ref<const std::string&>()))

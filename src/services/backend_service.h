@@ -38,6 +38,9 @@ public:
     ServiceAnswer HandleText(std::string_view requestText);
     ServiceAnswer Handle(const nlohmann::json& request);
 
+    /// Whether the ticket is that of a live session: the real-time service admits only players who are signed in.
+    bool IsLiveSession(std::string_view ticket);
+
     /// The operation's own name when it is one, for logs; "unknown" otherwise, so that no sent text reaches a log.
     static std::string_view OperationName(const nlohmann::json& request);
 

@@ -12,6 +12,7 @@
 
 #include "services/backend_server.h"
 #include "services/backend_service.h"
+#include "services/realtime/realtime_server.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ int main(int argc, char** argv) {
     app.add_option("--threads", options.threads, "Requests served at once")
         ->capture_default_str()
         ->check(CLI::Range(1, 256));
+    int realtimePort = 0;
+    app.add_option("--realtime-port", realtimePort,
+                   "UDP port of the real-time service of online races, on the same address; 0 serves none")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535));
     CLI11_PARSE(app, argc, argv);
 
     // The signals are taken by one thread of their own, so none of the serving threads is ever interrupted.
@@ -70,9 +76,21 @@ int main(int argc, char** argv) {
         std::cout << "polvera-server listening on " << (server.Secure() ? "https://" : "http://") << options.bind << ':'
                   << server.Port() << std::endl;
 
-        std::thread stopper([&server, signals] {
+        std::unique_ptr<polvera::realtime::RealtimeServer> realtime;
+        if (realtimePort != 0) {
+            realtime = std::make_unique<polvera::realtime::RealtimeServer>(polvera::realtime::RealtimeServerOptions{
+                .bind = options.bind,
+                .port = realtimePort,
+                .checkTicket = [&service](std::string_view ticket) { return service.IsLiveSession(ticket); },
+                .log = options.log,
+            });
+            std::cout << "realtime listening on " << options.bind << ':' << realtime->Port() << std::endl;
+        }
+
+        std::thread stopper([&server, &realtime, signals] {
             int signal = 0;
             sigwait(&signals, &signal);
+            if (realtime) realtime->Stop();
             server.Stop();
         });
         const bool served = server.Run();

@@ -14,13 +14,9 @@
 #include "engine/core/math.h"
 #include "engine/core/per_run.h"
 #include "engine/scene/scene_object.h"
+#include "services/realtime/net_value.h"
 
 namespace polvera {
-
-/// A room or player property, or an argument of a remote call or a streamed value, as the wire carries it.
-using NetValue =
-    std::variant<std::monostate, bool, std::int32_t, float, double, std::string, std::vector<std::int32_t>, Vec3>;
-using NetProperties = std::map<std::string, NetValue, std::less<>>;
 
 /// One player of the current room as this client knows it.
 struct NetPlayer {
