@@ -69,6 +69,9 @@ public:
     void Update() { transport->Poll(); }
 
     bool IsLoggedIn() const { return !sessionTicket.empty(); }
+    /// The live session's ticket, empty when logged out; for the real-time connection, which admits only signed-in
+    /// players. Never log it.
+    const std::string& SessionTicket() const { return sessionTicket; }
 
     /// Creates the account when none has this device id and createAccount allows it.
     void LoginWithDeviceId(const std::string& deviceId, bool createAccount, Callback<BackendLogin> callback);

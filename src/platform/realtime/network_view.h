@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +81,18 @@ private:
     std::vector<Ref<Component>> observed;
 };
 
+/// One heard state of a streamed transform, at a time of the shared clock.
+struct NetTransformState {
+    double time = 0;
+    Vec3 position{};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 velocity{};
+};
+
+/// Where a copy is drawn at `time` from the states heard, in order of time: between the two states around it, or
+/// carried on from the last one by its velocity for at most `maxAhead` seconds. The first state before any.
+NetTransformState SampleTransform(std::span<const NetTransformState> states, double time, double maxAhead);
+
 /// Streams the object's position, rotation and velocity from the owner; a copy follows smoothly, drawn a little in
 /// the past between the last two states it has heard, and carried on by its velocity when one is late.
 class NetworkTransformView : public Component, public NetworkObserved {
@@ -92,13 +106,10 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    struct State {
-        double time = 0;  // shared clock
-        Vec3 position;
-        Quat rotation;
-        Vec3 velocity;
-    };
+    using State = NetTransformState;
     std::vector<State> received;
+    /// On the owner, to tell the velocity of an object that no body moves.
+    std::optional<State> lastSent;
 };
 
 }  // namespace polvera

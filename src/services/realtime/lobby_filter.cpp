@@ -40,8 +40,8 @@ std::optional<std::vector<FilterToken>> Tokenise(std::string_view text) {
             const std::size_t start = i;
             while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) ++i;
             tokens.push_back({FilterToken::Type::Name, std::string(text.substr(start, i - start))});
-        } else if (std::isdigit(c) || (c == '-' && i + 1 < text.size() &&
-                                       std::isdigit(static_cast<unsigned char>(text[i + 1])))) {
+        } else if (std::isdigit(c) ||
+                   (c == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])))) {
             const std::size_t start = i;
             ++i;
             while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
@@ -53,11 +53,11 @@ std::optional<std::vector<FilterToken>> Tokenise(std::string_view text) {
             tokens.push_back(std::move(token));
         } else {
             std::string symbol(1, char(c));
-            if (i + 1 < text.size() && ((c == '<' && (text[i + 1] == '>' || text[i + 1] == '=')) ||
-                                        (c == '>' && text[i + 1] == '=')))
+            if (i + 1 < text.size() &&
+                ((c == '<' && (text[i + 1] == '>' || text[i + 1] == '=')) || (c == '>' && text[i + 1] == '=')))
                 symbol += text[i + 1];
-            if (symbol != "=" && symbol != "<>" && symbol != "<" && symbol != ">" && symbol != "<=" &&
-                symbol != ">=" && symbol != "(" && symbol != ")")
+            if (symbol != "=" && symbol != "<>" && symbol != "<" && symbol != ">" && symbol != "<=" && symbol != ">=" &&
+                symbol != "(" && symbol != ")")
                 return std::nullopt;
             i += symbol.size();
             tokens.push_back({FilterToken::Type::Symbol, std::move(symbol)});
@@ -154,13 +154,20 @@ private:
         if (Peek().type != FilterToken::Type::Symbol) return Fail();
         const std::string symbol = Next().text;
         using Op = LobbyFilter::Op;
-        if (symbol == "=") node.op = Op::Equal;
-        else if (symbol == "<>") node.op = Op::NotEqual;
-        else if (symbol == "<") node.op = Op::Less;
-        else if (symbol == ">") node.op = Op::Greater;
-        else if (symbol == "<=") node.op = Op::LessEqual;
-        else if (symbol == ">=") node.op = Op::GreaterEqual;
-        else return Fail();
+        if (symbol == "=")
+            node.op = Op::Equal;
+        else if (symbol == "<>")
+            node.op = Op::NotEqual;
+        else if (symbol == "<")
+            node.op = Op::Less;
+        else if (symbol == ">")
+            node.op = Op::Greater;
+        else if (symbol == "<=")
+            node.op = Op::LessEqual;
+        else if (symbol == ">=")
+            node.op = Op::GreaterEqual;
+        else
+            return Fail();
         if (!Operand(node.b)) return Fail();
         return Add(std::move(node));
     }

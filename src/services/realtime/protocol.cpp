@@ -22,9 +22,7 @@ public:
     void Vector(Vec3& value) { writer ? writer->Vector(value) : void(value = reader->Vector()); }
     void Quaternion(Quat& value) { writer ? writer->Quaternion(value) : void(value = reader->Quaternion()); }
     void Values(std::vector<NetValue>& value) { writer ? writer->Values(value) : void(value = reader->Values()); }
-    void Properties(NetProperties& value) {
-        writer ? writer->Properties(value) : void(value = reader->Properties());
-    }
+    void Properties(NetProperties& value) { writer ? writer->Properties(value) : void(value = reader->Properties()); }
     void Key(PublicKey& key) {
         if (writer) {
             writer->Raw(key);
@@ -231,8 +229,7 @@ std::optional<Message> Decode(std::span<const std::uint8_t> packet) {
     WireReader reader(packet);
     const std::size_t kind = reader.U8();
     if (kind >= std::variant_size_v<Message>) return std::nullopt;
-    std::optional<Message> message =
-        ReadAs(kind, reader, std::make_index_sequence<std::variant_size_v<Message>>());
+    std::optional<Message> message = ReadAs(kind, reader, std::make_index_sequence<std::variant_size_v<Message>>());
     if (!reader.Done()) return std::nullopt;
     return message;
 }

@@ -154,10 +154,10 @@ struct PlayerChanged {
     NetProperties properties;
 };
 
-using Message = std::variant<Hello, Ping, JoinRandom, CreateRoom, LeaveRoom, SetRoomProperties, SetRoomOpen,
-                             SetPlayerProperties, Instantiate, Rpc, Stream, LoadLevel, Welcome, Refused, Pong,
-                             JoinFailed, Joined, Left, PlayerEntered, PlayerLeft, RoomChanged, RoomOpenChanged,
-                             PlayerChanged>;
+using Message =
+    std::variant<Hello, Ping, JoinRandom, CreateRoom, LeaveRoom, SetRoomProperties, SetRoomOpen, SetPlayerProperties,
+                 Instantiate, Rpc, Stream, LoadLevel, Welcome, Refused, Pong, JoinFailed, Joined, Left, PlayerEntered,
+                 PlayerLeft, RoomChanged, RoomOpenChanged, PlayerChanged>;
 
 /// The packet of a message; empty when something in it is over a limit.
 Bytes Encode(const Message& message);

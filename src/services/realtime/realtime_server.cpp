@@ -43,7 +43,8 @@ double ThreadCpuSeconds() {
 
 }  // namespace
 
-RealtimeServer::RealtimeServer(RealtimeServerOptions options) : options(std::move(options)), host(std::make_unique<Host>()) {
+RealtimeServer::RealtimeServer(RealtimeServerOptions options)
+    : options(std::move(options)), host(std::make_unique<Host>()) {
     StartNetworking();
     ENetAddress address{};
     if (this->options.bind == "0.0.0.0" || this->options.bind.empty()) {
@@ -54,7 +55,8 @@ RealtimeServer::RealtimeServer(RealtimeServerOptions options) : options(std::mov
     }
     address.port = enet_uint16(this->options.port);
     host->host = enet_host_create(&address, this->options.maxPeers, kChannelCount, 0, 0);
-    if (!host->host) throw std::runtime_error(fmt::format("cannot listen on {}:{}", this->options.bind, this->options.port));
+    if (!host->host)
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}", this->options.bind, this->options.port));
     ENetAddress bound{};
     enet_socket_get_address(host->host->socket, &bound);
     port = bound.port;
@@ -66,8 +68,8 @@ RealtimeServer::RealtimeServer(RealtimeServerOptions options) : options(std::mov
             [&state](RealtimeService::PeerId id, const Bytes& bytes, Channel channel) {
                 const auto found = state.peers.find(id);
                 if (found == state.peers.end()) return;
-                ENetPacket* packet = enet_packet_create(
-                    bytes.data(), bytes.size(), channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+                ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
+                                                        channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
                 if (enet_peer_send(found->second, enet_uint8(channel), packet) != 0) enet_packet_destroy(packet);
             },
         .disconnect =

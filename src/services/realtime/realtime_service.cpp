@@ -222,7 +222,8 @@ void RealtimeService::Enter(Peer& peer, Room& room) {
                   .properties = room.properties,
                   .localActor = peer.actor,
                   .masterActor = room.masterActor};
-    for (const Peer* member : room.members) joined.players.push_back({member->actor, member->nickName, member->properties});
+    for (const Peer* member : room.members)
+        joined.players.push_back({member->actor, member->nickName, member->properties});
     Send(peer, joined);
     SendToRoom(room, PlayerEntered{{peer.actor, peer.nickName, peer.properties}}, &peer, Channel::Reliable);
     for (const Instantiate& each : room.placed) Send(peer, each);
