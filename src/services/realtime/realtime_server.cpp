@@ -54,7 +54,8 @@ RealtimeServer::RealtimeServer(RealtimeServerOptions options)
         throw std::runtime_error("cannot read the address " + this->options.bind);
     }
     address.port = enet_uint16(this->options.port);
-    host->host = enet_host_create(&address, this->options.maxPeers, kChannelCount, 0, 0);
+    host->host = enet_host_create(
+        &address, std::min<std::size_t>(this->options.maxPeers, ENET_PROTOCOL_MAXIMUM_PEER_ID), kChannelCount, 0, 0);
     if (!host->host)
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", this->options.bind, this->options.port));
     ENetAddress bound{};

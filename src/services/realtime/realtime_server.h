@@ -13,8 +13,8 @@ namespace polvera::realtime {
 
 struct RealtimeServerOptions {
     std::string bind = "127.0.0.1";
-    int port = 0;  // 0 takes any free port
-    std::size_t maxPeers = 4096;
+    int port = 0;                 // 0 takes any free port
+    std::size_t maxPeers = 4000;  // ENet takes at most 4095
     std::function<bool(std::string_view ticket)> checkTicket;
     /// From the serving thread; one line, never a ticket.
     std::function<void(std::string_view)> log;
