@@ -6,11 +6,14 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/scene/scenes.h"
 #include "platform/realtime/network_view.h"
 #include "platform/realtime/realtime_connection.h"
 #include "platform_fixture.h"
 #include "services/realtime/realtime_server.h"
 #include "services/realtime/udp_relay.h"
+#include "support/engine_test.h"
 
 namespace polvera {
 namespace {
@@ -399,6 +402,118 @@ TEST(NetTransformTest, DrawsBetweenTheStatesAroundATimeAndCarriesOnForAWhile) {
     for (const auto& each : cases)
         EXPECT_NEAR(SampleTransform(states, each.time, 0.5).position.x, each.x, 1e-4) << each.time;
     EXPECT_EQ(SampleTransform({}, 1, 0.5).position, Vec3(0));
+}
+
+/// The game's client in a running engine, and a rival as a bare connection, both on a real server.
+class RealtimeClientTest : public EngineTest {
+protected:
+    static constexpr std::string_view kTicket = "live-session";
+
+    RealtimeClientTest() {
+        Resources::Register<ObjectTemplate>("Cars/Net", [this] {
+            return ObjectTemplate{"Net Car", [this](SceneObject& car) {
+                                      NetworkView& view = car.Add<NetworkView>();
+                                      car.Add<NetworkTransformView>();
+                                      view.OnRpc(view, "Hit", {NetType::Int},
+                                                 [this](const std::vector<NetValue>& args, const NetMessageInfo& info) {
+                                                     hits.emplace_back(std::get<std::int32_t>(args[0]),
+                                                                       info.sender.actorNumber);
+                                                 });
+                                      made.emplace_back(&view);
+                                  }};
+        });
+        Scenes::Register("Track", {[](SceneBuilder& scene) { scene.Add("Ground"); }});
+        client.acceptsResource = [](std::string_view name) { return name.starts_with("Cars/"); };
+        client.acceptsScene = [](std::string_view name) { return name == "Track"; };
+        client.automaticallySyncScene = true;
+        client.SetNickName("Ayla");
+        EXPECT_TRUE(client.ConnectTo(fmt::format("127.0.0.1:{}", server.Port()), std::string(kTicket)));
+        EXPECT_TRUE(rival.connection.Open(fmt::format("127.0.0.1:{}", server.Port()), "Ben", std::string(kTicket), 10));
+    }
+
+    /// Frames of the engine, with the client's and the rival's share of each, until the condition holds.
+    template <typename Condition>
+    bool FramesUntil(Condition condition, double seconds = 10) {
+        const double until = MonotonicSeconds() + seconds;
+        while (MonotonicSeconds() < until) {
+            client.Update();
+            rival.connection.Poll();
+            RunFrames(1);
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    NetworkView* Made(int viewId) {
+        for (const Ref<NetworkView>& each : made)
+            if (each && each->viewId == viewId) return each.Get();
+        return nullptr;
+    }
+
+    realtime::RealtimeServer server{
+        {.port = 0, .checkTicket = [](std::string_view ticket) { return ticket == kTicket; }}};
+    RealtimeClient client;
+    Player rival;
+    std::vector<Ref<NetworkView>> made;
+    std::vector<std::pair<int, int>> hits;  // value, sender
+};
+
+TEST_F(RealtimeClientTest, PlacesCopiesFollowsTheirStreamsAndCallsAndFollowsTheMastersLevel) {
+    int joined = 0;
+    const Tracked listener;
+    client.JoinedRoom.Add(&listener, [&] { ++joined; });
+    ASSERT_TRUE(FramesUntil([&] { return client.IsConnectedAndReady() && rival.heard.connected == 1; }));
+    rival.connection.CreateRoom("duel", {}, "lobby");
+    ASSERT_TRUE(FramesUntil([&] { return rival.heard.joined == 1; }));
+    client.JoinRandomRoom({}, 2, MatchmakingMode::RandomMatching, "lobby", "");
+    ASSERT_TRUE(FramesUntil([&] { return joined == 1; }));
+    EXPECT_FALSE(client.IsMasterClient());
+
+    // Ours: an id of our own range, streamed to the rival.
+    SceneObject& mine = client.Instantiate("Cars/Net", Vec3(1, 0, 0), Quat(1, 0, 0, 0), 0);
+    const NetworkView& ownView = mine.Get<NetworkView>();
+    EXPECT_EQ(ownView.ViewId(), 2001);
+    EXPECT_TRUE(ownView.IsMine());
+    ASSERT_TRUE(FramesUntil([&] { return !rival.heard.placed.empty() && !rival.heard.streams.empty(); }));
+    EXPECT_EQ(rival.heard.placed[0].viewId, 2001);
+    EXPECT_EQ(rival.heard.streams[0].args.size(), 4u);
+    EXPECT_EQ(rival.heard.streams[0].args[0], NetValue(Vec3(1, 0, 0)));
+
+    // The rival's: only the templates the game takes, as copies owned by the rival.
+    rival.connection.SendInstantiate(1001, "Cars/Net", Vec3(0, 0, 5), Quat(1, 0, 0, 0), 0);
+    rival.connection.SendInstantiate(1002, "Props/Bomb", Vec3(0, 0, 5), Quat(1, 0, 0, 0), 0);
+    ASSERT_TRUE(FramesUntil([&] { return Made(1001) != nullptr; }));
+    NetworkView& copy = *Made(1001);
+    EXPECT_FALSE(copy.IsMine());
+    EXPECT_EQ(copy.OwnerActorNumber(), 1);
+    EXPECT_EQ(copy.object.transform.Position(), Vec3(0, 0, 5));
+    rival.connection.SendRpc(1001, "Hit", RpcTarget::Others, {7}, true);
+    rival.connection.SendRpc(1001, "Hit", RpcTarget::Others, {std::string("not a number")}, false);
+    for (int i = 1; i <= 12; ++i) {
+        rival.connection.SendStream(1001, {Vec3(float(i), 0, 5), Vec3(0), 1.0f, Vec3(10, 0, 0)});
+        FramesUntil([] { return false; }, 0.05);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return copy.object.transform.Position().x > 3; }));
+    EXPECT_EQ(hits, (std::vector<std::pair<int, int>>{{7, 1}}));
+    EXPECT_EQ(made.size(), 2u);  // the bomb was never placed
+
+    // A call to all runs here at once, and reaches the rival.
+    copy.Rpc("Hit", RpcTarget::All, {9});
+    EXPECT_EQ(hits.back(), (std::pair{9, 2}));
+    ASSERT_TRUE(FramesUntil([&] { return !rival.heard.calls.empty(); }));
+    EXPECT_EQ(rival.heard.calls[0].viewId, 1001);
+
+    // The master loads the track and places its car at once: the copy lands in the track, not in the scene it leaves.
+    rival.connection.SendLoadLevel("Track");
+    rival.connection.SendInstantiate(1003, "Cars/Net", Vec3(0), Quat(1, 0, 0, 0), 0);
+    ASSERT_TRUE(FramesUntil([&] { return Scenes::ActiveName() == "Track" && Made(1003) != nullptr; }));
+    EXPECT_FALSE(Made(1001));  // gone with the old scene
+
+    // The rival leaves: its objects go with it.
+    rival.connection.LeaveRoom();
+    ASSERT_TRUE(FramesUntil([&] { return !Made(1003); }));
+    EXPECT_TRUE(client.IsMasterClient());
 }
 
 TEST_F(PlatformFixture, TheRealtimeClientStaysOfflineWithoutAnEndpointOrASession) {

@@ -11,7 +11,10 @@
 namespace polvera {
 
 struct RealtimeClient::Impl : RealtimeListener {
-    explicit Impl(RealtimeClient& client) : client(client), connection(*this) {}
+    explicit Impl(RealtimeClient& client) : client(client), connection(*this) {
+        // Placements and calls wait while a scene is on its way: they belong to the scene that comes.
+        connection.holdRelayed = [] { return Scenes::Exists() && Scenes::IsLoading(); };
+    }
 
     RealtimeClient& client;
     RealtimeConnection connection;
@@ -112,8 +115,6 @@ RealtimeClient::RealtimeClient() : impl(std::make_unique<Impl>(*this)) {}
 RealtimeClient::~RealtimeClient() = default;
 
 void RealtimeClient::Update() {
-    // Placements and calls wait while a scene is on its way: they belong to the scene that comes.
-    impl->connection.holdRelayed = Scenes::Exists() && Scenes::IsLoading();
     impl->connection.Poll();
     impl->StreamViews();
 }
@@ -121,8 +122,11 @@ void RealtimeClient::Update() {
 bool RealtimeClient::Connect() {
     const std::string& endpoint = Settings::Get().realtimeEndpoint;
     if (endpoint.empty() || !BackendClient::Exists() || !BackendClient::Get().IsLoggedIn()) return false;
-    return impl->connection.Open(endpoint, impl->connection.Local().nickName, BackendClient::Get().SessionTicket(),
-                                 backgroundTimeout);
+    return ConnectTo(endpoint, BackendClient::Get().SessionTicket());
+}
+
+bool RealtimeClient::ConnectTo(std::string_view endpoint, std::string ticket) {
+    return impl->connection.Open(endpoint, impl->connection.Local().nickName, std::move(ticket), backgroundTimeout);
 }
 
 void RealtimeClient::Disconnect() {

@@ -88,6 +88,8 @@ public:
     /// Opens the connection to the endpoint of the settings with the backend's session ticket. False, and nothing
     /// happens, when there is no endpoint or no session.
     bool Connect();
+    /// Connect to this "host:port" with this session ticket, for tools and tests that bring their own.
+    bool ConnectTo(std::string_view endpoint, std::string ticket);
     /// Harmless when there is no connection; raises Disconnected(DisconnectByClient) when there was one.
     void Disconnect();
     RealtimeState State() const;

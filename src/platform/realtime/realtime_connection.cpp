@@ -161,12 +161,10 @@ void RealtimeConnection::Poll() {
     }
     if (!host) return;
 
-    if (!holdRelayed) {
-        while (!held.empty() && !holdRelayed && host) {
-            Message message = std::move(held.front());
-            held.pop_front();
-            Relay(message);
-        }
+    while (!held.empty() && host && !Holding()) {
+        Message message = std::move(held.front());
+        held.pop_front();
+        Relay(message);
     }
     if (state != RealtimeState::ConnectingToMaster && peer) {
         const double now = MonotonicSeconds();
@@ -341,7 +339,7 @@ void RealtimeConnection::Dispatch(Message& message) {
                                  std::is_same_v<T, Stream> || std::is_same_v<T, LoadLevel>) {
                 if (!InRoom() || !others.contains(m.sender))
                     return Log::Warning("realtime: dropped a relayed message from someone outside the room");
-                if (holdRelayed || !held.empty()) {
+                if (!held.empty() || Holding()) {
                     held.push_back(std::move(message));
                 } else {
                     Relay(message);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -88,9 +89,9 @@ public:
     std::vector<NetPlayer> Others() const;
     bool IsMaster() const { return InRoom() && local.isMasterClient; }
 
-    /// Holds the relayed messages (placements, calls, streams, level loads) while set, and delivers them in order
-    /// once cleared: while a scene is loading they would land in the scene on its way out.
-    bool holdRelayed = false;
+    /// Holds the relayed messages (placements, calls, streams, level loads) while this says so, and delivers them in
+    /// order once it no longer does: while a scene is loading they would land in the scene on its way out.
+    std::function<bool()> holdRelayed;
 
 private:
     void Send(const realtime::Message& message, realtime::Channel channel = realtime::Channel::Reliable);
@@ -102,6 +103,7 @@ private:
     NetPlayer* Player(int actor);
     NetMessageInfo InfoFrom(int sender, double time);
     void SetMaster(int actor);
+    bool Holding() const { return holdRelayed && holdRelayed(); }
 
     RealtimeListener& listener;
     _ENetHost* host = nullptr;
