@@ -73,8 +73,6 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dataDir);
         polvera::services::BackendService service(dataDir / "backend.sqlite", ReadSettings(settingsFile), SecondsNow);
         polvera::services::BackendServer server(service, options);
-        std::cout << "polvera-server listening on " << (server.Secure() ? "https://" : "http://") << options.bind << ':'
-                  << server.Port() << std::endl;
 
         std::unique_ptr<polvera::realtime::RealtimeServer> realtime;
         if (realtimePort != 0) {
@@ -84,8 +82,12 @@ int main(int argc, char** argv) {
                 .checkTicket = [&service](std::string_view ticket) { return service.IsLiveSession(ticket); },
                 .log = options.log,
             });
-            std::cout << "realtime listening on " << options.bind << ':' << realtime->Port() << std::endl;
         }
+        // Both lines in one write: whoever reads only the first may close the pipe after it.
+        std::cout << "polvera-server listening on " << (server.Secure() ? "https://" : "http://") << options.bind << ':'
+                  << server.Port() << '\n';
+        if (realtime) std::cout << "realtime listening on " << options.bind << ':' << realtime->Port() << '\n';
+        std::cout << std::flush;
 
         std::thread stopper([&server, &realtime, signals] {
             int signal = 0;

@@ -309,8 +309,8 @@ TEST_F(RealtimeNetworkTest, MutatedPacketsUpsetNeitherEnd) {
     for (int i = 0; i < 300; ++i) {
         const Bytes packet = i == 0 ? fromClient[0] : MutatedPacket(fromClient, random);
         const bool reliable = random() % 2;
-        enet_peer_send(peer, reliable ? 0 : 1,
-                       enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0));
+        ENetPacket* sent = enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        if (enet_peer_send(peer, reliable ? 0 : 1, sent) != 0) enet_packet_destroy(sent);  // refused by now
         if (i % 20 == 0) {
             while (enet_host_service(raw, &event, 0) > 0)
                 if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);

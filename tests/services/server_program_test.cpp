@@ -1,7 +1,11 @@
+#include <arpa/inet.h>
+#include <enet/enet.h>
 #include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
+#include <sodium.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +15,8 @@
 #include <fstream>
 #include <thread>
 
+#include "services/realtime/protocol.h"
+#include "services/realtime/realtime_server.h"
 #include "support/server_process.h"
 #include "support/temp_dir.h"
 
@@ -164,6 +170,77 @@ TEST(ServerProgramTest, ABadCommandLineEndsTheProgramWithAnError) {
         EXPECT_EQ(server.port, 0) << server.firstLine;
         EXPECT_NE(server.Wait(), 0) << arguments.back();
     }
+}
+
+}  // namespace
+}  // namespace polvera::services
+
+namespace polvera::services {
+namespace {
+
+/// A UDP port that was free a moment ago.
+int FreeUdpPort() {
+    const int probe = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+/// What the real-time service first answers a greeting with this ticket.
+std::optional<realtime::Message> Greet(int port, const std::string& ticket) {
+    realtime::StartNetworking();
+    ENetHost* host = enet_host_create(nullptr, 1, realtime::kChannelCount, 0, 0);
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = enet_uint16(port);
+    ENetPeer* peer = enet_host_connect(host, &address, realtime::kChannelCount, 0);
+    std::optional<realtime::Message> answer;
+    ENetEvent event{};
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!answer && std::chrono::steady_clock::now() < until && enet_host_service(host, &event, 100) >= 0) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            realtime::Hello hello{.nickName = "Ayla", .ticket = ticket};
+            crypto_kx_keypair(hello.publicKey.data(), std::array<std::uint8_t, 32>{}.data());
+            const realtime::Bytes bytes = realtime::Encode(hello);
+            enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            answer = realtime::Decode(std::span(event.packet->data, event.packet->dataLength));
+            enet_packet_destroy(event.packet);
+        }
+        event = {};
+    }
+    enet_peer_disconnect_now(peer, 0);
+    enet_host_destroy(host);
+    return answer;
+}
+
+TEST(ServerProgramTest, TheRealtimeServiceBesideTheHttpServerAdmitsSignedInPlayersOnly) {
+    TempDir folder;
+    const int realtimePort = FreeUdpPort();
+    ServerProcess server(
+        {"--data-dir", (folder / "data").string(), "--port", "0", "--realtime-port", std::to_string(realtimePort)},
+        (folder / "server.log").string(), 2);
+    ASSERT_GT(server.port, 0) << server.firstLine;
+    ASSERT_EQ(server.moreLines.size(), 1u);
+    EXPECT_EQ(server.moreLines[0], fmt::format("realtime listening on 127.0.0.1:{}\n", realtimePort));
+
+    Player alice(server.port, "alice-device");
+    const auto welcomed = Greet(realtimePort, alice.ticket);
+    ASSERT_TRUE(welcomed);
+    EXPECT_TRUE(std::holds_alternative<realtime::Welcome>(*welcomed));
+    const auto refused = Greet(realtimePort, std::string(alice.ticket.size(), 'a'));
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(std::holds_alternative<realtime::Refused>(*refused));
+
+    EXPECT_EQ(server.Signal(SIGTERM), 0);
+    std::ifstream log(folder / "server.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find(alice.ticket), std::string::npos) << "a ticket reached the log";
 }
 
 }  // namespace

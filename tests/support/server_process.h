@@ -19,8 +19,8 @@ namespace polvera {
 /// The real polvera-server, started on a free loopback port.
 class ServerProcess {
 public:
-    /// The server's log goes to the file, or nowhere.
-    explicit ServerProcess(std::vector<std::string> arguments, const std::string& log = "/dev/null") {
+    /// The server's log goes to the file, or nowhere. The first `lines` lines it prints are kept.
+    explicit ServerProcess(std::vector<std::string> arguments, const std::string& log = "/dev/null", int lines = 1) {
         arguments.insert(arguments.begin(), POLVERA_SERVER);
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -39,6 +39,7 @@ public:
         FILE* stream = fdopen(out[0], "r");
         char line[256] = {};
         if (fgets(line, sizeof line, stream)) firstLine = line;
+        for (int i = 1; i < lines && fgets(line, sizeof line, stream); ++i) moreLines.emplace_back(line);
         fclose(stream);
         const auto colon = firstLine.rfind(':');
         if (colon != std::string::npos) port = std::atoi(firstLine.c_str() + colon + 1);
@@ -62,6 +63,7 @@ public:
     pid_t pid = -1;
     int port = 0;
     std::string firstLine;
+    std::vector<std::string> moreLines;
 };
 
 }  // namespace polvera
