@@ -225,6 +225,23 @@ TEST_F(RealtimeNetworkTest, LeavingAndLosingTheServiceEndTheConnectionWithTheirC
     EXPECT_FALSE(guest->connection.InRoom());
 }
 
+TEST_F(RealtimeNetworkTest, APausedPlayerIsKeptForItsBackgroundTimeOutAndNoLonger) {
+    auto [host, guest] = Pair();
+    guest->connection.SetTimeout(3);
+    PollUntil([] { return false; }, 0.2);
+    players = {host};  // the guest's application is paused: nobody polls it
+
+    PollUntil([] { return false; }, 1);
+    players = {host, guest};
+    guest->connection.SendInstantiate(2001, "Cars/Rally", {}, Quat(1, 0, 0, 0), 0);
+    ASSERT_TRUE(PollUntil([&] { return !host->heard.placed.empty(); }));
+    EXPECT_TRUE(host->heard.left.empty());
+
+    players = {host};
+    ASSERT_TRUE(PollUntil([&] { return !host->heard.left.empty(); }, 20));
+    EXPECT_EQ(host->heard.left[0].actorNumber, 2);
+}
+
 Bytes MutatedPacket(const std::vector<Bytes>& corpus, std::mt19937_64& random) {
     Bytes packet = corpus[random() % corpus.size()];
     switch (random() % 4) {

@@ -457,6 +457,7 @@ std::vector<Bytes> WellFormedPackets() {
         Rpc{.viewId = 1001, .sealed = Bytes(60, 3)},
         Stream{.viewId = 1001, .sentTime = 99, .values = {Vec3(1, 2, 3), 0.5f}},
         LoadLevel{.scene = "Track"},
+        KeepFor{5},
     };
     std::vector<Bytes> packets;
     for (const Message& each : messages) packets.push_back(Encode(each));

@@ -22,6 +22,7 @@ struct RealtimeClient::Impl : RealtimeListener {
     int nextViewId = 1;     // views that are not placed through the network, below the first actor's
     int nextOwnedView = 1;  // the n of actor * 1000 + n
     double nextStream = 0;
+    float timeoutInForce = 0;
     std::shared_ptr<SceneLoad> syncLoad;
 
     NetworkView* ViewOf(int viewId) const {
@@ -115,6 +116,10 @@ RealtimeClient::RealtimeClient() : impl(std::make_unique<Impl>(*this)) {}
 RealtimeClient::~RealtimeClient() = default;
 
 void RealtimeClient::Update() {
+    if (backgroundTimeout != impl->timeoutInForce && impl->connection.IsOpen()) {
+        impl->timeoutInForce = backgroundTimeout;
+        impl->connection.SetTimeout(backgroundTimeout);
+    }
     impl->connection.Poll();
     impl->StreamViews();
 }
@@ -126,6 +131,7 @@ bool RealtimeClient::Connect() {
 }
 
 bool RealtimeClient::ConnectTo(std::string_view endpoint, std::string ticket) {
+    impl->timeoutInForce = backgroundTimeout;
     return impl->connection.Open(endpoint, impl->connection.Local().nickName, std::move(ticket), backgroundTimeout);
 }
 

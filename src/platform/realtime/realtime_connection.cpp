@@ -65,7 +65,7 @@ bool RealtimeConnection::Open(std::string_view endpoint, std::string_view nickNa
     if (!host) return false;
     local.nickName = nickName;
     ticket = std::move(sessionTicket);
-    timeoutSeconds = timeout;
+    timeoutSeconds = std::clamp(timeout, 2.0, 120.0);
     state = RealtimeState::ConnectingToMaster;
     pendingDisconnect = false;
     // A name is looked up on a thread of its own, so that no frame waits for it.
@@ -134,7 +134,7 @@ void RealtimeConnection::Poll() {
         }
         peer = address ? enet_host_connect(host, &target, kChannelCount, 0) : nullptr;
         if (!peer) return Finish(DisconnectCause::ConnectFailed);
-        enet_peer_timeout(peer, 0, enet_uint32(timeoutSeconds * 1000), enet_uint32(timeoutSeconds * 1000));
+        SetTimeout(timeoutSeconds);
     }
     if (!host) return;
 
@@ -176,10 +176,18 @@ void RealtimeConnection::Poll() {
     if (host) enet_host_flush(host);
 }
 
+void RealtimeConnection::SetTimeout(double seconds) {
+    timeoutSeconds = std::clamp(seconds, 2.0, 120.0);
+    if (!peer) return;
+    const auto milliseconds = enet_uint32(timeoutSeconds * 1000);
+    enet_peer_timeout(peer, 0, milliseconds, milliseconds);
+    if (state != RealtimeState::ConnectingToMaster) Send(KeepFor{std::uint16_t(timeoutSeconds)});
+}
+
 void RealtimeConnection::Connected() {
     crypto_kx_keypair(publicKey.data(), secretKey.data());
     Hello hello{.nickName = local.nickName, .ticket = ticket, .publicKey = publicKey};
-    hello.timeoutSeconds = std::uint16_t(std::clamp(timeoutSeconds, 2.0, 120.0));
+    hello.timeoutSeconds = std::uint16_t(timeoutSeconds);
     Send(hello);
     sodium_memzero(hello.ticket.data(), hello.ticket.size());
 }
@@ -345,6 +353,7 @@ void RealtimeConnection::Dispatch(Message& message) {
                     Relay(message);
                 }
             } else {
+                (void)sizeof(T);
                 Log::Warning("realtime: dropped a message that only a client sends");
             }
         },

@@ -77,6 +77,8 @@ public:
     void SetRoomOpen(bool open);
     void SetPlayerProperties(const NetProperties& properties);
     void SetNickName(std::string_view name) { local.nickName = name; }
+    /// How long the connection survives without a word from the other end, as while the application is paused.
+    void SetTimeout(double seconds);
     void SendInstantiate(int viewId, std::string_view resource, Vec3 position, Quat rotation, int group);
     void SendRpc(int viewId, std::string_view method, RpcTarget target, const std::vector<NetValue>& args,
                  bool encrypt);

@@ -189,6 +189,9 @@ void Field(Io& io, RoomChanged& m) {
 void Field(Io& io, RoomOpenChanged& m) {
     io.Bool(m.isOpen);
 }
+void Field(Io& io, KeepFor& m) {
+    io.U16(m.timeoutSeconds);
+}
 void Field(Io& io, PlayerChanged& m) {
     io.I32(m.actor);
     io.Properties(m.properties);

@@ -107,6 +107,11 @@ struct LoadLevel {
     std::string scene;
 };
 
+/// A new background time-out, as for the greeting's.
+struct KeepFor {
+    std::uint16_t timeoutSeconds = 60;
+};
+
 // --- from the service to a client
 
 struct Welcome {
@@ -157,7 +162,7 @@ struct PlayerChanged {
 using Message =
     std::variant<Hello, Ping, JoinRandom, CreateRoom, LeaveRoom, SetRoomProperties, SetRoomOpen, SetPlayerProperties,
                  Instantiate, Rpc, Stream, LoadLevel, Welcome, Refused, Pong, JoinFailed, Joined, Left, PlayerEntered,
-                 PlayerLeft, RoomChanged, RoomOpenChanged, PlayerChanged>;
+                 PlayerLeft, RoomChanged, RoomOpenChanged, PlayerChanged, KeepFor>;
 
 /// The packet of a message; empty when something in it is over a limit.
 Bytes Encode(const Message& message);

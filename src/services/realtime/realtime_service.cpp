@@ -155,9 +155,13 @@ void RealtimeService::Handle(Peer& peer, Hello& message) {
                                       secretKey.data(), message.publicKey.data()) != 0)
         return Refuse(peer, "the key exchange failed");
     peer.welcomed = true;
-    if (hooks.setTimeout) hooks.setTimeout(peer.id, std::clamp<double>(message.timeoutSeconds, 2, 120));
+    Handle(peer, KeepFor{message.timeoutSeconds});
     peer.nickName = std::move(message.nickName);
     Send(peer, Welcome{.publicKey = publicKey, .serverTime = hooks.now()});
+}
+
+void RealtimeService::Handle(Peer& peer, const KeepFor& message) {
+    if (hooks.setTimeout) hooks.setTimeout(peer.id, std::clamp<double>(message.timeoutSeconds, 2, 120));
 }
 
 void RealtimeService::Handle(Peer& peer, const Ping& message) {

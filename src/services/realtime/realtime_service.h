@@ -76,6 +76,7 @@ private:
     void Handle(Peer& peer, Rpc& message);
     void Handle(Peer& peer, Stream& message);
     void Handle(Peer& peer, LoadLevel& message);
+    void Handle(Peer& peer, const KeepFor& message);
 
     void Enter(Peer& peer, Room& room);
     void Leave(Peer& peer);
