@@ -542,6 +542,28 @@ TEST_F(PlatformFixture, TheRealtimeClientStaysOfflineWithoutAnEndpointOrASession
     client.Update();
     EXPECT_FALSE(client.InRoom());
     EXPECT_EQ(client.CurrentRoom(), nullptr);
+
+    // A join asked for while not connected fails in a later update, never inside the call.
+    int failures = 0;
+    const Tracked listener;
+    client.JoinRandomFailed.Add(&listener, [&] { ++failures; });
+    client.JoinRandomRoom({}, 2, MatchmakingMode::RandomMatching, "lobby", "");
+    EXPECT_EQ(failures, 0);
+    client.Update();
+    EXPECT_EQ(failures, 1);
+
+    // Nicknames are kept as they are, cut to what the wire takes, and never inside a character.
+    const struct {
+        std::string given;
+        std::string kept;
+    } names[] = {{"Ayla <script>", "Ayla <script>"},
+                 {std::string(70, 'a'), std::string(64, 'a')},
+                 {std::string(63, 'a') + "ş", std::string(63, 'a')},
+                 {std::string(62, 'a') + "şx", std::string(62, 'a') + "ş"}};
+    for (const auto& each : names) {
+        client.SetNickName(each.given);
+        EXPECT_EQ(client.NickName(), each.kept);
+    }
 }
 
 }  // namespace

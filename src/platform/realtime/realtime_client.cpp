@@ -151,7 +151,10 @@ bool RealtimeClient::IsConnectedAndReady() const {
     return State() == RealtimeState::ConnectedToMaster || State() == RealtimeState::Joined;
 }
 void RealtimeClient::SetNickName(std::string_view name) {
-    impl->connection.SetNickName(name.substr(0, realtime::kMaxNameBytes));
+    // Shown as it is, but no longer than the wire takes, and never cut inside a character.
+    std::size_t length = std::min(name.size(), realtime::kMaxNameBytes);
+    while (length < name.size() && length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
+    impl->connection.SetNickName(name.substr(0, length));
 }
 const std::string& RealtimeClient::NickName() const {
     return impl->connection.Local().nickName;

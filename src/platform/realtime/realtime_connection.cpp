@@ -120,6 +120,7 @@ double RealtimeConnection::Time() const {
 }
 
 void RealtimeConnection::Poll() {
+    for (const auto& answer : std::exchange(answers, {})) answer();
     if (pendingDisconnect) {
         pendingDisconnect = false;
         listener.OnDisconnected(pendingCause);
@@ -379,8 +380,10 @@ void RealtimeConnection::Relay(Message& message) {
 
 void RealtimeConnection::JoinRandomRoom(const NetProperties& expected, int expectedMaxPlayers, std::string_view lobby,
                                         std::string_view filter) {
-    if (state != RealtimeState::ConnectedToMaster)
-        return listener.OnJoinFailed(false, int(FailCode::NotReady), "not connected, or in a room");
+    if (state != RealtimeState::ConnectedToMaster) {
+        answers.emplace_back([this] { listener.OnJoinFailed(false, int(FailCode::NotReady), "not ready"); });
+        return;
+    }
     state = RealtimeState::Joining;
     Send(JoinRandom{.expected = expected,
                     .expectedMaxPlayers = expectedMaxPlayers,
@@ -389,8 +392,10 @@ void RealtimeConnection::JoinRandomRoom(const NetProperties& expected, int expec
 }
 
 void RealtimeConnection::CreateRoom(std::string_view name, const RoomOptions& options, std::string_view lobby) {
-    if (state != RealtimeState::ConnectedToMaster)
-        return listener.OnJoinFailed(true, int(FailCode::NotReady), "not connected, or in a room");
+    if (state != RealtimeState::ConnectedToMaster) {
+        answers.emplace_back([this] { listener.OnJoinFailed(true, int(FailCode::NotReady), "not ready"); });
+        return;
+    }
     state = RealtimeState::Joining;
     Send(realtime::CreateRoom{.name = std::string(name),
                               .maxPlayers = options.maxPlayers,

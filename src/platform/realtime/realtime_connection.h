@@ -136,6 +136,8 @@ private:
     NetRoom room;
     std::map<int, NetPlayer> others;
     std::deque<realtime::Message> held;
+    /// Answers this end gives itself, such as a join asked for at the wrong moment; heard in the next Poll.
+    std::vector<std::function<void()>> answers;
 };
 
 }  // namespace polvera
