@@ -500,6 +500,8 @@ TEST_F(RealtimeClientTest, PlacesCopiesFollowsTheirStreamsAndCallsAndFollowsTheM
     // The rival's: only the templates the game takes, as copies owned by the rival.
     rival.connection.SendInstantiate(1001, "Cars/Net", Vec3(0, 0, 5), Quat(1, 0, 0, 0), 0);
     rival.connection.SendInstantiate(1002, "Props/Bomb", Vec3(0, 0, 5), Quat(1, 0, 0, 0), 0);
+    rival.connection.SendInstantiate(1004, "Cars/Net", Vec3(std::numeric_limits<float>::quiet_NaN()), Quat(1, 0, 0, 0),
+                                     0);
     ASSERT_TRUE(FramesUntil([&] { return Made(1001) != nullptr; }));
     NetworkView& copy = *Made(1001);
     EXPECT_FALSE(copy.IsMine());
@@ -513,7 +515,7 @@ TEST_F(RealtimeClientTest, PlacesCopiesFollowsTheirStreamsAndCallsAndFollowsTheM
     }
     ASSERT_TRUE(FramesUntil([&] { return copy.object.transform.Position().x > 3; }));
     EXPECT_EQ(hits, (std::vector<std::pair<int, int>>{{7, 1}}));
-    EXPECT_EQ(made.size(), 2u);  // the bomb was never placed
+    EXPECT_EQ(made.size(), 2u);  // neither the bomb nor the car placed nowhere
 
     // A call to all runs here at once, and reaches the rival.
     copy.Rpc("Hit", RpcTarget::All, {9});

@@ -62,6 +62,12 @@ struct RealtimeClient::Impl : RealtimeListener {
             return;
         }
         if (ViewOf(message.viewId)) return Log::Warning("realtime: view {} is placed already", message.viewId);
+        const Quat& turn = message.rotation;
+        const bool finite = std::isfinite(message.position.x) && std::isfinite(message.position.y) &&
+                            std::isfinite(message.position.z) && std::isfinite(turn.x) && std::isfinite(turn.y) &&
+                            std::isfinite(turn.z) && std::isfinite(turn.w);
+        if (!finite)
+            return Log::Warning("realtime: player {} placed {} nowhere", info.sender.actorNumber, message.resource);
         const std::shared_ptr<ObjectTemplate> recipe = Resources::TryLoad<ObjectTemplate>(message.resource);
         if (!recipe) return Log::Warning("realtime: there is no template {} to place", message.resource);
         const Quat rotation =
