@@ -354,7 +354,6 @@ void RealtimeConnection::Dispatch(Message& message) {
                     Relay(message);
                 }
             } else {
-                (void)sizeof(T);
                 Log::Warning("realtime: dropped a message that only a client sends");
             }
         },

@@ -103,13 +103,11 @@ void RealtimeService::OnReceive(PeerId id, std::span<const std::uint8_t> packet,
         return Drop(peer, "a message on the wrong channel");
     std::visit(
         [this, &peer](auto& each) {
-            using T = std::decay_t<decltype(each)>;
             if constexpr (requires { Handle(peer, each); }) {
                 Handle(peer, each);
             } else {
                 Drop(peer, "a message that only the service sends");
             }
-            (void)sizeof(T);
         },
         *message);
 }
