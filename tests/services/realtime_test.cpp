@@ -278,16 +278,24 @@ TEST_F(RealtimeServiceTest, JoinsOnlyOpenVisibleRoomsWithRoomThatTheFilterAccept
     EXPECT_EQ(Last<JoinFailed>(copycat)->code, FailCode::NameTaken);
 }
 
-TEST_F(RealtimeServiceTest, RandomJoinSpreadsOverEveryMatchingRoom) {
-    for (int i = 0; i < 4; ++i) Host(fmt::format("host{}", i), 0, 3, {}, 64);
-    std::set<std::string> chosen;
-    for (int i = 0; i < 40; ++i) {
-        const Client joiner = Connect("joiner");
-        Join(joiner, "C0 = 0", 0);
-        ASSERT_TRUE(Last<Joined>(joiner));
-        chosen.insert(Last<Joined>(joiner)->name);
-    }
-    EXPECT_EQ(chosen.size(), 4u);
+TEST_F(RealtimeServiceTest, EachMatchingModeChoosesAmongTheMatchingRoomsItsOwnWay) {
+    for (const std::string name : {"b", "a", "c"}) Host(name, 0, 3, name, 64);  // made in this order
+    Host("elsewhere", 7, 3, "elsewhere", 64);
+    const auto joinAll = [&](Matching matching, int count) {
+        std::vector<std::string> chosen;
+        for (int i = 0; i < count; ++i) {
+            const Client joiner = Connect("joiner");
+            Send(joiner, JoinRandom{.matching = matching, .lobby = "lobby", .filter = "C0 = 0"});
+            chosen.push_back(Last<Joined>(joiner) ? Last<Joined>(joiner)->name : "none");
+        }
+        return chosen;
+    };
+    // The fullest room takes the newcomers, the oldest of equals first; turns go round in the order of making.
+    EXPECT_EQ(joinAll(Matching::FillRoom, 3), std::vector<std::string>(3, "b"));
+    EXPECT_EQ(joinAll(Matching::Serial, 3), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(joinAll(Matching::FillRoom, 1), std::vector<std::string>{"b"});
+    const std::vector<std::string> random = joinAll(Matching::Random, 40);
+    EXPECT_EQ(std::set<std::string>(random.begin(), random.end()), (std::set<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(RealtimeServiceTest, TheMasterPassesToTheNextPlayerAndAnEmptyRoomIsGone) {

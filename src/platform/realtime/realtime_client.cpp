@@ -169,9 +169,9 @@ double RealtimeClient::Time() const {
     return impl->connection.Time();
 }
 
-void RealtimeClient::JoinRandomRoom(const NetProperties& expectedProperties, int expectedMaxPlayers, MatchmakingMode,
-                                    std::string_view lobbyName, std::string_view sqlLobbyFilter) {
-    impl->connection.JoinRandomRoom(expectedProperties, expectedMaxPlayers, lobbyName, sqlLobbyFilter);
+void RealtimeClient::JoinRandomRoom(const NetProperties& expectedProperties, int expectedMaxPlayers,
+                                    MatchmakingMode mode, std::string_view lobbyName, std::string_view sqlLobbyFilter) {
+    impl->connection.JoinRandomRoom(expectedProperties, expectedMaxPlayers, lobbyName, sqlLobbyFilter, mode);
 }
 void RealtimeClient::CreateRoom(std::string_view roomName, const RoomOptions& options, std::string_view lobbyName) {
     impl->connection.CreateRoom(roomName, options, lobbyName);

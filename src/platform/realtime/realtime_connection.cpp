@@ -378,14 +378,18 @@ void RealtimeConnection::Relay(Message& message) {
 }
 
 void RealtimeConnection::JoinRandomRoom(const NetProperties& expected, int expectedMaxPlayers, std::string_view lobby,
-                                        std::string_view filter) {
+                                        std::string_view filter, MatchmakingMode mode) {
     if (state != RealtimeState::ConnectedToMaster) {
         answers.emplace_back([this] { listener.OnJoinFailed(false, int(FailCode::NotReady), "not ready"); });
         return;
     }
     state = RealtimeState::Joining;
+    const Matching matching = mode == MatchmakingMode::FillRoom         ? Matching::FillRoom
+                              : mode == MatchmakingMode::SerialMatching ? Matching::Serial
+                                                                        : Matching::Random;
     Send(JoinRandom{.expected = expected,
                     .expectedMaxPlayers = expectedMaxPlayers,
+                    .matching = matching,
                     .lobby = std::string(lobby),
                     .filter = std::string(filter)});
 }

@@ -70,7 +70,7 @@ public:
     double RoundTrip() const { return bestRoundTrip; }
 
     void JoinRandomRoom(const NetProperties& expected, int expectedMaxPlayers, std::string_view lobby,
-                        std::string_view filter);
+                        std::string_view filter, MatchmakingMode mode = MatchmakingMode::RandomMatching);
     void CreateRoom(std::string_view name, const RoomOptions& options, std::string_view lobby);
     void LeaveRoom();
     void SetRoomProperties(const NetProperties& properties, const NetProperties& expected);

@@ -58,6 +58,12 @@ public:
         if (reader && value > 1) reader->Fail();
         target = realtime::Target(value);
     }
+    void Matching(realtime::Matching& matching) {
+        std::uint8_t value = std::uint8_t(matching);
+        U8(value);
+        if (reader && value > 2) reader->Fail();
+        matching = realtime::Matching(value);
+    }
     void Code(FailCode& code) {
         std::int32_t value = std::int32_t(code);
         I32(value);
@@ -99,6 +105,7 @@ void Field(Io& io, Ping& m) {
 void Field(Io& io, JoinRandom& m) {
     io.Properties(m.expected);
     io.I32(m.expectedMaxPlayers);
+    io.Matching(m.matching);
     io.Name(m.lobby);
     io.Text(m.filter);
 }

@@ -31,6 +31,9 @@ enum class FailCode : std::int32_t { NoMatch = 1, BadFilter = 2, NameTaken = 3, 
 
 enum class Target : std::uint8_t { All = 0, Others = 1 };
 
+/// Which of the matching rooms a random join takes: the fullest (then the oldest), each in turn, or any.
+enum class Matching : std::uint8_t { FillRoom = 0, Serial = 1, Random = 2 };
+
 struct PlayerRecord {
     std::int32_t actor = 0;
     std::string nickName;
@@ -53,6 +56,7 @@ struct Ping {
 struct JoinRandom {
     NetProperties expected;
     std::int32_t expectedMaxPlayers = 0;
+    Matching matching = Matching::Random;
     std::string lobby;
     std::string filter;
 };

@@ -47,6 +47,7 @@ struct RealtimeService::Peer {
 };
 
 struct RealtimeService::Room {
+    std::uint64_t made = 0;  // the order of creation
     std::string name;
     std::string lobby;
     int maxPlayers = 2;
@@ -185,7 +186,20 @@ void RealtimeService::Handle(Peer& peer, const JoinRandom& message) {
         if (expected && filter->Matches(room->Listed())) matches.push_back(room.get());
     }
     if (matches.empty()) return fail(FailCode::NoMatch, "no open room matches");
-    Enter(peer, *matches[std::uniform_int_distribution<std::size_t>(0, matches.size() - 1)(random)]);
+    std::ranges::sort(matches, {}, &Room::made);
+    Room* chosen = matches.front();
+    switch (message.matching) {
+        case Matching::FillRoom:
+            chosen = *std::ranges::max_element(matches, std::less<>(), [](const Room* room) {
+                return std::pair(room->members.size(), ~room->made);  // the fullest, then the oldest
+            });
+            break;
+        case Matching::Serial: chosen = matches[serialTurn++ % matches.size()]; break;
+        case Matching::Random:
+            chosen = matches[std::uniform_int_distribution<std::size_t>(0, matches.size() - 1)(random)];
+            break;
+    }
+    Enter(peer, *chosen);
 }
 
 void RealtimeService::Handle(Peer& peer, CreateRoom& message) {
@@ -200,6 +214,7 @@ void RealtimeService::Handle(Peer& peer, CreateRoom& message) {
     while (!named && (name.empty() || rooms.contains(name))) name = fmt::format("room {}", ++roomCounter);
     if (rooms.contains(name)) return fail(FailCode::NameTaken, "a room of that name exists");
     auto room = std::make_unique<Room>();
+    room->made = ++roomsMade;
     room->name = name;
     room->lobby = std::move(message.lobby);
     room->maxPlayers = message.maxPlayers == 0 ? kMaxRoomPlayers : message.maxPlayers;

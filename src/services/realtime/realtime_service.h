@@ -93,6 +93,8 @@ private:
     std::unordered_map<PeerId, std::unique_ptr<Peer>> peers;
     std::map<std::string, std::unique_ptr<Room>, std::less<>> rooms;
     std::uint64_t roomCounter = 0;
+    std::uint64_t roomsMade = 0;
+    std::uint64_t serialTurn = 0;
     std::size_t dropped = 0;
 };
 
