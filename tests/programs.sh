@@ -4,6 +4,7 @@
 set -euo pipefail
 polvera=$1/polvera
 playtest=$1/playtest
+build=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
@@ -100,6 +101,111 @@ window_closes_on_signal() {
     done
     kill -TERM "$game"
     wait "$game"
+}
+
+# serve PROGRAM ARGUMENT...: starts a service in the background and sets `port` to the one it listens on.
+serve() {
+    "$@" >served 2>&1 &
+    server=$!
+    for _ in $(seq 100); do
+        port=$(grep -oE 'listening on [^ ]*:?[0-9]+$' served | grep -oE '[0-9]+$' || true)
+        [[ -n $port ]] && return
+        sleep 0.05
+    done
+    fail "$*: never listened: $(cat served)"
+}
+
+# The opening of a fresh install that goes straight to the home screen.
+fresh_start='set TutorialFinished 1
+until 20 scene MainMenu
+until 3 visible "Daily Reward Panel"
+back
+wait 1'
+
+# The daily-reward calendar, open while a day is due at the first visit of the home screen, closed.
+reward_closed='wait 1
+tap-if-shown "Daily Reward Panel/Back Button"
+wait 0.5'
+
+# A short race on the first quick-play track, left for the home screen.
+short_race='race 1 0 Control
+until 20 scene "Sponsored Track"
+until 30 event RaceStarted
+drive 5
+tap "Pause Button"
+until 1 visible "Pause Panel"
+tap-text Home
+until 20 scene MainMenu
+wait 1'
+
+# The first quick-play track, driven to its end for a best score.
+whole_race='race 1 0 Control
+until 20 scene "Sponsored Track"
+until 30 event RaceStarted
+drive 58
+until 0.1 event GameOver
+until 20 visible "Reward Claim Panel/Full Panel/Claim Button"
+tap "Reward Claim Panel/Full Panel/Claim Button"
+until 5 visible "Buttons Panel/Row/Home Button"
+tap "Buttons Panel/Row/Home Button"
+until 20 scene MainMenu
+wait 1'
+
+two_players_one_server() {
+    sed 's/"rechargeSeconds": [0-9]*/"rechargeSeconds": 2/' "${playtest%/*}/assets/services.json" >services.json
+    serve "$build/polvera-server" --data-dir service --port 0 --settings services.json
+    echo "{\"services\": {\"url\": \"http://127.0.0.1:$port\"}}" >online.json
+    printf '%s\n%s\n' "$fresh_start" "$whole_race" >race.play
+    "$playtest" --config online.json --data-dir alice --seed 1 race.play >/dev/null 2>alice.err &
+    local alice=$!
+    "$playtest" --config online.json --data-dir bob --seed 2 --fps 30 race.play >/dev/null 2>bob.err ||
+        fail "bob's race: $(tail -n 1 bob.err)"
+    wait "$alice" || fail "alice's race: $(tail -n 1 alice.err)"
+
+    # Each sees both pilots on the board, under the names the service gave them.
+    printf '%s\n' 'until 20 scene MainMenu' 'wait 1' "$reward_closed" 'tap "Leaderboard Button"' 'until 2 visible "Leaderboard Panel"' \
+        'until 3 visible "Top/Entries/Entry 02"' 'print ui' >board.play
+    for player in alice bob; do
+        "$playtest" --config online.json --data-dir $player board.play >board.out 2>board.err ||
+            fail "$player's board: $(tail -n 1 board.err)"
+        [[ $(grep -oE '"text":"Pilot_[0-9A-F]+"' board.out | sort -u | wc -l) == 2 ]] ||
+            fail "$player does not see both pilots: $(grep -oE '"text":"[^"]*"' board.out | tr '\n' ' ')"
+    done
+
+    # Three tickets spent come back, one every two seconds, up to the limit of five.
+    printf '%s\n' 'until 20 scene MainMenu' 'wait 1' "$reward_closed" 'grant Ticket -3' 'wait 0.5' 'tap "Pilot Button"' \
+        'until 2 visible "Pilot Panel"' 'until 2 text 2/5' 'until 15 text 5/5' >tickets.play
+    "$playtest" --realtime --config online.json --data-dir alice tickets.play >/dev/null 2>tickets.err ||
+        fail "alice's tickets: $(tail -n 1 tickets.err)"
+
+    # With the service killed the game still plays; started again on its data, it has lost nothing.
+    kill -KILL "$server"
+    wait "$server" || true
+    printf '%s\n%s\n%s\n' 'until 20 scene MainMenu' 'wait 1' "$reward_closed" "$short_race" >offline.play
+    "$playtest" --config online.json --data-dir bob offline.play >/dev/null 2>offline.err ||
+        fail "bob without the service: $(tail -n 1 offline.err)"
+    serve "$build/polvera-server" --data-dir service --port "$port" --settings services.json
+    "$playtest" --config online.json --data-dir bob board.play >board.out 2>board.err ||
+        fail "bob's board after the restart: $(tail -n 1 board.err)"
+    [[ $(grep -oE '"text":"Pilot_[0-9A-F]+"' board.out | sort -u | wc -l) == 2 ]] ||
+        fail "the restarted service lost a pilot: $(grep -oE '"text":"[^"]*"' board.out | tr '\n' ' ')"
+    kill "$server"
+}
+
+# A service that cannot be reached, holds every request for a minute or answers rubbish: the game reaches its home
+# screen and plays a race at its own pace, all in well under the minute that any wait for an answer would cost.
+unhelpful_servers() {
+    printf '%s\n%s\n' "$fresh_start" "$short_race" >race.play
+    for kind in down slow rubbish; do
+        port=1
+        [[ $kind == down ]] || serve "$build/stand-in-server" $kind
+        echo "{\"services\": {\"url\": \"http://127.0.0.1:$port\"}}" >unhelpful.json
+        local started=$SECONDS
+        "$playtest" --realtime --config unhelpful.json race.play >/dev/null 2>$kind.err ||
+            fail "against a $kind service: $(tail -n 1 $kind.err)"
+        ((SECONDS - started < 50)) || fail "against a $kind service the game took $((SECONDS - started)) s"
+        [[ $kind == down ]] || kill "$server"
+    done
 }
 
 "$2"

@@ -7,7 +7,7 @@
 namespace polvera::services {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 constexpr const char* kSchema = R"(
 CREATE TABLE players (
@@ -52,6 +52,15 @@ CREATE TABLE consent_records (
     recorded INTEGER NOT NULL);
 )";
 
+/// What each version adds to the one before.
+constexpr const char* kSchemaSince2 = R"(
+CREATE TABLE purchases (
+    order_id TEXT PRIMARY KEY,
+    player_id TEXT NOT NULL REFERENCES players (id),
+    product_id TEXT NOT NULL,
+    recorded INTEGER NOT NULL);
+)";
+
 SqlDatabase OpenDatabase(const std::filesystem::path& file) {
     SqlDatabase database(file);
     SqlDatabase::Transaction transaction(database);
@@ -60,10 +69,9 @@ SqlDatabase OpenDatabase(const std::filesystem::path& file) {
     const std::int64_t found = version.Int(0);
     if (found > kSchemaVersion)
         throw DatabaseError(file.string() + " was made by a newer service (schema " + std::to_string(found) + ")");
-    if (found == 0) {
-        database.RunScript(kSchema);
-        database.RunScript(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
-    }
+    if (found == 0) database.RunScript(kSchema);
+    if (found < 2) database.RunScript(kSchemaSince2);
+    if (found < kSchemaVersion) database.RunScript(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     transaction.Commit();
     return database;
 }
@@ -71,7 +79,7 @@ SqlDatabase OpenDatabase(const std::filesystem::path& file) {
 }  // namespace
 
 const BackendService::OperationInfo* BackendService::FindOperation(std::string_view name) {
-    static constexpr std::array<OperationInfo, 14> kOperations{{
+    static constexpr std::array<OperationInfo, 15> kOperations{{
         {"Login", &BackendService::Login, false},
         {"UpdateDisplayName", &BackendService::UpdateDisplayName, true},
         {"GetUserData", &BackendService::GetUserData, true},
@@ -86,6 +94,7 @@ const BackendService::OperationInfo* BackendService::FindOperation(std::string_v
         {"LookUpCountry", &BackendService::LookUpCountry, false},
         {"RecordConsent", &BackendService::RecordConsent, false},
         {"Probe", &BackendService::Probe, false},
+        {"ValidatePurchase", &BackendService::ValidatePurchase, true},
     }};
     const auto found = std::ranges::find(kOperations, name, &OperationInfo::name);
     return found == kOperations.end() ? nullptr : &*found;

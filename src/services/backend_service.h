@@ -75,6 +75,7 @@ private:
     nlohmann::json LookUpCountry(const Call& call);
     nlohmann::json RecordConsent(const Call& call);
     nlohmann::json Probe(const Call& call);
+    nlohmann::json ValidatePurchase(const Call& call);
 
     nlohmann::json ChangeCurrency(const Call& call, std::int64_t sign);
     nlohmann::json Entries(const std::vector<Leaderboards::Entry>& entries);

@@ -37,6 +37,7 @@ ServiceSettings ServiceSettings::FromJson(const nlohmann::json& json) {
     ReadText(json, "countryCode", settings.countryCode);
     ReadText(json, "lookUpKey", settings.lookUpKey);
     ReadText(json, "consentKey", settings.consentKey);
+    ReadText(json, "storePublicKey", settings.storePublicKey);
     ReadCount(json, "", "sessionSeconds", 1, settings.sessionSeconds);
 
     if (json.contains("titleData")) {

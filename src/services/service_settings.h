@@ -38,6 +38,8 @@ struct ServiceSettings {
     std::string lookUpKey;
     std::string consentKey;
     std::int64_t sessionSeconds = 24 * 3600;
+    /// The store's public key (Ed25519, base64), which signs its purchase receipts; empty: no receipt is valid.
+    std::string storePublicKey;
 
     /// Missing members keep their defaults; a member of the wrong kind throws std::invalid_argument naming it.
     static ServiceSettings FromJson(const nlohmann::json& json);

@@ -60,6 +60,16 @@ void BackendManager::UpdateDisplayName(const std::string& _userName) {
         }));
 }
 
+void BackendManager::ValidateStorePurchase(const PayloadAndroid& _receiptPayload) {
+    BackendClient::Get().ValidatePurchase(
+        _receiptPayload.json, _receiptPayload.signature,
+        WhileAlive(this, [](const BackendResult<PurchaseValidation>& result) {
+            if (!result.Ok()) return Log::Warning("The purchase could not be checked: {}", result.errorMessage);
+            if (result.value->valid) return Log::Info("The purchase of {} is valid", result.value->productId);
+            Log::Warning("The purchase is not valid ({})", result.value->reason);
+        }));
+}
+
 int BackendManager::ParseCount(const BackendClient::TextMap& data, const std::string& key) {
     const auto found = data.find(key);
     if (found == data.end()) return 0;

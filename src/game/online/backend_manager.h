@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/singleton.h"
+#include "game/economy/store/in_app_products.h"
 #include "platform/backend/backend_client.h"
 
 namespace polvera {
@@ -48,6 +49,8 @@ public:
     void GetAndUpdateDataForWinLose(bool isWonRace);
     void SetPilotWinLoseLocally(int win, int lose);
     void UpdateDisplayName(const std::string& _userName);
+    /// Has the service check a store purchase's receipt; the answer is only logged.
+    void ValidateStorePurchase(const PayloadAndroid& _receiptPayload);
     void MultiplayerMinScoreLimiter() { GetWorldRank(kMultiplayerRating, {}); }
 
     /// A count as the player's data keeps it: decimal text; anything else counts as 0.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/render/bitmap.h"
 #include "game/foundation/data/save_manager.h"
 
 namespace polvera {
@@ -18,6 +20,9 @@ public:
     /// Stores the name on the device.
     void SetPilotName(std::string name);
     const std::string& PilotName_Short() const { return pilotName_Short; }
+
+    /// The player's picture, from the platform's sign-in; none until something hands one over.
+    std::shared_ptr<const Bitmap> PilotImage;
 
     int WeeklyRating = 0;
     int Win = 0;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "game/foundation/data/game_progress.h"
 #include "game/foundation/game_manager.h"
 #include "game/online/pilot_manager.h"
@@ -20,6 +22,14 @@ void PilotPanelManager::SetTexts() {
     SetCareerProgressText();
     SetPlayTimeText();
     SetRanksText();
+}
+
+void PilotPanelManager::SetPilotPicture() {
+    if (!pilotImage || !PilotManager::Instance || !PilotManager::Instance->PilotImage) return;
+    pilotImage->sprite = std::make_shared<Sprite>(*PilotManager::Instance->PilotImage);
+    pilotImage->preserveAspect = false;
+    pilotImage->color = kWhite;
+    if (SceneObject* icon = pilotImage->object.FindChild("Icon")) icon->SetActive(false);
 }
 
 void PilotPanelManager::SetPilotNameText() {

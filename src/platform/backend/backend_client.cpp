@@ -39,6 +39,14 @@ CountryAnswer ReadCountry(const nlohmann::json& data) {
     return answer;
 }
 
+PurchaseValidation ReadValidation(const nlohmann::json& data) {
+    PurchaseValidation answer{.valid = data.at("valid").get<bool>()};
+    if (const auto reason = data.find("reason"); reason != data.end()) answer.reason = reason->get<std::string>();
+    if (const auto product = data.find("productId"); product != data.end())
+        answer.productId = product->get<std::string>();
+    return answer;
+}
+
 }  // namespace
 
 template <typename T>
@@ -148,6 +156,12 @@ void BackendClient::SubtractVirtualCurrency(const std::string& currency, int amo
 
 void BackendClient::Probe(Callback<Done> callback) {
     Call<Done>("Probe", nlohmann::json::object(), ReadNothing, std::move(callback));
+}
+
+void BackendClient::ValidatePurchase(const std::string& receipt, const std::string& signature,
+                                     Callback<PurchaseValidation> callback) {
+    Call<PurchaseValidation>("ValidatePurchase", {{"receipt", receipt}, {"signature", signature}}, ReadValidation,
+                             std::move(callback));
 }
 
 void BackendClient::LookUpCountry(const std::string& apiKey, Callback<CountryAnswer> callback) {

@@ -47,6 +47,13 @@ struct CountryAnswer {
     std::string countryCode;
 };
 
+struct PurchaseValidation {
+    bool valid = false;
+    /// Why a receipt is not valid: "signature" (the store did not sign it) or "used" (counted before).
+    std::string reason;
+    std::string productId;
+};
+
 struct CurrencyChange {
     std::string currency;
     int balance = 0;
@@ -89,6 +96,9 @@ public:
     void GetInventory(Callback<BackendInventory> callback);
     void AddVirtualCurrency(const std::string& currency, int amount, Callback<CurrencyChange> callback);
     void SubtractVirtualCurrency(const std::string& currency, int amount, Callback<CurrencyChange> callback);
+    /// Asks whether the store signed this receipt (its JSON text and base64 signature) and it has not been counted.
+    void ValidatePurchase(const std::string& receipt, const std::string& signature,
+                          Callback<PurchaseValidation> callback);
     /// Whether the service can be reached at all; needs no login.
     void Probe(Callback<Done> callback);
     /// The country of the device's address; needs no login, but the look-up's key. The key is never logged.

@@ -33,6 +33,7 @@ void AddIdentity(PilotPanelManager& panel, SceneObject& window) {
     SceneObject& band = AddPanel(window, "Identity", TopBand(130, {40, Dialog::kHeaderHeight + 20, 40}), Look::Card);
     Plate& emblem = AddPlate(band, "Emblem", Left({110, 110}, {16, 0}), Look::Primary);
     AddIcon(emblem.object, "Icon", Fill(14, 14), "account", InkOn(Look::Primary));
+    panel.pilotImage = &emblem;
     Localizing(AddLabel(band, "Caption", TopBand(36, {150, 14, 24}), Type::Caption), "PILOT_NAME");
     panel.pilotNameText =
         AddLabel(band, "Pilot Name", BottomBand(72, {150, 0, 330, 12}), Type::Heading, {}, {.size = 56});

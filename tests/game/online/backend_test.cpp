@@ -2,7 +2,9 @@
 
 #include <thread>
 
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "game/foundation/state/state_machine_main_menu.h"
 #include "game/online/backend_currency_manager.h"
 #include "game/online/backend_manager.h"
@@ -118,6 +120,18 @@ TEST_F(BackendTest, TicketsFollowTheBackendWhichTellsWhenTheNextOneComes) {
     RunFrames(3);
     EXPECT_EQ(Tickets(), 0) << "a spend stops at none";
     EXPECT_EQ(raised, 1);
+
+    // A picture of the pilot, once one is handed over, takes the place of the emblem's icon.
+    auto& panel = AllObjects().GetInChildren<PilotPanelManager>();
+    ASSERT_TRUE(panel.pilotImage);
+    const SpritePtr emblem = panel.pilotImage->sprite;
+    panel.SetPilotPicture();
+    EXPECT_EQ(panel.pilotImage->sprite, emblem) << "no picture, nothing changes";
+    PilotManager::Instance->PilotImage = std::make_shared<Bitmap>(8, 8);
+    panel.SetPilotPicture();
+    EXPECT_NE(panel.pilotImage->sprite, emblem);
+    EXPECT_EQ(panel.pilotImage->sprite->size, Vec2(8, 8));
+    EXPECT_FALSE(panel.pilotImage->object.Child("Icon").IsActive());
 }
 
 TEST_F(BackendTest, TheReachabilityCheckAnswersOnceAndMarksTheDayOfTheRemoteConfigurationFetch) {

@@ -22,4 +22,17 @@ struct InAppProducts {
     std::vector<InAppProducts> tiers;
 };
 
+/// A store's purchase receipt.
+struct Receipt {
+    std::string Store;
+    std::string TransactionID;
+    std::string Payload;
+};
+
+/// The signed part of a store's receipt: the order as JSON text and the store's signature of it.
+struct PayloadAndroid {
+    std::string json;
+    std::string signature;
+};
+
 }  // namespace polvera
