@@ -94,7 +94,13 @@ void AddFindRival(SceneObject& screenObject, MultiplayerMenu_UI_Manager& screen)
     SceneObject& panel = AddBox(screenObject, "Find Rival", Fill({0, kBodyTop, 0, kBodyBottom}));
     AddPilotCard(panel, screen);
     SceneObject& area = AddBox(panel, "Board Area", Fill({780, 0, 40, 0}));
-    screen.leaderboard = AddWeeklyTopList(area, "Leaderboard", Fill(), 8);
+    SceneObject& board = AddWeeklyTopList(area, "Leaderboard", Fill(), 8);
+    screen.leaderboard = board;
+    // Below the rows, which a new week may leave empty, how the board works.
+    SceneObject& note = AddBox(board.Child("Top"), "Note", BottomBand(130, {28, 0, 28, 24}));
+    AddIcon(note, "Icon", Left({72, 72}), "calendar-clock", Colors().accent);
+    Localizing(AddLabel(note, "Text", Fill({100, 0, 0, 0}), Type::Body, {}, {.color = Colors().mutedText}),
+               "WEEKLY_RATING_INFO");
     AddSearchView(area, screen);
     screen.multiplayerStatePanelsDict[Panels::FindRival] = panel;
     panel.SetActive(false);

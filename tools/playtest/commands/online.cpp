@@ -1,4 +1,5 @@
 #include "game/economy/daily_goals/event_reward_manager.h"
+#include "platform/realtime/realtime_client.h"
 #include "playtest/progress.h"
 #include "playtest/vocabulary.h"
 
@@ -32,7 +33,28 @@ Step DailyGoal(Arguments& arguments) {
     };
 }
 
+/// `realtime WHAT [NAME]`: what the real-time service would tell the game, for the online screens without a second
+/// player: `realtime connected`, `realtime join-failed`, `realtime rival NAME` (another player joins the room),
+/// `realtime rival-left` and `realtime disconnected`.
+Step Realtime(Arguments& arguments) {
+    const std::string what = arguments.Text("WHAT");
+    const NetPlayer rival{.actorNumber = 2, .nickName = what == "rival" ? arguments.Text("NAME") : std::string()};
+    if (what != "connected" && what != "join-failed" && what != "rival" && what != "rival-left" &&
+        what != "disconnected") {
+        throw Failure("WHAT must be connected, join-failed, rival, rival-left or disconnected, not \"{}\"", what);
+    }
+    return [=](Session&) {
+        RealtimeClient& client = RealtimeClient::Get();
+        if (what == "connected") client.ConnectedToMaster.Raise();
+        if (what == "join-failed") client.JoinRandomFailed.Raise(32760, "No match found");
+        if (what == "rival") client.PlayerEnteredRoom.Raise(rival);
+        if (what == "rival-left") client.PlayerLeftRoom.Raise(rival);
+        if (what == "disconnected") client.Disconnected.Raise(DisconnectCause::ServerTimeout);
+    };
+}
+
 const Command kOnlineWin("online-win", OnlineWin);
+const Command kRealtime("realtime", Realtime);
 const Command kDailyGoal("daily-goal", DailyGoal);
 
 }  // namespace

@@ -108,7 +108,8 @@ void MultiplayerMenu_UI_Manager::ShowRivalFoundPanel(const std::string& _rivalNa
     PanelToStopLeavingWhenRivalIsFound(true);
     ShowObject(playerVsRival, true);
     if (informationTxt) informationTxt->text = Localized("RIVAL_FOUND");
-    if (rivalNameTxt) rivalNameTxt->text = Strings::ShortenUsername(_rivalName);
+    // A name that another player chose is shown as it stands, markup and all.
+    if (rivalNameTxt) rivalNameTxt->text = Label::Literal(Strings::ShortenUsername(_rivalName));
     ShowObject(spinWheel, false);
     StopSpinning();
     multiplayerPanelStates = MultiplayerPanelStates::RivalFound;

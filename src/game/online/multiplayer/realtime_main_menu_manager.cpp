@@ -254,7 +254,7 @@ void Realtime_MainMenuManager::OnJoinedRoom() {
     RealtimeClient& client = RealtimeClient::Get();
     if (searchCancelled) return client.LeaveRoom();
     const NetRoom* room = client.CurrentRoom();
-    if (room && room->playerCount > 1) OnRivalFound();
+    if (room && room->playerCount > 1) OnRivalFound({});
     int trackId = 0;
     if (room) {
         if (auto found = room->customProperties.find(kTrackKey); found != room->customProperties.end()) {
@@ -267,12 +267,12 @@ void Realtime_MainMenuManager::OnJoinedRoom() {
     game.SetAndSaveNecessaryInfo(game.currentCarIndex);
 }
 
-void Realtime_MainMenuManager::OnPlayerEnteredRoom(const NetPlayer&) {
+void Realtime_MainMenuManager::OnPlayerEnteredRoom(const NetPlayer& player) {
     if (searchCancelled) return RealtimeClient::Get().LeaveRoom();
-    OnRivalFound();
+    OnRivalFound(player);
 }
 
-void Realtime_MainMenuManager::OnRivalFound() {
+void Realtime_MainMenuManager::OnRivalFound(const NetPlayer& entered) {
     if (rivalFound) return;
     ChangeLobbyState(MultiplayerState::RivalFound, secondsPassedWhileSearchingForRival);
     rivalFound = true;
@@ -280,7 +280,7 @@ void Realtime_MainMenuManager::OnRivalFound() {
     RealtimeClient& client = RealtimeClient::Get();
     const std::vector<NetPlayer> others = client.PlayerListOthers();
     if (multiplayerMenu_UI_Manager) {
-        multiplayerMenu_UI_Manager->ShowRivalFoundPanel(others.empty() ? std::string() : others.front().nickName);
+        multiplayerMenu_UI_Manager->ShowRivalFoundPanel(others.empty() ? entered.nickName : others.front().nickName);
     }
     client.SetLocalPlayerProperties(LocalPlayerProperties());
     StartRoutine(CountDown());

@@ -96,7 +96,8 @@ private:
     void OnPlayerEnteredRoom(const NetPlayer& player);
     void OnPlayerLeftRoom(const NetPlayer& player);
     void OnDisconnected(DisconnectCause cause);
-    void OnRivalFound();
+    /// `entered` is the player who came in, when one did.
+    void OnRivalFound(const NetPlayer& entered);
     Routine CountDown();
 
     RaceType selectedRaceType = RaceType::CLASSIC;
