@@ -187,7 +187,9 @@ void RealtimeInRaceManager::SetTimerToLast5Seconds() {
 void RealtimeInRaceManager::GameOverForLocalPlayer(bool isGameFinishedSuccessfully, RaceFinishDetail) {
     if (localPlayer.IsRaceFinished) return;
     localPlayer.IsRaceOverSuccess = isGameFinishedSuccessfully;
-    if (!HasAnyPlayerFinishedTheRace() && isGameFinishedSuccessfully) {
+    // "W" is written once a race: only while nobody has written it does a finish ask for it.
+    const bool isWinnerUnset = std::holds_alternative<std::monostate>(lastSeenWinner);
+    if (!HasAnyPlayerFinishedTheRace() && isGameFinishedSuccessfully && isWinnerUnset) {
         if (!isWritingToRealtimeRoomProperties) {
             RealtimeClient& client = RealtimeClient::Get();
             client.SetRoomProperties({{kWinnerKey, std::int32_t(client.LocalPlayer().actorNumber)}},
@@ -201,11 +203,14 @@ void RealtimeInRaceManager::GameOverForLocalPlayer(bool isGameFinishedSuccessful
 
 void RealtimeInRaceManager::OnRoomPropertiesUpdate(const NetProperties& changed) {
     const auto found = changed.find(kWinnerKey);
-    if (found == changed.end()) return;
+    if (found == changed.end() || !std::holds_alternative<std::monostate>(lastSeenWinner)) return;
+    const auto* winner = std::get_if<std::int32_t>(&found->second);
+    if (!winner) {
+        Log::Warning("Dropped a first finisher that is not a player number");
+        return;
+    }
     lastSeenWinner = found->second;
     if (HasAnyPlayerFinishedTheRace()) return;
-    const auto* winner = std::get_if<std::int32_t>(&found->second);
-    if (!winner) return;
     const RaceType raceType = CurrentRaceType();
     if (raceType != RaceType::CLASSIC && raceType != RaceType::RACE) {
         Log::Error("An online race of the type {} has no finish", int(raceType));
