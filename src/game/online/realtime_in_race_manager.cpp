@@ -153,7 +153,8 @@ void RealtimeInRaceManager::TryToStartRace() {
     if (client.IsMasterClient()) {
         SceneObject* car = FindWithTag("Player");
         NetworkView* view = car ? car->Find<NetworkView>() : nullptr;
-        if (view && car->Find<Realtime_RaceStartTimer>()) view->Rpc("StartCountDownRPC", RpcTarget::All, {client.Time()});
+        if (view && car->Find<Realtime_RaceStartTimer>())
+            view->Rpc("StartCountDownRPC", RpcTarget::All, {client.Time()});
     }
     activeRaceTimer = FindRaceTimer();
     isListeningToCarLoaded = false;
@@ -269,8 +270,8 @@ void RealtimeInRaceManager::CheckIfRaceIsFinishedForAllPlayers() {
     SaveManager::SaveIsUserLeftTheMultiplayerRace(false);
     ChangeRaceState(MultiplayerState::RaceOver);
     if (GameOver* gameOver = FindGameOver()) {
-        gameOver->RaceFinishedCompletely(localPlayer.Winlose,
-                                         rival.IsQuitBeforeRaceOver ? RaceFinishDetail::RivalLeft : RaceFinishDetail::NONE);
+        gameOver->RaceFinishedCompletely(
+            localPlayer.Winlose, rival.IsQuitBeforeRaceOver ? RaceFinishDetail::RivalLeft : RaceFinishDetail::NONE);
     }
 }
 
@@ -292,7 +293,8 @@ void RealtimeInRaceManager::OnPlayerLeftRoom(const NetPlayer&) {
         isGameOverIntentionally = true;
         rival.IsQuitBeforeRaceOver = true;
         CloseCinemascope();
-        auto message = std::make_shared<PopUpInfoMessage>("Rival has left, we have given your ticket back", "Rival Left");
+        auto message =
+            std::make_shared<PopUpInfoMessage>("Rival has left, we have given your ticket back", "Rival Left");
         message->confirmAction = WhileAlive(this, [this] { LeaveRoom(); });
         message->cancelAction = WhileAlive(this, [this] { LeaveRoom(); });
         EventManager::ShowPopUp(PopUpType::InfoMessage, message);

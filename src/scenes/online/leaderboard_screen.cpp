@@ -51,7 +51,8 @@ void AddStanding(LeaderboardManager_Base& board, SceneObject& parent, const Plac
 }
 
 /// The top pilots, behind a spinner until they have come.
-void AddTopList(LeaderboardManager_Base& board, SceneObject& parent, const Placement& place, int entries = kTopEntries) {
+void AddTopList(LeaderboardManager_Base& board, SceneObject& parent, const Placement& place,
+                int entries = kTopEntries) {
     SceneObject& panel = AddPanel(parent, "Top", place);
     Localizing(AddLabel(panel, "Header", TopBand(40, {24, 12, 24}), Type::Caption), "TOP_PILOTS");
     SceneObject& list = AddColumn(panel, "Entries", Fill({20, 60, 20, 20}), {.gap = 8});

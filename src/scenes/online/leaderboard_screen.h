@@ -5,7 +5,8 @@
 
 namespace polvera {
 
-/// The weekly rating's top pilots, as the leaderboard shows them, for another screen. It asks for them when first shown.
+/// The weekly rating's top pilots, as the leaderboard shows them, for another screen. It asks for them when first
+/// shown.
 SceneObject& AddWeeklyTopList(SceneObject& parent, std::string name, const Placement& place, int entries);
 
 /// The overlay of the Leaderboard state: the drift-points board with the player's best score on each layout, and the

@@ -28,8 +28,9 @@ void AddRaceTypeTile(SceneObject& row, RaceType type, MultiplayerMenu_UI_Manager
     Image& gradient = AddPicture(tile, "Gradient", TopBand(300, {12, 12, 12}), info.gradientMat);
     gradient.preserveAspect = false;
     AddPicture(tile, "Icon", Top({240, 240}, {0, 42}), info.icon);
-    Localizing(AddLabel(tile, "Name", TopBand(64, {24, 330, 24}), Type::Heading, {}, {.align = Align::Center, .size = 52}),
-               info.name);
+    Localizing(
+        AddLabel(tile, "Name", TopBand(64, {24, 330, 24}), Type::Heading, {}, {.align = Align::Center, .size = 52}),
+        info.name);
     Localizing(AddLabel(tile, "Info", Fill({40, 404, 40, 40}), Type::Body, {}, {.align = Align::Center}), info.info);
     const int number = int(type);
     tile.Add<Button>().onClick.Bind(&screen, [&screen, number] { screen.ShowFindRivalPanel(number); });

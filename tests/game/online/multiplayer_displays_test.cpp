@@ -1,7 +1,8 @@
+#include "game/online/realtime/multiplayer_displays.h"
+
 #include "game/foundation/data/database.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/online/pilot_manager.h"
-#include "game/online/realtime/multiplayer_displays.h"
 #include "support/game_test.h"
 
 namespace polvera {
@@ -16,7 +17,9 @@ protected:
     }
     void TearDown() override { GameManager::Instance->isMultiplayer = false; }
 
-    static Label& AddText(SceneObject& parent, std::string name) { return parent.AddChild(std::move(name)).Add<Label>(); }
+    static Label& AddText(SceneObject& parent, std::string name) {
+        return parent.AddChild(std::move(name)).Add<Label>();
+    }
 
     /// The result panels, fed by a race manager whose records the test writes.
     MultiplayerGameOverOutcomeUI& Outcome() {
@@ -74,8 +77,8 @@ TEST_F(MultiplayerDisplaysTest, TheBannerSaysWinLoseOrDraw) {
     SceneObject& holder = CreateObject("Banner");
     auto& banner = holder.Add<MultiplayerWinnerPanel>();
     banner.messageText = AddText(holder, "Text");
-    for (const auto& [outcome, key] : {std::pair{WinLoseEnum::WINNER, "YOU_WIN"}, {WinLoseEnum::LOSER, "YOU_LOSE"},
-                                       {WinLoseEnum::TIE, "DRAW"}}) {
+    for (const auto& [outcome, key] :
+         {std::pair{WinLoseEnum::WINNER, "YOU_WIN"}, {WinLoseEnum::LOSER, "YOU_LOSE"}, {WinLoseEnum::TIE, "DRAW"}}) {
         banner.Init(outcome);
         EXPECT_EQ(banner.messageText->text, Localized(key));
     }

@@ -31,9 +31,7 @@ protected:
         });
     }
 
-    static Realtime_MainMenuManager& Lobby() {
-        return FindWithTag("MenuCanvas2D")->Get<Realtime_MainMenuManager>();
-    }
+    static Realtime_MainMenuManager& Lobby() { return FindWithTag("MenuCanvas2D")->Get<Realtime_MainMenuManager>(); }
     static RealtimeClient& Client() { return RealtimeClient::Get(); }
     static MultiplayerState State() { return MultiplayerStates::Instance->CurrentMultiplayerState(); }
     /// The screen as the connection sequence leaves it, with a race type chosen.
@@ -115,9 +113,9 @@ TEST_F(MultiplayerLobbyTest, TheTicketBalanceDecidesWhetherTheSearchGoesOnToTheC
         std::string message;
         bool searchUsable;
     };
-    for (const Case& each : {Case{0, PopUpType::InsufficientMoney, "", true},
-                             Case{1, PopUpType::InfoMessage, versionUpdate, false},
-                             Case{-1, PopUpType::InfoMessage, connectionFailed, false}}) {
+    for (const Case& each :
+         {Case{0, PopUpType::InsufficientMoney, "", true}, Case{1, PopUpType::InfoMessage, versionUpdate, false},
+          Case{-1, PopUpType::InfoMessage, connectionFailed, false}}) {
         MultiplayerMenu_UI_Manager& screen = OpenScreen(RaceType::CLASSIC);
         screen.SearchRivalButtonInteractable(false);
         shown.clear();

@@ -66,9 +66,8 @@ TEST_F(NetworkCarTest, ACopyJumpsToItsOwnersReportOnlyWhenMoreThanFiveMetresOff)
 
     // What does not fit the call is dropped and logged, and moves nothing.
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const std::vector<NetValue>& args : {std::vector<NetValue>{Vec3(nan, 0, 90)},
-                                              std::vector<NetValue>{90.0f, 0.0f, 0.0f},
-                                              std::vector<NetValue>{}}) {
+    for (const std::vector<NetValue>& args :
+         {std::vector<NetValue>{Vec3(nan, 0, 90)}, std::vector<NetValue>{90.0f, 0.0f, 0.0f}, std::vector<NetValue>{}}) {
         view.ReceiveRpc("SendCarPosition", args, From(false));
         EXPECT_THAT(Dropped(), ElementsAre(HasSubstr("dropped the call SendCarPosition")));
     }

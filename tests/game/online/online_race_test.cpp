@@ -42,8 +42,8 @@ TEST(OnlineRaceDecision, ClassicGoesToTheHigherScoreAndRaceToTheFirstOverTheLine
     for (const Case& each : cases) {
         Record local = each.local, rival = each.rival;
         ASSERT_TRUE(RealtimeInRaceManager::Decide(each.raceType, local, rival));
-        EXPECT_EQ(local.Winlose, each.localOutcome) << EnumName(each.raceType) << " " << each.local.FinalTotalScore
-                                                    << " " << each.local.CheckPointCounter;
+        EXPECT_EQ(local.Winlose, each.localOutcome)
+            << EnumName(each.raceType) << " " << each.local.FinalTotalScore << " " << each.local.CheckPointCounter;
         EXPECT_EQ(rival.Winlose, each.rivalOutcome);
     }
 }

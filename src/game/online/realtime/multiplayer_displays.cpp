@@ -60,7 +60,13 @@ void MultiplayerInGameUI_Manager::ShowWaitingForRivalPanel(bool value) {
 }
 
 void MultiplayerInGameUI_Manager::SetRivalNameOnPlayerPanel() {
-    if (RealtimeInRaceManager::Instance) WriteText(rivalText, Label::Literal(RealtimeInRaceManager::Instance->Rival().PlayerName));
+    if (!RealtimeInRaceManager::Instance) return;
+    const RealtimeInRaceManager::PlayerProperties& rival = RealtimeInRaceManager::Instance->Rival();
+    WriteText(rivalText, Label::Literal(rival.PlayerName));
+    if (SceneObject* display = object.FindChild("Score Display")) {
+        if (auto* scores = display->Find<MultiplayerScoreUI>())
+            scores->SetPlayerNames(Localized("YOU"), rival.PlayerName_Short);
+    }
 }
 
 void MultiplayerInGameUI_Manager::CloseYouVsRivalPanel() {
@@ -158,7 +164,8 @@ void MultiplayerGameOverOutcomeUI::Fill(PlayerUiFields& fields, const RealtimeIn
     WriteText(fields.score_Text, Strings::Score(score));
     ShowDisplay(fields.winnerImage, won);
     if (won) {
-        for (const Ref<Label>* text : {&fields.finishTime_Text, &fields.playerName_Text, &fields.score_Text, &fields.totalWR}) {
+        for (const Ref<Label>* text :
+             {&fields.finishTime_Text, &fields.playerName_Text, &fields.score_Text, &fields.totalWR}) {
             Tint(*text, winnerColor);
         }
         Tint(fields.increasedWR, increasedWRColor);
@@ -170,6 +177,7 @@ void MultiplayerGameOverOutcomeUI::Fill(PlayerUiFields& fields, const RealtimeIn
 // The distance between the cars
 
 void CalculateDistanceBetweenPlayers::OnFirstFrame() {
+    if (distance) return;
     if (SceneObject* text = FindObject("Canvas 2D/UI Interface/Multiplayer Panel/Info Panel/Distance/Text")) {
         distance = text->Find<Label>();
     }
@@ -186,7 +194,7 @@ void CalculateDistanceBetweenPlayers::OnFrame() {
     if (!player) return;
     meterBetweenPlayers = Distance(player->Position(), rival->Position());
     if (meterBetweenPlayers > 0) direction = (player->Position() - rival->Position()) / meterBetweenPlayers;
-    WriteText(distance, fmt::format("meter : {}", meterBetweenPlayers));
+    WriteText(distance, fmt::format("{:.0f} m", meterBetweenPlayers));
 }
 
 }  // namespace polvera

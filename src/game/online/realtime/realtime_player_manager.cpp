@@ -32,11 +32,10 @@ bool IsOnlineRace() {
 bool IsKeptOnRivalCar(const Component& component) {
     const std::type_info& type = typeid(component);
     return type == typeid(Realtime_PlayerManager) || type == typeid(NetworkView) ||
-           type == typeid(NetworkTransformView) || type == typeid(ModPartsOnCar) ||
-           type == typeid(VehicleLoadEvent) || type == typeid(MultiplayerWheelRotation) ||
-           type == typeid(MultiplayerPositionCorrection) || type == typeid(Realtime_RaceStartTimer) ||
-           dynamic_cast<const RigidBody*>(&component) || dynamic_cast<const Collider*>(&component) ||
-           dynamic_cast<const Renderer*>(&component);
+           type == typeid(NetworkTransformView) || type == typeid(ModPartsOnCar) || type == typeid(VehicleLoadEvent) ||
+           type == typeid(MultiplayerWheelRotation) || type == typeid(MultiplayerPositionCorrection) ||
+           type == typeid(Realtime_RaceStartTimer) || dynamic_cast<const RigidBody*>(&component) ||
+           dynamic_cast<const Collider*>(&component) || dynamic_cast<const Renderer*>(&component);
 }
 
 void Deactivate(SceneObject* shown) {
@@ -168,8 +167,9 @@ bool MultiplayerPositionCorrection::IsReportDue(int number, int checkpoints, flo
 void MultiplayerPositionCorrection::OnCreate() {
     NetworkView* view = object.Find<NetworkView>();
     if (!view) return;
-    view->OnRpc(*this, "SendCarPosition", {NetType::Vector},
-                [this](const std::vector<NetValue>& args, const NetMessageInfo&) { SendCarPosition(std::get<Vec3>(args[0])); });
+    view->OnRpc(
+        *this, "SendCarPosition", {NetType::Vector},
+        [this](const std::vector<NetValue>& args, const NetMessageInfo&) { SendCarPosition(std::get<Vec3>(args[0])); });
     view->OnRpc(*this, "Collided", {}, [this](const std::vector<NetValue>&, const NetMessageInfo&) {
         if (const NetworkView* own = object.Find<NetworkView>(); own && own->IsMine()) ReportPosition();
     });
@@ -183,7 +183,8 @@ void MultiplayerPositionCorrection::OnFirstFrame() {
     const NetworkView* view = object.Find<NetworkView>();
     if (!view || !view->IsMine()) return;
     if (SceneObject* points = FindObject("CheckPoints")) {
-        if (const auto* list = points->Find<CheckPointList>()) numberOfCheckpoints = int(list->CheckPointArray().size());
+        if (const auto* list = points->Find<CheckPointList>())
+            numberOfCheckpoints = int(list->CheckPointArray().size());
     }
 }
 
@@ -233,24 +234,29 @@ void Realtime_RaceStartTimer::OnCreate() {
     NetworkView* view = object.Find<NetworkView>();
     if (!view) return;
     // Only the master client starts and counts; anybody else's word is dropped.
-    view->OnRpc(*this, "StartCountDownRPC", {NetType::Double}, [](const std::vector<NetValue>& args, const NetMessageInfo& info) {
-        if (!info.sender.isMasterClient) {
-            Log::Warning("Dropped a race start from player {}, who is not the master client", info.sender.actorNumber);
-            return;
-        }
-        if (RealtimeInRaceManager::Instance) RealtimeInRaceManager::Instance->StartCountDown(std::get<double>(args[0]));
-    });
-    view->OnRpc(*this, "CountDownRPC", {NetType::Int}, [](const std::vector<NetValue>& args, const NetMessageInfo& info) {
-        if (!info.sender.isMasterClient) {
-            Log::Warning("Dropped a countdown from player {}, who is not the master client", info.sender.actorNumber);
-            return;
-        }
-        if (SceneObject* panel = FindObject("Canvas 2D/Main Panel")) {
-            if (const auto* types = panel->Find<RaceTypeManager>(); types && types->Timer()) {
-                types->Timer()->myIntegerPreTimer = std::get<std::int32_t>(args[0]) - 1;
-            }
-        }
-    });
+    view->OnRpc(*this, "StartCountDownRPC", {NetType::Double},
+                [](const std::vector<NetValue>& args, const NetMessageInfo& info) {
+                    if (!info.sender.isMasterClient) {
+                        Log::Warning("Dropped a race start from player {}, who is not the master client",
+                                     info.sender.actorNumber);
+                        return;
+                    }
+                    if (RealtimeInRaceManager::Instance)
+                        RealtimeInRaceManager::Instance->StartCountDown(std::get<double>(args[0]));
+                });
+    view->OnRpc(*this, "CountDownRPC", {NetType::Int},
+                [](const std::vector<NetValue>& args, const NetMessageInfo& info) {
+                    if (!info.sender.isMasterClient) {
+                        Log::Warning("Dropped a countdown from player {}, who is not the master client",
+                                     info.sender.actorNumber);
+                        return;
+                    }
+                    if (SceneObject* panel = FindObject("Canvas 2D/Main Panel")) {
+                        if (const auto* types = panel->Find<RaceTypeManager>(); types && types->Timer()) {
+                            types->Timer()->myIntegerPreTimer = std::get<std::int32_t>(args[0]) - 1;
+                        }
+                    }
+                });
 }
 
 }  // namespace polvera

@@ -22,8 +22,7 @@ public:
     /// The car index and, per modification kind that this client's save record of that car holds, the id to fit,
     /// read from the rival's "CarID" and "Mods". Entries that are missing or of another type fit the default (0).
     /// A car id that is missing or unknown falls back to `fallbackCarIndex`; -1 when there is none.
-    static std::pair<int, std::vector<int>> RivalModsToFit(const NetProperties& rivalProperties,
-                                                           int fallbackCarIndex);
+    static std::pair<int, std::vector<int>> RivalModsToFit(const NetProperties& rivalProperties, int fallbackCarIndex);
 
 private:
     void OnCreate() override;

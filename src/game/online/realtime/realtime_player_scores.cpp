@@ -43,7 +43,8 @@ void Realtime_PlayerScores_BASE::SendFinalScore(int score, float finishTime) {
 
 void Realtime_PlayerScores_BASE::ShowPosition(int position) {
     if (!onCarUI || !onCarUI->positionPanel_Multiplayer) return;
-    if (auto* label = onCarUI->positionPanel_Multiplayer->Find<PositionPanel_Multiplayer>()) label->SetPosition(position);
+    if (auto* label = onCarUI->positionPanel_Multiplayer->Find<PositionPanel_Multiplayer>())
+        label->SetPosition(position);
 }
 
 // CLASSIC
@@ -51,10 +52,12 @@ void Realtime_PlayerScores_BASE::ShowPosition(int position) {
 void Realtime_PlayerScores_Classic::Init() {
     if (NetworkView* view = View()) view->AddObserved(*this);
     Realtime_PlayerScores_BASE::Init();
-    if (SceneObject* display = FindWithTag("MultiplayerScoreUI")) multiplayerScoreUI = display->Find<MultiplayerScoreUI>();
+    if (SceneObject* display = FindWithTag("MultiplayerScoreUI"))
+        multiplayerScoreUI = display->Find<MultiplayerScoreUI>();
     if (!IsMine() || GameManager::IsMenuScene()) return;
     if (SceneObject* panel = FindObject("Canvas 2D/Main Panel")) inGameUIManager = panel->Find<InGameUIManager>();
-    if (multiplayerScoreUI && Race()) multiplayerScoreUI->SetPlayerNames(Localized("YOU"), Race()->Rival().PlayerName_Short);
+    if (multiplayerScoreUI && Race())
+        multiplayerScoreUI->SetPlayerNames(Localized("YOU"), Race()->Rival().PlayerName_Short);
 }
 
 void Realtime_PlayerScores_Classic::OnSerializeView(NetStream& stream, const NetMessageInfo&) {

@@ -1,5 +1,6 @@
 #include "game/race/finish/game_over.h"
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/car/audio/car_engine_sound_driver.h"
 #include "game/car/camera/vehicle_camera_controller.h"
@@ -32,6 +33,8 @@ namespace {
 
 /// Once the result shows, the main camera draws only this layer, on which nothing stands: the result hides the track.
 constexpr int kNothingLayer = 31;
+/// s of game time that the win, lose or draw banner of an online race stays without a tap.
+constexpr float kWinnerBannerSeconds = 2.5f;
 
 void SetShown(const Ref<SceneObject>& shown, bool value) {
     if (shown) shown->SetActive(value);
@@ -99,6 +102,8 @@ float GameOver::GetTimeSinceStart() const {
 
 void GameOver::EnableGameOverPanels(bool value) {
     for (const Ref<SceneObject>& panel : gameOverPanels) SetShown(panel, value);
+    // An online race shows its two players' panels in place of the score.
+    if (GameManager::Instance->isMultiplayer) SetShown(scorePanel, false);
 }
 
 void GameOver::OnGameOver_Delayed(bool success, RaceFinishDetail detail) {
@@ -183,7 +188,8 @@ void GameOver::RaceFinishedCompletely(WinLoseEnum winLoose, RaceFinishDetail det
     }
     if (isMultiplayer) {
         multiplayerOutcome = winLoose;
-        if (winLoose == WinLoseEnum::WINNER && EventRewardManager::Instance) EventRewardManager::Instance->MultiplayerWin();
+        if (winLoose == WinLoseEnum::WINNER && EventRewardManager::Instance)
+            EventRewardManager::Instance->MultiplayerWin();
     }
     if (!GameManager::Instance->isTutorialOn && PilotManager::Instance) {
         PilotManager::Instance->SetTotalRacesCompleted(PilotManager::Instance->TotalRacesCompleted() + 1);
@@ -292,6 +298,8 @@ Routine GameOver::ShowGameOver_UI() {
 
     if (gameMode == GameMode::CAREER) GiveChallangeRewardsAndSaveToGameProgress();
     if (Camera* camera = Camera::Main()) camera->cullingMask = LayerMask::Of({kNothingLayer});
+    // Online the score lines stay hidden behind the players' panels: their sums are credited without waiting.
+    if (isMultiplayer) isSkipAnimation = true;
     ShowLine(driftScoreText);
 
     while (!HasLineArrived()) co_yield NextFrame;
@@ -325,7 +333,10 @@ Routine GameOver::ShowGameOver_UI() {
         multiplayerWinnerPanel->Init(multiplayerOutcome);
         isSkipAnimation = false;
         hasScoreAnimationArrived = false;
-        while (!HasLineArrived()) co_yield NextFrame;
+        // The banner stays until a tap, or for a while.
+        for (float shown = 0; !HasLineArrived() && shown < kWinnerBannerSeconds; shown += Time::Delta()) {
+            co_yield NextFrame;
+        }
         multiplayerWinnerPanel->object.SetActive(false);
         if (multiplayerGameOverOutcomeUI) multiplayerGameOverOutcomeUI->object.SetActive(true);
     }

@@ -78,7 +78,11 @@ void PauseButtons::OnEnable() {
     if (rows) rows->SetActive(true);
     multiplayerRivalPanel->SetUI(online->Rival().PlayerName, online->Rival().InstantScore);
     if (multiplayerLocalPanel) multiplayerLocalPanel->SetUI(Localized("YOU"), online->LocalPlayer().InstantScore);
-    if (multiplayerPosition) multiplayerPosition->SetPosition(online->LocalPlayer().InstantPosition);
+    if (multiplayerPosition) {
+        const int position = online->LocalPlayer().InstantPosition;
+        multiplayerPosition->object.SetActive(position == 1 || position == 2);  // none before the first ranking
+        multiplayerPosition->SetPosition(position);
+    }
 }
 
 void PauseButtons::OnFirstFrame() {
