@@ -228,5 +228,22 @@ TEST_F(OnlineRaceTest, ALostConnectionOffersOnlyTheWayOutAndALeftRaceIsNoError) 
     ASSERT_TRUE(RunUntil([] { return PilotManager::Instance->Lose == 1; }, 3));
 }
 
+TEST_F(OnlineRaceTest, AnOnlineTrackKeepsItsBestScoreAndTimeWithItsOwnLayout) {
+    auto& records = GameProgress::Instance->allData.tracks;
+    const Database& tables = *Database::Instance;
+    const auto online = std::ranges::find_if(tables.multiplayerTracks, [&tables](const Track_SO& track) {
+        return tables.GetTrackIndexFromTrackId(track.track) > 0;
+    });
+    ASSERT_NE(online, tables.multiplayerTracks.end());
+    const std::size_t layout = std::size_t(tables.GetTrackIndexFromTrackId(online->track));
+    const TrackJson first = records.at(0);
+    EXPECT_TRUE(online->SetBestScore(records.at(layout).bestScore + 777));
+    EXPECT_TRUE(online->SetBestTime(12.5f));
+    EXPECT_EQ(tables.allTracks.at(layout).GetBestScore(), online->GetBestScore());
+    EXPECT_EQ(records.at(layout).bestTime, 12.5f);
+    EXPECT_EQ(records.at(0).bestScore, first.bestScore) << "the first quick-play track keeps its own record";
+    EXPECT_EQ(records.at(0).bestTime, first.bestTime);
+}
+
 }  // namespace
 }  // namespace polvera

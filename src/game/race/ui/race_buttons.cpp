@@ -76,6 +76,8 @@ void PauseButtons::OnEnable() {
     }
     if (block) block->SetActive(true);
     if (rows) rows->SetActive(true);
+    // An online race is not run again alone: the rematch is the way.
+    if (SceneObject* restart = object.FindChild("Window/Restart Button")) restart->SetActive(false);
     multiplayerRivalPanel->SetUI(online->Rival().PlayerName, online->Rival().InstantScore);
     if (multiplayerLocalPanel) multiplayerLocalPanel->SetUI(Localized("YOU"), online->LocalPlayer().InstantScore);
     if (multiplayerPosition) {
