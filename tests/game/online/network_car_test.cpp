@@ -131,5 +131,17 @@ TEST_F(NetworkCarTest, MissingShortOrIllTypedPartsFromTheRivalFitTheDefaults) {
     EXPECT_EQ(Realtime_PlayerManager::RivalModsToFit({}, -1).first, -1) << "no car to fit";
 }
 
+TEST_F(NetworkCarTest, AnotherClientMayAskOnlyForTheOnlineTracksAndTheCars) {
+    const RealtimeClient& client = RealtimeClient::Get();
+    ASSERT_TRUE(client.acceptsScene && client.acceptsResource);
+    EXPECT_TRUE(client.acceptsScene(Database::Instance->multiplayerTracks.front().SceneName()));
+    for (const char* scene : {"MainMenu", "First Scene", ""}) EXPECT_FALSE(client.acceptsScene(scene)) << scene;
+    EXPECT_TRUE(client.acceptsResource("Cars/" + Database::Instance->allCars.front().GetCarName()));
+    for (const std::string& resource : {std::string("Cars/Nope"), std::string("Panels/Daily Goals PopUp"),
+                                        Database::Instance->allCars.front().GetCarName(), std::string("Cars/")}) {
+        EXPECT_FALSE(client.acceptsResource(resource)) << resource;
+    }
+}
+
 }  // namespace
 }  // namespace polvera

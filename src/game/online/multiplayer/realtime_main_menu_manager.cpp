@@ -1,6 +1,7 @@
 #include "game/online/multiplayer/realtime_main_menu_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "game/foundation/data/database.h"
@@ -177,7 +178,8 @@ void Realtime_MainMenuManager::ConnectStep() {
         return;
     }
     if (client.State() == RealtimeState::ConnectedToMaster) return OnConnectedToMaster();
-    if (!client.Connect()) {
+    isConnecting = client.Connect();
+    if (!isConnecting) {
         Menu().Play_Panel_Action();
         ShowConnectionError();
         ShowWaitPanel(false);
@@ -192,6 +194,7 @@ void Realtime_MainMenuManager::OpenGameStorePage() {
 // The lobby
 
 void Realtime_MainMenuManager::OnConnectedToMaster() {
+    isConnecting = false;
     GameManager::Instance->isMultiplayer = true;
     RealtimeClient& client = RealtimeClient::Get();
     client.autoCleanUpPlayerObjects = false;  // the rival's car stays when the rival leaves
@@ -308,7 +311,12 @@ void Realtime_MainMenuManager::OnPlayerLeftRoom(const NetPlayer&) {
 }
 
 void Realtime_MainMenuManager::OnDisconnected(DisconnectCause) {
-    if (!disconnectedWillingly && (searchingForRival || rivalFound)) {
+    if (std::exchange(isConnecting, false)) {
+        // The service was never reached.
+        Menu().Play_Panel_Action();
+        ShowConnectionError();
+        ShowWaitPanel(false);
+    } else if (!disconnectedWillingly && (searchingForRival || rivalFound)) {
         StopAllRoutines();
         searchingForRival = false;
         Menu().Play_Panel_Action();

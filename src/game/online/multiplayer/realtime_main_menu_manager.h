@@ -106,6 +106,8 @@ private:
     int searchNumber = 0;
     /// The player gave up the search; a room that still comes is left.
     bool searchCancelled = false;
+    /// Connect was asked for, and the service has not answered yet.
+    bool isConnecting = false;
 };
 
 }  // namespace polvera
