@@ -76,6 +76,13 @@ std::pair<int, std::vector<int>> Realtime_PlayerManager::RivalModsToFit(const Ne
 
 void Realtime_PlayerManager::OnCreate() {
     if (!IsOnlineRace()) return;
+    if (NetworkView* view = View()) {
+        view->OnRpc(*this, "CinematicFinished", {}, [](const std::vector<NetValue>&, const NetMessageInfo& info) {
+            if (RealtimeInRaceManager::Instance) {
+                RealtimeInRaceManager::Instance->CheckIfAllCinematicsAreFinished(info.sender.isLocal);
+            }
+        });
+    }
     RigidBody* body = object.Find<RigidBody>();
     if (IsCopy() && body) body->frozenPosition = {.x = true, .z = true};
     if (IsCopy() && !GameManager::IsMenuScene()) MakeRivalCar();
@@ -93,13 +100,6 @@ void Realtime_PlayerManager::OnCreate() {
 
 void Realtime_PlayerManager::OnEnable() {
     Listen(EventManager::OnRaceStarted, &Realtime_PlayerManager::OnRaceStarted);
-    if (NetworkView* view = View()) {
-        view->OnRpc(*this, "CinematicFinished", {}, [](const std::vector<NetValue>&, const NetMessageInfo& info) {
-            if (RealtimeInRaceManager::Instance) {
-                RealtimeInRaceManager::Instance->CheckIfAllCinematicsAreFinished(info.sender.isLocal);
-            }
-        });
-    }
 }
 
 void Realtime_PlayerManager::MakeRivalCar() {
