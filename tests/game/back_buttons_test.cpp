@@ -159,7 +159,7 @@ protected:
 
     void SetUp() override {
         BackKeys::SetUp();
-        lobby = menu->object.Add<Realtime_MainMenuManager>();
+        lobby = menu->object.Find<Realtime_MainMenuManager>();  // the menu's canvas carries the lobby
         SceneObject& screen = menu->object.AddChild("Multiplayer Panel");
         screen.SetActive(false);
         screens = screen.Add<MultiplayerMenu_UI_Manager>();

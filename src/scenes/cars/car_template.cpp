@@ -33,9 +33,11 @@
 #include "game/car/vehicle/vehicle_visuals.h"
 #include "game/garage/mod_parts_on_car.h"
 #include "game/online/realtime/multiplayer_wheel_rotation.h"
+#include "game/online/realtime/realtime_player_manager.h"
 #include "game/race/drift/drift_manager.h"
 #include "game/race/props/edge_on_car_manager.h"
 #include "game/race/rules/check_points.h"
+#include "platform/realtime/network_view.h"
 #include "scenes/cars/car_driver.h"
 #include "scenes/cars/car_exhaust.h"
 #include "scenes/cars/car_sound.h"
@@ -277,7 +279,18 @@ void AddDriftScorers(SceneObject& car) {
     car.Add<DriftManager_Perfect>().SetEnabled(false);
 }
 
+/// The car's network identity and the parts that make its copy the rival's car on the other client of an online race;
+/// the first turns a copy into the rival's before the driving parts are created.
+void AddNetworkParts(SceneObject& car) {
+    car.Add<NetworkView>();
+    car.Add<NetworkTransformView>();
+    car.Add<Realtime_PlayerManager>();
+    car.Add<MultiplayerPositionCorrection>();
+    car.Add<Realtime_RaceStartTimer>();
+}
+
 void AddDriving(SceneObject& car) {
+    AddNetworkParts(car);
     AddVehicleController(car);
     AddDriftScorers(car);
     // On a track it makes the car's sensor, "Colliders/Trigger Collider", from the bottom collider.

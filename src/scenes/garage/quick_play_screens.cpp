@@ -11,6 +11,7 @@
 #include "game/garage/career/track_reward_ui.h"
 #include "game/garage/career/track_selector_career.h"
 #include "game/garage/quick_play.h"
+#include "game/online/multiplayer/realtime_main_menu_manager.h"
 #include "game/ui/tool_tip_system.h"
 #include "scenes/economy/goals/win_count_slider.h"
 #include "scenes/garage/career_screens.h"
@@ -84,7 +85,9 @@ void AddPlayMenu(Menu& menu) {
     AddIcon(online.object, "Picture", Top({180, 180}, {0, 60}), "account-multiple", Color::Hex(0x9BE3FF));
     Localizing(TextOf(online), "MULTIPLAYER");
     Localizing(online.object.Child("Caption").Get<Label>(), "MULTIPLAYER_HINT");
-    online.onClick.Bind(&menu, &Menu::Multiplayer_Panel_Action);
+    online.onClick.Bind(&menu, [&menu] {
+        if (auto* lobby = menu.object.Find<Realtime_MainMenuManager>()) lobby->StartMultiplayerConnectionSequence();
+    });
     AddWinCountSlider(online);
     AddBackButton(screen, AddBackKey<BackButton_PlayPanel>(screen, menu));
     menu.statePanelsDict[MainMenuStates::PlayMenu] = I_Panel(screen);

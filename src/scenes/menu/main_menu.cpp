@@ -15,11 +15,11 @@
 #include "scenes/garage/tune_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/cards_overlay.h"
-#include "scenes/menu/closed_panel.h"
 #include "scenes/menu/garage_set.h"
 #include "scenes/menu/home_panel.h"
 #include "scenes/menu/top_bar.h"
 #include "scenes/online/leaderboard_screen.h"
+#include "scenes/online/multiplayer_screen.h"
 #include "scenes/online/pilot_screen.h"
 #include "scenes/popups/pop_ups.h"
 #include "scenes/tutorial/tutorial_steps_scene.h"
@@ -60,7 +60,7 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddDailyRewardScreen(menu);
     AddDailyGoalsScreen(menu);
     AddFreeRewardsPanel(menu);
-    AddClosedScreens(menu);
+    AddMultiplayerScreen(menu);
     AddStoreScreen(menu);
     AddMenuTopBar(menu);
     menu.statePanelsDict[MainMenuStates::Cards] = I_Panel(AddCardsOverlay(menu));

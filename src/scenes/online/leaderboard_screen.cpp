@@ -51,13 +51,14 @@ void AddStanding(LeaderboardManager_Base& board, SceneObject& parent, const Plac
 }
 
 /// The top pilots, behind a spinner until they have come.
-void AddTopList(LeaderboardManager_Base& board, SceneObject& parent, const Placement& place) {
+void AddTopList(LeaderboardManager_Base& board, SceneObject& parent, const Placement& place,
+                int entries = kTopEntries) {
     SceneObject& panel = AddPanel(parent, "Top", place);
     Localizing(AddLabel(panel, "Header", TopBand(40, {24, 12, 24}), Type::Caption), "TOP_PILOTS");
     SceneObject& list = AddColumn(panel, "Entries", Fill({20, 60, 20, 20}), {.gap = 8});
-    for (int i = 0; i < kTopEntries; ++i) AddEntryRow(list, i);
+    for (int i = 0; i < entries; ++i) AddEntryRow(list, i);
     board.leaderBoardPanel = list;
-    board.countOfLeaderboardElements = kTopEntries;
+    board.countOfLeaderboardElements = entries;
 
     SceneObject& loading = AddBox(panel, "Loading Panel", Fill({20, 60, 20, 20}));
     AddSpinner(loading, "Spinner", Center({120, 120}, {0, 40}));
@@ -88,6 +89,12 @@ void AddOnlineBoard(SceneObject& page) {
 }
 
 }  // namespace
+
+SceneObject& AddWeeklyTopList(SceneObject& parent, std::string name, const Placement& place, int entries) {
+    SceneObject& holder = AddBox(parent, std::move(name), place);
+    AddTopList(holder.Add<LeadeboardManager_Multiplayer>(), holder, Fill(), entries);
+    return holder;
+}
 
 void AddLeaderboardScreen(StateMachine_MainMenu& menu) {
     const Dialog dialog = AddDialog(menu.object, "Leaderboard Panel", kBoardWindow, {});

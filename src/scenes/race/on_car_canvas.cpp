@@ -1,6 +1,7 @@
 #include "scenes/race/on_car_canvas.h"
 
 #include "engine/ui/canvas.h"
+#include "game/online/realtime/multiplayer_displays.h"
 #include "game/race/ui/in_game_ui_3d_manager.h"
 #include "game/race/ui/on_car_ui.h"
 #include "scenes/kit/kit.h"
@@ -69,7 +70,8 @@ void AddOnCarCanvas(SceneBuilder& scene, Vec3 carStart, Quat carHeading) {
 
     AddEdgePoints(root);
     Plate& position = AddPlate(root, "Position Panel", Center({200, 110}, {0, 120}), Look::Glass);
-    AddLabel(position.object, "Text", Fill(), Type::Number, "", {.align = Align::Center});
+    auto& label = position.object.Add<PositionPanel_Multiplayer>();
+    label.playerPosText = AddLabel(position.object, "Text", Fill(), Type::Number, "", {.align = Align::Center});
     onCar.positionPanel_Multiplayer = position.object;
 }
 

@@ -5,6 +5,7 @@
 #include "game/ui/back_buttons.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/challenge_rows.h"
+#include "scenes/race/online_panels.h"
 
 namespace polvera {
 namespace {
@@ -80,6 +81,7 @@ SceneObject& AddPausePanel(SceneObject& canvas) {
         .onClick.Bind(&menu, &PauseButtons::ShowSettings);
 
     AddChallenges(dialog.window, menu);
+    AddOnlinePauseRows(dialog.window, menu);
     AddWarning(dialog.root, menu);
     return dialog.root;
 }

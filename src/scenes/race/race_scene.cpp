@@ -5,6 +5,7 @@
 #include "game/car/recovery/recover_car.h"
 #include "game/car/telemetry/vehicle_telemetry.h"
 #include "game/foundation/state/state_machine_in_game.h"
+#include "game/online/realtime_in_race_manager.h"
 #include "scenes/cars/car_template.h"
 #include "scenes/kit/kit.h"
 #include "scenes/popups/pop_ups.h"
@@ -12,6 +13,7 @@
 #include "scenes/race/cinematic.h"
 #include "scenes/race/controls.h"
 #include "scenes/race/on_car_canvas.h"
+#include "scenes/race/online_panels.h"
 #include "scenes/race/pause_menu.h"
 #include "scenes/race/props_scene.h"
 #include "scenes/race/race_display.h"
@@ -38,6 +40,8 @@ void AddRaceManager(SceneBuilder& scene) {
     manager.Add<ResetCar>();
     // Takes the player's car only in a debug build.
     manager.Add<VehicleTelemetry>();
+    // Switches itself off in a race that is not online.
+    scene.Add("Realtime In Race Manager").Add<RealtimeInRaceManager>();
 }
 
 /// Under the pictures of the scene, above nothing else: popups of the race come later and lie above it.
@@ -67,6 +71,7 @@ void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
     AddCinematic(world.cinematicObjects, art::TrackLayout::Get(layoutName), world.spawnPoint);
     AddRaceManager(scene);
     SceneObject& canvas = AddRaceCanvas(scene);
+    AddOnlineRacePanel(scene);
     // After the race canvas, whose edge total it finds when it starts.
     const art::Pose& spawn = art::TrackLayout::Get(layoutName).spawn;
     AddOnCarCanvas(scene, spawn.position, spawn.rotation);

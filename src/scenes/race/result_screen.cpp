@@ -10,10 +10,12 @@
 #include "game/garage/career/next_track.h"
 #include "game/race/challenges/challange_in_game_ui.h"
 #include "game/race/finish/result_display.h"
+#include "game/race/ui/race_buttons.h"
 #include "game/ui/text_counter.h"
 #include "scenes/economy/adverts/double_money_button.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/challenge_rows.h"
+#include "scenes/race/online_panels.h"
 
 namespace polvera {
 
@@ -290,6 +292,10 @@ GameOver& AddResultScreen(SceneObject& mainPanel, StateMachine_InGame& ways) {
     Animate(score, SlideIn(score, Edge::Left));
     Animate(side, SlideIn(side, Edge::Right, 0.1f));
     AddButtons(holder, gameOver, ways);
+    SceneObject* canvas = mainPanel.Parent();
+    SceneObject* raceButtons = canvas ? canvas->FindChild("Race Buttons") : nullptr;
+    AddOnlineResult(holder, gameOver, holder.Child("Buttons Panel/Row"),
+                    raceButtons ? raceButtons->Find<InGameButtons>() : nullptr);
     // What the end of the race puts away, of the race's own display.
     gameOver.revPanel = mainPanel.FindChild("REV Panel");
     gameOver.timerSliderPanel = mainPanel.FindChild("UI Interface/Timer Panel");

@@ -365,6 +365,35 @@ TEST_F(ModificationTest, AnOnlineRivalsCopyTurnsItsWheelsFromItsVelocity) {
     Game().isMultiplayer = false;
 }
 
+TEST_F(ModificationTest, AnOnlineRivalsRearWheelsSpinFasterWhileTheCopySpeedsUpSlowly) {
+    Game().isMultiplayer = true;
+    Race(Database::Instance->allTracks.at(0));
+    ModPartsOnCar& rival = LoadCar(6, "Rival");
+    auto& rotation = rival.object.Get<MultiplayerWheelRotation>();
+    rival.SetSavedModOnCar(6, Mods::Camber, 10);
+    for (Component* component : rival.object.FindAll<Component>()) {
+        if (component != &rotation && component != &rival) component->SetEnabled(false);
+    }
+    RigidBody& body = rival.object.Get<RigidBody>();
+    body.isKinematic = true;
+    // Degrees that the rear and the front wheel turn in the next frame.
+    const auto turnsInAFrame = [&rotation, this] {
+        Transform& rear = *rotation.Wheel(2).wheelTransform;
+        Transform& front = *rotation.Wheel(0).wheelTransform;
+        const Quat rearBefore = rear.LocalRotation(), frontBefore = front.LocalRotation();
+        RunFrames(1);
+        return std::pair{Angle(rearBefore, rear.LocalRotation()), Angle(frontBefore, front.LocalRotation())};
+    };
+    body.velocity = rival.object.transform.Rotation() * Vec3(0, 0, 2);  // a squared speed of 4
+    const auto [speedingRear, speedingFront] = turnsInAFrame();
+    EXPECT_NEAR(speedingRear, 6 * 4, 0.1f) << "speeding up below a squared speed of 10";
+    EXPECT_NEAR(speedingFront, 2 * 4, 0.1f);
+    const auto [evenRear, evenFront] = turnsInAFrame();
+    EXPECT_NEAR(evenRear, 4, 0.1f) << "at an even speed";
+    EXPECT_NEAR(evenFront, 2 * 4, 0.1f);
+    Game().isMultiplayer = false;
+}
+
 TEST_F(ModificationTest, TheRivalsWheelRotationRestsOnEveryOtherCar) {
     EXPECT_FALSE(LoadCar(0, "Rival").object.Get<MultiplayerWheelRotation>().IsEnabled()) << "in the menu";
     Game().isMultiplayer = true;

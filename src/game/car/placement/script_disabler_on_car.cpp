@@ -12,6 +12,8 @@
 #include "game/foundation/game_manager.h"
 #include "game/garage/mod_parts_on_car.h"
 #include "game/online/realtime/multiplayer_wheel_rotation.h"
+#include "game/online/realtime/realtime_player_manager.h"
+#include "platform/realtime/network_view.h"
 
 namespace polvera {
 
@@ -31,7 +33,10 @@ bool IsKeptInGarage(const Component& component) {
 
 /// The online race's parts of a car.
 bool IsMultiplayerScript(const Component& component) {
-    return typeid(component) == typeid(MultiplayerWheelRotation);
+    const std::type_info& type = typeid(component);
+    return type == typeid(MultiplayerWheelRotation) || type == typeid(Realtime_PlayerManager) ||
+           type == typeid(MultiplayerPositionCorrection) || type == typeid(Realtime_RaceStartTimer) ||
+           type == typeid(NetworkView) || type == typeid(NetworkTransformView);
 }
 
 }  // namespace

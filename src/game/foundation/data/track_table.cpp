@@ -78,14 +78,24 @@ int Track_SO::TiresNeededForTrack() const {
 
 bool Track_SO::SetBestScore(int score) const {
     if (GetBestScore() >= score) return false;
-    AllDataTrackJson().bestScore = score;
+    BestRecord().bestScore = score;
     return true;
 }
 
 bool Track_SO::SetBestTime(float time) const {
     const bool isBest = time > 0 && time < (GetBestTime() == 0 ? kSlowestBestTime : GetBestTime());
-    if (isBest) AllDataTrackJson().bestTime = time;
+    if (isBest) BestRecord().bestTime = time;
     return isBest;
+}
+
+TrackJson& Track_SO::BestRecord() const {
+    if (gameMode != GameMode::MULTIPLAYER) return AllDataTrackJson();
+    const int layout = Database::Instance->GetTrackIndexFromTrackId(track);
+    if (layout >= 0) return GameProgress::Instance->allData.tracks.at(std::size_t(layout));
+    // A layout that quick play does not race on keeps no record.
+    static PerRun<TrackJson> unkept;
+    *unkept = track.jsonProperties;
+    return *unkept;
 }
 
 TrackJson& Track_SO::AllDataTrackJson() const {

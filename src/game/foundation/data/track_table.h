@@ -52,8 +52,8 @@ public:
     virtual RewardTypes GetRewardType() const;
     int TiresNeededForTrack() const;
 
-    virtual int GetBestScore() const { return AllDataTrackJson().bestScore; }
-    float GetBestTime() const { return AllDataTrackJson().bestTime; }
+    virtual int GetBestScore() const { return BestRecord().bestScore; }
+    float GetBestTime() const { return BestRecord().bestTime; }
     /// These two keep the result, and answer true, only if it is a new best.
     virtual bool SetBestScore(int score) const;
     bool SetBestTime(float time) const;
@@ -64,6 +64,9 @@ public:
 
 protected:
     virtual TrackJson& AllDataTrackJson() const;
+    /// Where the best score and time are kept: an online track keeps them with the first quick-play track of its
+    /// layout, as a career track does.
+    TrackJson& BestRecord() const;
 
 private:
     static SpritePtr GetSpriteFromResources(std::string_view imagePath, std::string_view spriteNameToBeFound);

@@ -16,7 +16,8 @@ enum class MultiplayerState {
     CancelSearchingForRival = 8,
 };
 
-/// Where the player is in the online flow, kept across scenes. Nothing reads it back yet.
+/// Where the player is in the online flow, kept across scenes. Nothing reads it back yet. On its creation at start-up
+/// it tells the real-time client which scenes and cars another client may ask for: the online tracks and the cars.
 class MultiplayerStates : public Singleton<MultiplayerStates> {
 public:
     MultiplayerState CurrentMultiplayerState() const { return currentMultiplayerState; }
@@ -26,7 +27,7 @@ public:
     void ChangeMultiplayerState(MultiplayerState state, float /*seconds*/) { ChangeMultiplayerState(state); }
 
 private:
-    void OnCreate() override { std::ignore = KeepAsInstance(); }
+    void OnCreate() override;
 
     MultiplayerState currentMultiplayerState = MultiplayerState::NA;
 };

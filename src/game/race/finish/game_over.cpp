@@ -1,5 +1,6 @@
 #include "game/race/finish/game_over.h"
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/car/audio/car_engine_sound_driver.h"
 #include "game/car/camera/vehicle_camera_controller.h"
@@ -16,6 +17,8 @@
 #include "game/foundation/strings.h"
 #include "game/online/backend_manager.h"
 #include "game/online/pilot_manager.h"
+#include "game/online/realtime/multiplayer_displays.h"
+#include "game/online/realtime_in_race_manager.h"
 #include "game/race/challenges/challange_in_game_ui.h"
 #include "game/race/drift/drift_manager_base.h"
 #include "game/race/finish/result_display.h"
@@ -30,6 +33,8 @@ namespace {
 
 /// Once the result shows, the main camera draws only this layer, on which nothing stands: the result hides the track.
 constexpr int kNothingLayer = 31;
+/// s of game time that the win, lose or draw banner of an online race stays without a tap.
+constexpr float kWinnerBannerSeconds = 2.5f;
 
 void SetShown(const Ref<SceneObject>& shown, bool value) {
     if (shown) shown->SetActive(value);
@@ -65,6 +70,8 @@ void GameOver::OnFirstFrame() {
     gameMode = Track().gameMode;
     SetShown(challangeListTransform, gameMode == GameMode::CAREER);
     if (GameManager::Instance->isMultiplayer) SetShown(scorePanel, false);
+    if (multiplayerGameOverOutcomeUI) multiplayerGameOverOutcomeUI->object.SetActive(false);
+    if (multiplayerWinnerPanel) multiplayerWinnerPanel->object.SetActive(false);
     EnableGameOverPanels(false);
     SetShown(backGroundImage, false);
     if (raceFinishText) raceFinishText->object.SetActive(false);
@@ -95,6 +102,8 @@ float GameOver::GetTimeSinceStart() const {
 
 void GameOver::EnableGameOverPanels(bool value) {
     for (const Ref<SceneObject>& panel : gameOverPanels) SetShown(panel, value);
+    // An online race shows its two players' panels in place of the score.
+    if (GameManager::Instance->isMultiplayer) SetShown(scorePanel, false);
 }
 
 void GameOver::OnGameOver_Delayed(bool success, RaceFinishDetail detail) {
@@ -142,8 +151,21 @@ void GameOver::DisableUnnesesaryPanels() {
 }
 
 void GameOver::LookAtTheCar() {
-    if (auto* controller = FindComponent<VehicleCameraController>()) {
+    auto* controller = FindComponent<VehicleCameraController>();
+    if (!controller) return;
+    RealtimeInRaceManager* online = RealtimeInRaceManager::Instance.Get();
+    if (!GameManager::Instance->isMultiplayer || !online) {
         controller->mode = VehicleCameraController::Mode::LookAt;
+        return;
+    }
+    // The first over the line of a CLASSIC race watches the rival drive its last seconds.
+    if (online->LocalPlayer().RaceFinishPosition != 1 || Track().track.raceType != RaceType::CLASSIC) return;
+    SceneObject* rival = FindWithTag("Rival");
+    if (!rival) return;
+    online->IsRivalCam(true);
+    controller->target = &rival->transform;
+    if (SceneObject* cinematic = FindObject("CinematicCanvas(Clone)")) {
+        if (SceneObject* bars = cinematic->FindChild("CinemasCope")) bars->SetActive(true);
     }
 }
 
@@ -164,15 +186,30 @@ void GameOver::RaceFinishedCompletely(WinLoseEnum winLoose, RaceFinishDetail det
         const bool plainFinish = isMultiplayer && Track().track.raceType == RaceType::CLASSIC;
         raceFinishText->Init(plainFinish ? WinLoseEnum::WINNER : winLoose, detail);
     }
+    if (isMultiplayer) {
+        multiplayerOutcome = winLoose;
+        if (winLoose == WinLoseEnum::WINNER && EventRewardManager::Instance)
+            EventRewardManager::Instance->MultiplayerWin();
+    }
     if (!GameManager::Instance->isTutorialOn && PilotManager::Instance) {
         PilotManager::Instance->SetTotalRacesCompleted(PilotManager::Instance->TotalRacesCompleted() + 1);
     }
+    if (multiplayerGameOverOutcomeUI) multiplayerGameOverOutcomeUI->Init(isMultiplayer);
     StartRoutine(StartGameOverSequence());
 }
 
 Routine GameOver::StartGameOverSequence() {
     co_yield Seconds(1.2f);
-    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitialOnGameOver(AdsTag::Game_Over);
+    bool rivalQuit = false;
+    if (RealtimeInRaceManager* online = RealtimeInRaceManager::Instance.Get()) {
+        if (auto* controller = FindComponent<VehicleCameraController>()) {
+            if (SceneObject* car = FindWithTag("Player")) controller->target = &car->transform;
+        }
+        online->IsRivalCam(false);
+        online->DisconnectFromRealtime();
+        rivalQuit = online->Rival().IsQuitBeforeRaceOver;
+    }
+    if (AdsManager::Instance && !rivalQuit) AdsManager::Instance->ShowInterstitialOnGameOver(AdsTag::Game_Over);
     co_yield Seconds(1);
     SetShown(backGroundImage, true);
     SetTrackSettings();
@@ -182,7 +219,8 @@ Routine GameOver::StartGameOverSequence() {
     DisableCarsAtRewardPanel();
     while (!hasScoreAnimationsFinished) co_yield NextFrame;
     if (buttonsPanel) buttonsPanel->SetEnabled(true);
-    GiveReward(isGameFinishedSuccessfully);
+    GiveReward(GameManager::Instance->isMultiplayer ? multiplayerOutcome == WinLoseEnum::WINNER
+                                                    : isGameFinishedSuccessfully);
     if (dynamic_cast<const Track_Career_SO*>(&Track())) SetShown(nextTrackButton, true);
     co_yield EndOfFrame;
     if (_isDailyTrack) GameManager::Instance->dailyTrackIndex = -1;
@@ -260,6 +298,8 @@ Routine GameOver::ShowGameOver_UI() {
 
     if (gameMode == GameMode::CAREER) GiveChallangeRewardsAndSaveToGameProgress();
     if (Camera* camera = Camera::Main()) camera->cullingMask = LayerMask::Of({kNothingLayer});
+    // Online the score lines stay hidden behind the players' panels: their sums are credited without waiting.
+    if (isMultiplayer) isSkipAnimation = true;
     ShowLine(driftScoreText);
 
     while (!HasLineArrived()) co_yield NextFrame;
@@ -288,6 +328,18 @@ Routine GameOver::ShowGameOver_UI() {
         }
     }
     co_yield Seconds(1);
+    if (GameManager::Instance->isMultiplayer && multiplayerWinnerPanel) {
+        multiplayerWinnerPanel->object.SetActive(true);
+        multiplayerWinnerPanel->Init(multiplayerOutcome);
+        isSkipAnimation = false;
+        hasScoreAnimationArrived = false;
+        // The banner stays until a tap, or for a while.
+        for (float shown = 0; !HasLineArrived() && shown < kWinnerBannerSeconds; shown += Time::Delta()) {
+            co_yield NextFrame;
+        }
+        multiplayerWinnerPanel->object.SetActive(false);
+        if (multiplayerGameOverOutcomeUI) multiplayerGameOverOutcomeUI->object.SetActive(true);
+    }
     if (totalMoneyCounter) totalMoneyCounter->CheckIfTotalIsBelowZero();
     hasScoreAnimationsFinished = true;
 }

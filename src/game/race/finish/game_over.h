@@ -17,6 +17,8 @@ class ChallangeInGameUI_GameOver;
 class DriftManager_Base;
 class GameOverLevelBar;
 class InGameUIManager;
+class MultiplayerGameOverOutcomeUI;
+class MultiplayerWinnerPanel;
 class RaceFinishText;
 class RaceTypeManager;
 class TextCounter;
@@ -55,6 +57,9 @@ public:
     Ref<TextCounter> totalMoneyCounter;
     Ref<GameOverLevelBar> carlevelBar;
     Ref<SceneObject> ticketPanel, tirePanel;
+    /// An online race's result panels and its win, lose or draw banner.
+    Ref<MultiplayerGameOverOutcomeUI> multiplayerGameOverOutcomeUI;
+    Ref<MultiplayerWinnerPanel> multiplayerWinnerPanel;
 
     const ScoreDetails& GetScoreDetails() const { return scoreDetails; }
     /// s; 0 when the race failed.
@@ -136,6 +141,7 @@ private:
     bool hasScoreAnimationsFinished = false;
     bool hasScoreAnimationArrived = false;
     bool hasStartedSequence = false;
+    WinLoseEnum multiplayerOutcome = WinLoseEnum::NA;
     const std::map<ScoreType, float> scoreToMoneyMultiplierDict{
         {ScoreType::Drift, 0.05f}, {ScoreType::Edge, 0.1f}, {ScoreType::Time, 0.04f}, {ScoreType::NoCrash, 0.1f}};
 };

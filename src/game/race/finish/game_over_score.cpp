@@ -8,6 +8,7 @@
 #include "game/foundation/game_constants.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/strings.h"
+#include "game/online/realtime_in_race_manager.h"
 #include "game/race/challenges/challange_in_game_ui.h"
 #include "game/race/drift/drift_manager_base.h"
 #include "game/race/finish/game_over.h"
@@ -28,9 +29,10 @@ int TotalEdgeScore() {
     return display ? display->TotalEdgeScore() : 0;
 }
 
-/// 1 for the first over the line; 0 while not known. The online race that would tell is not opened in this edition.
+/// 1 for the first over the line of an online race, 2 for the other; 0 while nobody has crossed it.
 int LocalFinishPosition() {
-    return 0;
+    RealtimeInRaceManager* online = RealtimeInRaceManager::Instance.Get();
+    return online ? online->LocalPlayer().RaceFinishPosition : 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/foundation/data/track_table.h"
 #include "game/foundation/event_manager.h"
 #include "game/foundation/game_manager.h"
+#include "game/online/realtime_in_race_manager.h"
 #include "game/race/drift/drift_manager.h"
 #include "game/race/props/cone_manager.h"
 #include "game/race/props/slalom_flags.h"
@@ -183,7 +184,11 @@ void CarCheckPointController::WrongWayCheck() {
 }
 
 void CarCheckPointController::GameOver(bool success, RaceFinishDetail detail) {
-    // Online the multiplayer layer ends the local race and raises the event itself; it is not opened in this edition.
+    // Online the multiplayer layer ends the local race and raises the event itself.
+    if (GameManager::Instance && GameManager::Instance->isMultiplayer && RealtimeInRaceManager::Instance) {
+        RealtimeInRaceManager::Instance->GameOverForLocalPlayer(success, detail);
+        return;
+    }
     EventManager::GameOver(success, detail);
 }
 

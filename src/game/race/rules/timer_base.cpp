@@ -8,7 +8,10 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/localization/localization_manager.h"
 #include "game/foundation/strings.h"
+#include "game/online/realtime/multiplayer_displays.h"
+#include "game/online/realtime/realtime_player_manager.h"
 #include "game/online/realtime_in_race_manager.h"
+#include "platform/realtime/network_view.h"
 
 namespace polvera {
 namespace {
@@ -62,15 +65,32 @@ Routine Timer_Base::PreTimer() {
         co_yield Seconds(kReadySeconds);
         Beep(false);
         co_yield Seconds(kSteadySeconds);
+    } else if (RealtimeClient::Get().IsMasterClient()) {
+        // The master counts for both: each second it tells every client, itself included, the number it showed.
+        myIntegerPreTimer = int(preTimerDuration);
+        co_yield RealSeconds(1);
+        while (myIntegerPreTimer > 0) {
+            const int shown = myIntegerPreTimer;
+            Write(preTimerText, std::to_string(shown));
+            Beep(false);
+            co_yield RealSeconds(1);
+            SceneObject* car = FindWithTag("Player");
+            NetworkView* view = car && car->Find<Realtime_RaceStartTimer>() ? car->Find<NetworkView>() : nullptr;
+            if (view) {
+                view->Rpc("CountDownRPC", RpcTarget::All, {std::int32_t(shown)});
+            } else {
+                myIntegerPreTimer = shown - 1;
+            }
+        }
     } else {
-        // The master's messages count 3, 2, 1 down to the start; each player shows the number it has.
+        // The other client shows the master's numbers as they come.
         int shown = 0;
         myIntegerPreTimer = int(preTimerDuration);
-        while (myIntegerPreTimer >= 1) {
+        while (myIntegerPreTimer > 0) {
             if (myIntegerPreTimer != shown) {
                 shown = myIntegerPreTimer;
-                preTimerDuration = float(shown);
                 Write(preTimerText, std::to_string(shown));
+                Beep(false);
             }
             co_yield NextFrame;
         }
@@ -78,6 +98,13 @@ Routine Timer_Base::PreTimer() {
     Launch();
     co_yield Seconds(kGoSeconds);
     ShowPreTimer(false);
+}
+
+void Timer_Base::StartPreTimerForMultiplayer() {
+    if (SceneObject* panel = FindWithTag("MultiplayerUIPanel")) {
+        if (auto* display = panel->Find<MultiplayerInGameUI_Manager>()) display->CloseYouVsRivalPanel();
+    }
+    StartRoutine(PreTimer());
 }
 
 void Timer_Base::Launch() {
@@ -100,7 +127,8 @@ void Timer_Base::SetTimerToLast5Seconds() {
 }
 
 Routine Timer_Base::Last5Seconds() {
-    const bool isFinished = RealtimeInRaceManager::Instance && RealtimeInRaceManager::Instance->IsRivalCam();
+    const bool isFinished =
+        RealtimeInRaceManager::Instance && RealtimeInRaceManager::Instance->LocalPlayer().IsRaceFinished;
     Write(rivalFinishedRaceText, Localized(isFinished ? "RIVAL_CAM" : "RIVAL_FINISHED_MESSAGE"));
     if (rivalFinishedRaceText) rivalFinishedRaceText->object.SetActive(true);
     ShowPreTimer(true);
@@ -156,6 +184,8 @@ void Timer_Base::RunDown(float& racedTime) {
         currentTime -= Time::Delta();
         racedTime += Time::Delta();
         SetTimeSlider();
+    } else if (IsOnline() && RealtimeInRaceManager::Instance) {
+        RealtimeInRaceManager::Instance->GameOverForLocalPlayer(false, RaceFinishDetail::TimeIsUp);
     } else {
         EventManager::GameOver(false, RaceFinishDetail::TimeIsUp);
     }

@@ -54,7 +54,7 @@ public:
     virtual int GetTimeScore(float finishTime) const = 0;
 
     /// In an online race, once both players are ready.
-    void StartPreTimerForMultiplayer() { StartRoutine(PreTimer()); }
+    void StartPreTimerForMultiplayer();
     /// The rival has finished: at most five seconds are left, counted down on the countdown panel.
     void SetTimerToLast5Seconds();
     void StopTimer(bool success, RaceFinishDetail raceFinishDetail);

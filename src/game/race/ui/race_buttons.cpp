@@ -4,9 +4,22 @@
 #include "game/foundation/data/track_table.h"
 #include "game/foundation/event_manager.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/localization/localization_manager.h"
+#include "game/foundation/state/state_action_manager.h"
 #include "game/foundation/state/state_machine_in_game.h"
+#include "game/online/multiplayer/rematch_state_action.h"
+#include "game/online/realtime/multiplayer_displays.h"
+#include "game/online/realtime_in_race_manager.h"
 
 namespace polvera {
+namespace {
+
+RealtimeInRaceManager* OnlineRace() {
+    const bool isOnline = GameManager::Instance && GameManager::Instance->isMultiplayer;
+    return isOnline ? RealtimeInRaceManager::Instance.Get() : nullptr;
+}
+
+}  // namespace
 
 // InGameButtons
 
@@ -32,7 +45,15 @@ void InGameButtons::Pause() {
 }
 
 void InGameButtons::HomeButtonAction() {
+    if (RealtimeInRaceManager* online = OnlineRace()) return online->LeaveRoom();
     stateMachine_InGame->LoadMainMenu();
+}
+
+void InGameButtons::MatchmakeButtonAction() {
+    if (StateActionManager::Instance) {
+        StateActionManager::Instance->AddToActionList(std::make_shared<RematchStateAction>(), false);
+    }
+    if (RealtimeInRaceManager* online = OnlineRace()) online->LeaveRoom();
 }
 
 void InGameButtons::RestartButtonAction() {
@@ -43,6 +64,27 @@ void InGameButtons::RestartButtonAction() {
 
 void PauseButtons::OnCreate() {
     stateMachine_InGame = GetWithTag("MenuCanvas2D").Get<StateMachine_InGame>();
+}
+
+void PauseButtons::OnEnable() {
+    SceneObject* rows = multiplayerRivalPanel ? multiplayerRivalPanel->object.Parent() : nullptr;
+    SceneObject* block = rows ? rows->Parent() : nullptr;
+    RealtimeInRaceManager* online = OnlineRace();
+    if (!online) {
+        if (rows) rows->SetActive(false);
+        return;
+    }
+    if (block) block->SetActive(true);
+    if (rows) rows->SetActive(true);
+    // An online race is not run again alone: the rematch is the way.
+    if (SceneObject* restart = object.FindChild("Window/Restart Button")) restart->SetActive(false);
+    multiplayerRivalPanel->SetUI(online->Rival().PlayerName, online->Rival().InstantScore);
+    if (multiplayerLocalPanel) multiplayerLocalPanel->SetUI(Localized("YOU"), online->LocalPlayer().InstantScore);
+    if (multiplayerPosition) {
+        const int position = online->LocalPlayer().InstantPosition;
+        multiplayerPosition->object.SetActive(position == 1 || position == 2);  // none before the first ranking
+        multiplayerPosition->SetPosition(position);
+    }
 }
 
 void PauseButtons::OnFirstFrame() {
@@ -113,6 +155,7 @@ void PauseButtons::RestartAction() {
 }
 
 void PauseButtons::HomeAction() {
+    if (RealtimeInRaceManager* online = OnlineRace()) return online->QuitHomeWhileRacing();
     stateMachine_InGame->LoadMainMenu();
 }
 

@@ -4,6 +4,8 @@
 
 namespace polvera {
 
+class MultiplayerPauseUI;
+class PositionPanel_Multiplayer;
 class StateMachine_InGame;
 inline namespace Torvane {
 class VehicleCameraController;
@@ -16,6 +18,8 @@ public:
     void ChangeCamera();
     void Pause();
     void HomeButtonAction();
+    /// The rematch of an online race: back to the menu, which then looks for a rival again.
+    void MatchmakeButtonAction();
     /// Costs the track's tyres, and is refused without them.
     void RestartButtonAction();
 
@@ -36,6 +40,10 @@ public:
     Ref<SceneObject> challangesPanel;
     /// Asks before a career race is left.
     Ref<SceneObject> warningPanel;
+    /// The two player rows of an online race, and the position label beside them; their parent's parent is the
+    /// block that only an online race shows.
+    Ref<MultiplayerPauseUI> multiplayerLocalPanel, multiplayerRivalPanel;
+    Ref<PositionPanel_Multiplayer> multiplayerPosition;
 
     WantedAction WantedActionState() const { return wantedActionState; }
 
@@ -51,6 +59,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnFirstFrame() override;
 
     static bool IsCareer();
