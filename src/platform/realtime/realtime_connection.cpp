@@ -15,6 +15,7 @@ using namespace realtime;
 namespace {
 
 constexpr double kPingInterval = 1.0;
+constexpr double kConnectSeconds = 5;  // to wait for a service's welcome
 constexpr double kQuickPingInterval = 0.05;
 constexpr int kQuickPings = 6;
 constexpr std::size_t kClockSamples = 12;
@@ -135,7 +136,9 @@ void RealtimeConnection::Poll() {
         }
         peer = address ? enet_host_connect(host, &target, kChannelCount, 0) : nullptr;
         if (!peer) return Finish(DisconnectCause::ConnectFailed);
-        SetTimeout(timeoutSeconds);
+        // A service that does not answer is given up soon; once it has, the connection lasts the time-out asked for.
+        const auto connecting = enet_uint32(std::min(timeoutSeconds, kConnectSeconds) * 1000);
+        enet_peer_timeout(peer, 0, connecting, connecting);
     }
     if (!host) return;
 
@@ -266,6 +269,8 @@ void RealtimeConnection::Dispatch(Message& message) {
         }
         if (!haveOffset && std::isfinite(welcome->serverTime)) offset = welcome->serverTime - MonotonicSeconds();
         state = RealtimeState::ConnectedToMaster;
+        const auto lasting = enet_uint32(timeoutSeconds * 1000);
+        enet_peer_timeout(peer, 0, lasting, lasting);
         quickPings = kQuickPings;
         nextPing = 0;
         if (!local.customProperties.empty()) Send(realtime::SetPlayerProperties{local.customProperties});

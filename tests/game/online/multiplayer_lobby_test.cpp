@@ -80,10 +80,10 @@ TEST_F(MultiplayerLobbyTest, ASearchThatFindsNobodyMakes23AttemptsWith17PausesTh
         ASSERT_LT(lobby.joinAttempts, 30);
         ranges.push_back(lobby.matchingCarClassRange);
         const int before = lobby.joinAttempts;
-        Client().JoinRandomFailed.Raise(32760, "No match found");
+        RunFrames(1);  // the client, connected to nothing, turns each attempt down in its next update
         if (lobby.joinAttempts == before && !lobby.createdRoom) {
             ++pauses;
-            ASSERT_TRUE(RunUntil([&] { return lobby.joinAttempts > before; }, 1));
+            ASSERT_TRUE(RunUntil([&] { return lobby.joinAttempts > before || lobby.createdRoom; }, 1));
         }
     }
     EXPECT_EQ(lobby.joinAttempts, 23);
