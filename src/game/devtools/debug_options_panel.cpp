@@ -3,14 +3,34 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 #include "game/devtools/debug_options.h"
+#include "game/foundation/game_manager.h"
 #include "platform/build.h"
 
 namespace polvera {
+namespace {
+
+PerRun<std::string> sceneAfterMenu;
+
+}  // namespace
+
+void DebugOptionsPanel::OpenAfterMenu(std::string scene) {
+    *sceneAfterMenu = std::move(scene);
+}
+
+void DebugOptionsPanel::OnFirstFrame() {
+    if (Build::IsDebug() && !sceneAfterMenu->empty() && GameManager::IsMenuScene()) StartRoutine(OpenPendingScene());
+}
+
+Routine DebugOptionsPanel::OpenPendingScene() {
+    while (!GameManager::Instance || GameManager::Instance->IsLoadingPanelShown()) co_yield NextFrame;
+    GameManager::Instance->LoadScene(std::exchange(*sceneAfterMenu, {}));
+}
 
 void DebugOptionsPanel::SetOpen(bool open) {
     if (!window) return;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace polvera {
 
@@ -40,9 +42,13 @@ public:
     void ShowPage(std::string_view category);
     /// By `steps` of the field's step, within its range.
     static void Step(const DebugField& field, int steps);
+    /// A scene that the panel of the menu opens once the menu is up: a test scene asked for at launch.
+    static void OpenAfterMenu(std::string scene);
 
 private:
+    void OnFirstFrame() override;
     void OnFrame() override;
+    Routine OpenPendingScene();
     void Refresh();
 
     std::vector<float> cornerTaps;  // real seconds
