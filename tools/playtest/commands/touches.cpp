@@ -122,19 +122,7 @@ Step Drag(Arguments& arguments) {
     };
 }
 
-/// `tap-at X Y`: a finger down and up at a point of the screen, in pixels from its top left, for what draws itself
-/// without scene objects, such as the developer overlay.
-Step TapAt(Arguments& arguments) {
-    const double x = arguments.Number("X", 0, 1e5), y = arguments.Number("Y", 0, 1e5);
-    return [=](Session& session) {
-        const Finger finger{0, Vec2(float(x), float(y)), {}};
-        Send(session, finger, TouchPhase::Began);
-        Send(session, finger, TouchPhase::Ended);
-    };
-}
-
 const Command kTap("tap", Tap);
-const Command kTapAt("tap-at", TapAt);
 const Command kTapIfShown("tap-if-shown", TapIfShown);
 const Command kTapText("tap-text", TapText);
 const Command kPress("press", Press);
