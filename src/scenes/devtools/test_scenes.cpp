@@ -173,7 +173,8 @@ void BuildTrackLauncher(SceneBuilder& scene) {
     const DevWindow screen = AddDevWindow(scene, "TRACKS", {1760, 980});
     SceneObject& grid = AddGrid(screen.body, "Tracks", Fill(), {390, 118}, {.gap = 14});
     std::vector<TrackName> shown;
-    for (Track_SO& track : Database::Instance ? Database::Instance->allTracks : std::vector<Track_SO>{}) {
+    std::vector<Track_SO> none;
+    for (Track_SO& track : Database::Instance ? Database::Instance->allTracks : none) {
         if (std::ranges::find(shown, track.track.trackName) != shown.end()) continue;
         shown.push_back(track.track.trackName);
         const std::string name(EnumName(track.track.trackName));

@@ -3,7 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/devtools/debug_components.h"
 #include "game/devtools/debug_options_panel.h"
+#include "game/foundation/tools.h"
 #include "game/race/challenges/challange_manager.h"
 #include "game/race/rules/race_type_manager.h"
 #include "game/race/rules/timer_base.h"
@@ -239,6 +241,57 @@ TEST_F(DebugOptionsTest, AReleaseBuildHasNoPanelAndNoTestScenes) {
     RunFrames(2);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("only a debug build")));
     EXPECT_EQ(FindObject("Window"), nullptr);
+}
+
+}  // namespace
+}  // namespace polvera
+
+namespace polvera {
+namespace {
+
+using DebugSetters = GameTest;
+
+TEST_F(DebugSetters, ExperienceStaysWithinTheCarsLevelsAndTunesStayOpen) {
+    Boot();
+    const Car_SO& car = GameManager::Instance->CurrentCar_SO();
+    const int most = Tools::GetMaxCarXP(car.carXPAndLevelDict);
+    auto& setter = CreateObject("Setter").Add<SetXPAndSelectedTune>();
+    setter.XP = most + 5000;
+    setter.SetXP();
+    EXPECT_EQ(car.CurrentTotalCarXP(), most);
+    for (const auto& [type, tune] : car.tuneLists) EXPECT_NE(tune.Status(), LockStatus::Locked) << EnumName(type);
+    setter.XP = -3 * most;
+    setter.SetXP();
+    EXPECT_EQ(car.CurrentTotalCarXP(), 0);
+    for (const auto& [type, tune] : car.tuneLists) EXPECT_NE(tune.Status(), LockStatus::Locked) << EnumName(type);
+    setter.XP = std::numeric_limits<int>::max();
+    setter.SetXP();
+    EXPECT_EQ(car.CurrentTotalCarXP(), most);
+
+    Boot();
+    EXPECT_EQ(GameManager::Instance->CurrentCar_SO().CurrentTotalCarXP(), most) << "saved";
+}
+
+TEST_F(DebugSetters, DebugItemsAndTheTyreSetterBelongToDebugBuilds) {
+    Boot();
+    int sliderUpdates = 0;
+    struct Listener : Tracked {
+    } listener;
+    EventManager::OnUpdateTireSliders.Add(&listener, [&] { ++sliderUpdates; });
+    for (const bool isDebug : {false, true}) {
+        SCOPED_TRACE(isDebug);
+        sliderUpdates = 0;
+        Build::SetDebug(isDebug);
+        SceneObject& items = CreateObject("Debug Items");
+        items.Add<DebugItems>();
+        auto& setter = items.AddChild("Tyres").Add<TireHealthSetter>();
+        setter.tireAmount = isDebug ? 7 : 3;
+        RunFrames(1);
+        EXPECT_EQ(items.IsActive(), isDebug);
+        setter.SetAndSaveTireAmount();
+        EXPECT_EQ(GameProgress::Instance->Balance(CurrencyInGame::Tire), isDebug ? 7 : 10);
+        EXPECT_EQ(sliderUpdates, isDebug ? 1 : 0);
+    }
 }
 
 }  // namespace
