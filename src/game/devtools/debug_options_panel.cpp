@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
+#include "game/car/telemetry/vehicle_telemetry.h"
 #include "game/devtools/debug_options.h"
 #include "game/foundation/game_manager.h"
 #include "platform/build.h"
@@ -35,7 +36,19 @@ Routine DebugOptionsPanel::OpenPendingScene() {
 void DebugOptionsPanel::SetOpen(bool open) {
     if (!window) return;
     window->SetActive(open && Build::IsDebug());
-    if (IsOpen()) Refresh();
+    // The telemetry draws above every canvas, so it gives way while the options are open.
+    if (IsOpen()) {
+        for (VehicleTelemetry* telemetry : AllObjects().FindAllInChildren<VehicleTelemetry>()) {
+            if (!telemetry->show) continue;
+            telemetry->show = false;
+            hiddenTelemetry.emplace_back(*telemetry);
+        }
+        Refresh();
+    } else {
+        for (const Ref<VehicleTelemetry>& telemetry : std::exchange(hiddenTelemetry, {})) {
+            if (telemetry) telemetry->show = true;
+        }
+    }
 }
 
 void DebugOptionsPanel::CornerTapped() {

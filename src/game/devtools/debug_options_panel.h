@@ -11,6 +11,9 @@
 namespace polvera {
 
 class Label;
+inline namespace Torvane {
+class VehicleTelemetry;
+}
 struct DebugField;
 
 /// Opens and closes the developer options, by F1 or by three taps on the corner within a second, and keeps the shown
@@ -52,6 +55,7 @@ private:
     void Refresh();
 
     std::vector<float> cornerTaps;  // real seconds
+    std::vector<Ref<VehicleTelemetry>> hiddenTelemetry;
 };
 
 }  // namespace polvera
