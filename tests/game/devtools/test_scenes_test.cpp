@@ -205,12 +205,12 @@ TEST_F(TestScenesTest, TheTrackLauncherStartsTheTrackPressed) {
     Open("Track Launcher");
     const std::vector<LoadSceneDemo*> demos = AllObjects().FindAllInChildren<LoadSceneDemo>();
     ASSERT_EQ(demos.size(), 17u) << "every layout with a quick-play track";
-    LoadSceneDemo& last = *demos.back();
+    Track_SO* const wanted = demos.back()->track;
     GameManager::Instance->isMultiplayer = true;
-    last.object.Child("Button").Get<Button>().onClick.Invoke();
-    ASSERT_TRUE(RunUntilScene(last.track->SceneName()));
+    demos.back()->object.Child("Button").Get<Button>().onClick.Invoke();
+    ASSERT_TRUE(RunUntilScene(wanted->SceneName()));
     EXPECT_FALSE(GameManager::Instance->isMultiplayer);
-    EXPECT_EQ(GameManager::Instance->selectedTrack_SO, last.track);
+    EXPECT_EQ(GameManager::Instance->selectedTrack_SO, wanted);
 }
 
 TEST_F(TestScenesTest, TheFrameRateCountersCountTheFrames) {
