@@ -153,7 +153,7 @@ TEST(ServiceFileTest, AFileOfANewerSchemaIsNotOpened) {
     BackendService(folder / "backend.sqlite", {}, [] { return kMonday; });
     {
         SqlDatabase database(folder / "backend.sqlite");
-        database.RunScript("PRAGMA user_version = 2");
+        database.RunScript("PRAGMA user_version = 99");
     }
     EXPECT_THROW(BackendService(folder / "backend.sqlite", {}, [] { return kMonday; }), DatabaseError);
 }

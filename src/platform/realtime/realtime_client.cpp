@@ -8,7 +8,7 @@ namespace polvera {
 // Offline for now: no connection is ever opened, so only this client's own calls run.
 struct RealtimeClient::Impl {
     RealtimeState state = RealtimeState::PeerCreated;
-    NetPlayer localPlayer{.actorNumber = 1, .isLocal = true, .isMasterClient = true};
+    NetPlayer localPlayer{.isLocal = true};
     std::vector<NetworkView*> views;
     int nextViewId = 1;
 };
