@@ -36,6 +36,10 @@ std::string CurrencyName(int value) {
     return std::string(EnumName(CurrencyInGame(value)));
 }
 
+std::string StatusName(int value) {
+    return std::string(EnumName(LockStatus(value)));
+}
+
 // clang-format off
 constexpr std::array kFields{
     DebugField{"XP",               "Car XP",             0,       50000,      1000, &DebugOptions::XP},
@@ -50,7 +54,7 @@ constexpr std::array kFields{
     DebugField{"DailyGoalIndex",   "Daily Goals",        0,       kNoLimit,   1,    &DebugOptions::DailyGoalIndex,
                nullptr, true},
     DebugField{"Status",           "Daily Goals",        0,       int(LockStatus::ClaimedButNotSeen), 1,
-               &DebugOptions::Status, nullptr, true},
+               &DebugOptions::Status, StatusName, true},
     DebugField{"CurrentDay",       "Daily Goals",        0,       kNoLimit,   1,    &DebugOptions::CurrentDay, nullptr,
                true},
 };

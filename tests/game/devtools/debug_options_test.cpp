@@ -1,14 +1,19 @@
 #include "game/devtools/debug_options.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/color_grading.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/devtools/debug_components.h"
 #include "game/devtools/debug_options_panel.h"
+#include "game/economy/daily_goals/event_reward_manager.h"
 #include "game/foundation/tools.h"
 #include "game/race/challenges/challange_manager.h"
 #include "game/race/rules/race_type_manager.h"
 #include "game/race/rules/timer_base.h"
+#include "platform/backend/backend_client.h"
 #include "platform/build.h"
 #include "support/race_test.h"
 
@@ -139,6 +144,31 @@ TEST_F(DebugOptionsTest, ButtonsChangeTheProgressTheyName) {
     EXPECT_EQ(GameProgress::Instance->Balance(CurrencyInGame::Gold), gold + 70);
 }
 
+TEST_F(DebugOptionsTest, TheGeneralButtonsReachTheirManagers) {
+    BootDebugToMenu();
+    Press("MuteAllSounds");
+    EXPECT_EQ(AudioListener::Volume(), 0);
+    Press("UnmuteAllSounds");
+    EXPECT_EQ(AudioListener::Volume(), 1);
+    const int wins = EventRewardManager::Instance->CurrentWinAmount();
+    Press("GiveMultiplayerWinOnMenuForReward");
+    EXPECT_EQ(EventRewardManager::Instance->CurrentWinAmount(), wins + 1);
+
+    RunUntil([] { return BackendClient::Get().IsLoggedIn(); }, 3);
+    Options().Score = 4321;
+    Press("SendToLeaderboard");
+    std::optional<std::vector<LeaderboardEntry>> board;
+    RunFrames(2);
+    BackendClient::Get().GetLeaderboardAroundPlayer("Best Score Totals", 1, [&](const auto& answer) {
+        if (answer.Ok()) board = *answer.value;
+    });
+    ASSERT_TRUE(RunUntil([&] { return board.has_value(); }, 2));
+    ASSERT_EQ(board->size(), 1u);
+    EXPECT_EQ(board->front().value, 4321);
+    for (const char* quiet : {"ShowTestAd", "WriteRemoteConfigData", "ActivateBundleFirstPromo", "ColorGradingDebug"})
+        EXPECT_NO_THROW(Press(quiet)) << quiet;
+}
+
 TEST_F(DebugOptionsTest, SlowTimeHalvesAndRestoresOnlyTheNormalSpeeds) {
     Boot();
     GameManager& manager = *GameManager::Instance;
@@ -189,6 +219,11 @@ TEST_F(DebugOptionsTest, InARaceTheTimerAndGameOverAnswerAndAReleaseBuildEndsNot
     Build::SetDebug(true);
     Press("GameOver");
     EXPECT_EQ(gameOvers, 1);
+
+    ColorGrading& grading = Camera::Main()->object.Get<ColorGrading>();
+    const bool wasOn = grading.IsEnabled();
+    Press("ColorGradingDebug");
+    EXPECT_NE(grading.IsEnabled(), wasOn);
 }
 
 TEST_F(DebugOptionsTest, ChallengesAlreadyWonLeaveFewerToFinish) {
