@@ -2,7 +2,9 @@
 
 #include "app/keyboard_driving.h"
 #include "engine/core/fatal_error.h"
+#include "game/devtools/debug_options_panel.h"
 #include "platform/build.h"
+#include "scenes/devtools/test_scenes.h"
 #include "scenes/register_scenes.h"
 
 namespace polvera {
@@ -12,7 +14,10 @@ std::string FirstScene(const std::string& wanted) {
     if (wanted.empty()) return kSplashScene;
     if (!Build::IsDebug()) throw FatalError("--scene: only a debug build can start in another scene");
     if (!Scenes::CanLoad(wanted)) throw FatalError("--scene: there is no scene named \"{}\"", wanted);
-    return wanted;
+    if (!IsTestScene(wanted)) return wanted;
+    // A test scene needs the game's managers: the game boots as usual, and the menu opens the scene.
+    DebugOptionsPanel::OpenAfterMenu(wanted);
+    return kSplashScene;
 }
 
 }  // namespace

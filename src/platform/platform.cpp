@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "platform/sign_in.h"
+
 namespace polvera {
 namespace {
 
@@ -54,6 +56,7 @@ void Platform::Update() {
     serviceClock->store(Clocks::TrustedUnixSeconds());
     backendClient.Update();
     realtimeClient.Update();
+    PlayerSignIn::Update();
 
     const TimeSpan now = GetTimeSource().SinceBoot();
     if (now.ticks - lastWriteCheck.ticks < kWriteCheckTicks) return;

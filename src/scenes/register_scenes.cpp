@@ -11,6 +11,7 @@
 #include "scenes/cars/mod_previews.h"
 #include "scenes/cars/mod_resources.h"
 #include "scenes/cars/mod_sheet.h"
+#include "scenes/devtools/test_scenes.h"
 #include "scenes/economy/goals/daily_goals_screen.h"
 #include "scenes/first_scene.h"
 #include "scenes/menu/main_menu.h"
@@ -53,6 +54,7 @@ void RegisterScenes() {
     Scenes::Register(kModSheetScene, {.build = BuildModSheet});
     Scenes::Register(kModStandScene, {.build = BuildModStand});
     RegisterTrackScenes();
+    RegisterTestScenes();
 }
 
 }  // namespace polvera

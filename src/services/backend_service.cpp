@@ -79,7 +79,7 @@ SqlDatabase OpenDatabase(const std::filesystem::path& file) {
 }  // namespace
 
 const BackendService::OperationInfo* BackendService::FindOperation(std::string_view name) {
-    static constexpr std::array<OperationInfo, 15> kOperations{{
+    static constexpr std::array<OperationInfo, 16> kOperations{{
         {"Login", &BackendService::Login, false},
         {"UpdateDisplayName", &BackendService::UpdateDisplayName, true},
         {"GetUserData", &BackendService::GetUserData, true},
@@ -93,6 +93,7 @@ const BackendService::OperationInfo* BackendService::FindOperation(std::string_v
         {"SubtractVirtualCurrency", &BackendService::SubtractVirtualCurrency, true},
         {"LookUpCountry", &BackendService::LookUpCountry, false},
         {"RecordConsent", &BackendService::RecordConsent, false},
+        {"ConsentWeb", &BackendService::ConsentWeb, false},
         {"Probe", &BackendService::Probe, false},
         {"ValidatePurchase", &BackendService::ValidatePurchase, true},
     }};

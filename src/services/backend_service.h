@@ -74,6 +74,8 @@ private:
     nlohmann::json SubtractVirtualCurrency(const Call& call);
     nlohmann::json LookUpCountry(const Call& call);
     nlohmann::json RecordConsent(const Call& call);
+    /// The consent service's own paths, for trying it by hand: reads of a record, a subject or a notice, and posts.
+    nlohmann::json ConsentWeb(const Call& call);
     nlohmann::json Probe(const Call& call);
     nlohmann::json ValidatePurchase(const Call& call);
 

@@ -172,4 +172,12 @@ void BackendClient::RecordConsent(const std::string& apiKey, const nlohmann::jso
     Call<Done>("RecordConsent", {{"apiKey", apiKey}, {"record", record}}, ReadNothing, std::move(callback));
 }
 
+void BackendClient::CallConsentService(const std::string& apiKey, const std::string& method, const std::string& path,
+                                       const nlohmann::json& body, Callback<nlohmann::json> callback) {
+    nlohmann::json arguments{{"apiKey", apiKey}, {"method", method}, {"path", path}};
+    if (!body.is_null()) arguments["body"] = body;
+    Call<nlohmann::json>(
+        "ConsentWeb", std::move(arguments), [](const nlohmann::json& data) { return data; }, std::move(callback));
+}
+
 }  // namespace polvera

@@ -105,6 +105,10 @@ public:
     void LookUpCountry(const std::string& apiKey, Callback<CountryAnswer> callback);
     /// Posts a consent record (a JSON object) under the consent service's key; needs no login.
     void RecordConsent(const std::string& apiKey, const nlohmann::json& record, Callback<Done> callback);
+    /// A request on one of the consent service's own paths, such as "/subjects/ID", whose parts are percent-encoded;
+    /// the answer is the service's document.
+    void CallConsentService(const std::string& apiKey, const std::string& method, const std::string& path,
+                            const nlohmann::json& body, Callback<nlohmann::json> callback);
 
 private:
     /// Turns the answer's "data" into T, or throws when it is not of the expected form.

@@ -2,6 +2,7 @@
 
 #include "game/garage/car_selector.h"
 #include "game/ui/popups/message_pop_ups.h"
+#include "scenes/devtools/debug_panel.h"
 #include "scenes/economy/adverts/free_rewards_panel.h"
 #include "scenes/economy/adverts/tire_buy_panel.h"
 #include "scenes/economy/crates/crate_room.h"
@@ -69,6 +70,7 @@ void BuildMainMenu(SceneBuilder& scene) {
     AddLeaderboardScreen(menu);
     popUps.SetSiblingIndex(menu.object.ChildCount() - 1);
     AddMenuTutorial(scene);
+    AddDebugOptionsPanel(scene);
 }
 
 }  // namespace polvera

@@ -7,6 +7,7 @@
 #include "game/foundation/state/state_machine_in_game.h"
 #include "game/online/realtime_in_race_manager.h"
 #include "scenes/cars/car_template.h"
+#include "scenes/devtools/debug_panel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/popups/pop_ups.h"
 #include "scenes/race/challenge_rows.h"
@@ -77,6 +78,7 @@ void BuildRaceScene(SceneBuilder& scene, std::string_view layoutName) {
     AddOnCarCanvas(scene, spawn.position, spawn.rotation);
     AddNavigationMarkerCanvas(scene);
     if (layoutName == "AIRPORT_HANGAR_TUTORIAL") AddRaceTutorial(scene, canvas);
+    AddDebugOptionsPanel(scene);
 }
 
 }  // namespace polvera

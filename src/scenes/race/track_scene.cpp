@@ -20,6 +20,7 @@
 #include "game/car/rendering/scene_decorations.h"
 #include "game/car/rendering/scene_properties.h"
 #include "game/car/vehicle/ground_material.h"
+#include "game/devtools/debug_components.h"
 #include "game/race/rules/check_points.h"
 #include "scenes/race/props_scene.h"
 #include "scenes/race/race_scene.h"
@@ -244,6 +245,7 @@ void AddCheckPoints(SceneBuilder& scene, const TrackLayout& layout) {
         drawn.checkPoints.emplace_back(&trigger.transform);
     }
     checkPoints.Add<CheckPointList>();
+    checkPoints.Add<CheckPointListCorrector>().obstacleLayers = LayerMask::Of({kGroundLayer, kWallLayer});
 }
 
 /// Paper squares that flutter down over the road, in the sponsors' colours.
@@ -451,6 +453,7 @@ TrackWorld BuildTrackWorld(SceneBuilder& scene, std::string_view layoutName) {
     // The road's root: its materials and their cheaper versions, which the changer swaps by the tier.
     SceneObject& map = AddSun(scene, world);
     auto& changer = map.Add<RoadMaterialChanger>();
+    map.Add<CheckForMapComponents>();
     changer.layer = LayerMask::Of({kRoadLayer});
     SceneObject& track = map.AddChild("Track");
     AddGround(track, layout, world, surfaces, changer);

@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "platform/build.h"
 #include "platform/stores.h"
 #include "playtest/vocabulary.h"
 
@@ -29,6 +30,14 @@ Step LoadScene(Arguments& arguments) {
     };
 }
 
+/// `debug-build`: before the first frame, the run behaves as a debug build, with its developer tools.
+Step DebugBuild(Arguments&) {
+    return [](Session& session) {
+        if (session.HasStarted()) throw Failure("debug-build works only before the first frame");
+        Build::SetDebug(true);
+    };
+}
+
 /// `restart`: the game is closed and started again on what it saved.
 Step Restart(Arguments&) {
     return [](Session& session) { session.Restart(); };
@@ -38,6 +47,7 @@ const Command kSet("set", Set);
 const Command kAllow("allow", Allow);
 const Command kScene("scene", LoadScene);
 const Command kRestart("restart", Restart);
+const Command kDebugBuild("debug-build", DebugBuild);
 
 }  // namespace
 }  // namespace polvera::playtest
