@@ -206,10 +206,12 @@ void DebugOptions::SetDailyGoalsStatus() {
 
 void DebugOptions::GameOver() {
     if (!TDebug::DebugModeOn() || !InRace()) return;
-    // An online race ends through its own manager, which decides the winner; until that manager can end a race for
-    // one player, the button leaves an online race alone.
-    if (GameManager::Instance->isMultiplayer) return;
-    if (RealtimeInRaceManager::Instance) return;
+    // An online race ends through its own manager, which decides the winner with the rival.
+    if (GameManager::Instance->isMultiplayer) {
+        if (RealtimeInRaceManager::Instance)
+            RealtimeInRaceManager::Instance->GameOverForLocalPlayer(true, RaceFinishDetail::NONE);
+        return;
+    }
     EventManager::GameOver(true, RaceFinishDetail::NONE);
 }
 
@@ -230,8 +232,7 @@ void DebugOptions::ColorGradingDebug() {
 }
 
 void DebugOptions::ActivateBundleFirstPromo() {
-    // The offers of this game are the special days' bundles: the button asks for today's at once.
-    if (PromotionManager::Instance) PromotionManager::Instance->CheckToActivateBundlePromotion();
+    if (PromotionManager::Instance) PromotionManager::Instance->SetPromotion("Bundle_1", false);
 }
 
 void DebugOptions::GiveMultiplayerWinOnMenuForReward() {

@@ -26,6 +26,8 @@ public:
                             const std::string& discountRate, int discountedItemIndex);
     /// The special day's bundle, once a year.
     void CheckToActivateBundlePromotion();
+    /// Offers come only from the special days' table; a promotion asked for by its id starts nothing.
+    void SetPromotion(std::string_view /*id*/, bool /*showImmediately*/) {}
     /// Keeps the end of an offer that runs for its hours from now, under `key` in the device store.
     static void SavePromotionWithTime(std::string_view key, const Config_InApp_Value& offer);
     static bool IsBundlePromotionAlreadyActivated(std::string_view key);
