@@ -192,6 +192,125 @@ two_players_one_server() {
     kill "$server"
 }
 
+# online_service: starts polvera-server with its real-time service on a free port and writes online.json for it.
+online_service() {
+    for _ in 1 2 3 4 5; do
+        local realtime=$((20000 + RANDOM % 40000))
+        "$build/polvera-server" --data-dir service --port 0 --realtime-port $realtime >served 2>&1 &
+        server=$!
+        for _ in $(seq 100); do
+            grep -q '^realtime listening' served && break
+            kill -0 $server 2>/dev/null || break
+            sleep 0.05
+        done
+        if grep -q '^realtime listening' served; then
+            local http
+            http=$(grep -oE 'http://[0-9.]+:[0-9]+' served)
+            echo "{\"services\": {\"url\": \"$http\"}, \"realtime\": {\"endpoint\": \"127.0.0.1:$realtime\"}}" >online.json
+            return
+        fi
+        kill $server 2>/dev/null || true
+    done
+    fail "the real-time service never listened: $(cat served)"
+}
+
+# field JSON_LINE PATH: a member of a line that `print online` wrote, such as "local.outcome".
+field() {
+    jq -r ".$2" <<<"$1"
+}
+
+# Two players meet online by taps: a CLASSIC race, then a rematch from the result screen into a RACE. Both start
+# together, see each other's car as the other has painted it, agree on each winner, and end with the tickets, wins,
+# losses and weekly rating that the two races give them.
+two_players_race_online() {
+    online_service
+    local search='tap "Play Button"
+until 2 visible "Play Panel/Buttons Panel/Multiplayer Button"
+wait 0.5
+tap "Multiplayer Button"
+until 10 visible "Multiplayer Panel/Select Race Mode/Race Types/RACE_TYPE Button"
+tap "Multiplayer Panel/Select Race Mode/Race Types/RACE_TYPE Button"
+until 2 visible "Multiplayer Panel/Search Button"
+tap "Multiplayer Panel/Search Button"
+until 30 text "Starting in"
+shot found.png
+until 60 event RaceStarted
+print online
+drive 240
+until 40 visible "Buttons Panel/Row/Rematch Button"
+print online
+wait 10
+tap-if-shown "Reward Claim Panel/Full Panel/Claim Button"
+wait 1'
+    for player in alice bob; do
+        {
+            echo "$fresh_start"
+            [[ $player == bob ]] && echo 'fit 0 Color 21'
+            echo "${search//RACE_TYPE/CLASSIC}"
+            # Two who search at the same moment both end in rooms of their own, so bob gives alice time to open one.
+            [[ $player == bob ]] && echo 'wait 8'
+            echo 'tap "Buttons Panel/Row/Rematch Button"'
+            echo "${search//RACE_TYPE/RACE}" | sed '/^tap "Play Button"$/,/^tap "Multiplayer Button"$/d'
+            # The weekly board, read again, brings the rating of the last race.
+            printf '%s\n' 'tap "Buttons Panel/Row/Home Button"' 'until 30 scene MainMenu' 'wait 1' "$reward_closed" \
+                'tap "Leaderboard Button"' 'until 2 visible "Leaderboard Panel"' 'tap "Online Tab"' \
+                'until 3 visible "Online Board/Standing"' 'wait 2' 'back' 'wait 1' 'print online'
+        } >$player.play
+    done
+    "$playtest" --realtime --config online.json --data-dir alice --seed 1 alice.play >alice.out 2>alice.err &
+    local alice=$!
+    sleep 1
+    "$playtest" --realtime --config online.json --data-dir bob --seed 2 bob.play >bob.out 2>bob.err ||
+        fail "bob: $(grep '^playtest:' bob.err)"
+    wait "$alice" || fail "alice: $(grep '^playtest:' alice.err)"
+    kill "$server"
+
+    local -a a b
+    mapfile -t a <alice.out
+    mapfile -t b <bob.out
+    ((${#a[@]} == 5 && ${#b[@]} == 5)) || fail "unexpected reports: $(cat alice.out bob.out)"
+    local race start
+    for race in 0 2; do
+        start=$(jq -n "(${a[race]} | .raceStartedAt) - (${b[race]} | .raceStartedAt) | fabs")
+        jq -e -n "$start < 0.1" >/dev/null || fail "race $race: the two started $start s apart"
+        [[ $(field "${a[race]}" rival.name) == $(field "${b[race]}" local.name) ]] || fail "alice sees another rival"
+        [[ $(field "${a[race]}" rivalCar.paint) == $(field "${b[race]}" playerCar.paint) ]] ||
+            fail "alice sees bob's car painted otherwise: ${a[race]} ${b[race]}"
+        [[ $(field "${b[race]}" rivalCar.paint) == $(field "${a[race]}" playerCar.paint) ]] ||
+            fail "bob sees alice's car painted otherwise"
+    done
+    [[ $(field "${a[0]}" playerCar.paint) != $(field "${b[0]}" playerCar.paint) ]] || fail "bob's paint was not fitted"
+
+    local wins=0 rating=0 outcome other
+    for race in 1 3; do
+        outcome=$(field "${a[race]}" local.outcome)
+        other=$(field "${b[race]}" local.outcome)
+        case $outcome/$other in
+            WINNER/LOSER) wins=$((wins + 1)) ;;
+            LOSER/WINNER | TIE/TIE) ;;
+            *) fail "race $race: alice $outcome, bob $other" ;;
+        esac
+        [[ $(field "${a[race]}" rival.outcome) == "$other" ]] || fail "race $race: alice thinks bob's outcome otherwise"
+    done
+    # Each race costs a ticket; a win gives 5 to the weekly rating and anything else takes 2, never below 0.
+    local expected
+    for player in alice bob; do
+        local -n lines=${player:0:1}
+        [[ $(field "${lines[4]}" tickets) == 3 ]] || fail "$player: $(field "${lines[4]}" tickets) tickets left, not 3"
+        local won=0 lost=0 score=0
+        for race in 1 3; do
+            if [[ $(field "${lines[race]}" local.outcome) == WINNER ]]; then
+                won=$((won + 1)) score=$((score + 5))
+            else
+                lost=$((lost + 1)) score=$((score > 2 ? score - 2 : 0))
+            fi
+        done
+        expected="$won $lost $score"
+        [[ $(field "${lines[4]}" 'pilot | "\(.win) \(.lose) \(.weeklyRating)"') == "$expected" ]] ||
+            fail "$player: wins, losses and rating $(field "${lines[4]}" pilot), expected $expected"
+    done
+}
+
 # A service that cannot be reached, holds every request for a minute or answers rubbish: the game reaches its home
 # screen and plays a race at its own pace, all in well under the minute that any wait for an answer would cost.
 unhelpful_servers() {

@@ -1,6 +1,7 @@
 #include "playtest/bus_watch.h"
 
 #include "game/foundation/event_manager.h"
+#include "platform/realtime/realtime_client.h"
 
 namespace polvera::playtest {
 namespace {
@@ -39,6 +40,10 @@ void ForEachBusEvent(auto visit) {
 BusWatch::BusWatch() {
     ForEachBusEvent(
         [this](std::string_view name, auto& event) { event.Add(this, [this, name] { raised.insert(name); }); });
+    EventManager::OnRaceStarted.Add(this, [this] {
+        const RealtimeClient& client = RealtimeClient::Get();
+        raceStartedAt = client.IsConnected() ? std::optional(client.Time()) : std::nullopt;
+    });
 }
 
 std::vector<std::string_view> BusWatch::EventNames() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,11 @@ public:
 
     bool WasRaised(std::string_view name) const { return raised.contains(name); }
     void Forget() { raised.clear(); }
+    /// The shared clock of the online race when the last race started, while connected to the real-time service.
+    std::optional<double> RaceStartedAt() const { return raceStartedAt; }
 
 private:
+    std::optional<double> raceStartedAt;
     std::set<std::string_view> raised;
 };
 

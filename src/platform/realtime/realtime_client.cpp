@@ -72,12 +72,15 @@ struct RealtimeClient::Impl : RealtimeListener {
         if (!recipe) return Log::Warning("realtime: there is no template {} to place", message.resource);
         const Quat rotation =
             glm::length(message.rotation) > 0.5f ? glm::normalize(message.rotation) : Quat(1, 0, 0, 0);
-        SceneObject& copy = polvera::Instantiate(*recipe, message.position, rotation);
-        if (NetworkView* view = copy.Find<NetworkView>()) {
-            view->viewId = message.viewId;
-            view->ownerActorNumber = message.sender;
-            view->isMine = false;
-        }
+        // The view knows whose copy it is before any component of the copy wakes up and asks.
+        polvera::Instantiate(*recipe, nullptr, [&](SceneObject& copy) {
+            copy.transform.SetPose(message.position, rotation);
+            if (NetworkView* view = copy.Find<NetworkView>()) {
+                view->viewId = message.viewId;
+                view->ownerActorNumber = message.sender;
+                view->isMine = false;
+            }
+        });
     }
 
     void OnRpc(int viewId, const std::string& method, const std::vector<NetValue>& args,
@@ -214,18 +217,21 @@ void RealtimeClient::LoadLevel(std::string_view sceneName) {
 }
 
 SceneObject& RealtimeClient::Instantiate(std::string_view resourceName, Vec3 position, Quat rotation, int group) {
-    SceneObject& placed = polvera::Instantiate(*Resources::Load<ObjectTemplate>(resourceName), position, rotation);
-    NetworkView* view = placed.Find<NetworkView>();
-    if (!view) return placed;
-    view->isMine = true;
     const int actor = impl->connection.Local().actorNumber;
-    if (InRoom() && impl->nextOwnedView < realtime::kViewsPerActor) {
-        view->viewId = actor * realtime::kViewsPerActor + impl->nextOwnedView++;
-        view->ownerActorNumber = actor;
-        impl->connection.SendInstantiate(view->viewId, resourceName, position, rotation, group);
-    } else {
-        view->ownerActorNumber = actor;
-    }
+    int viewId = 0;
+    SceneObject& placed =
+        polvera::Instantiate(*Resources::Load<ObjectTemplate>(resourceName), nullptr, [&](SceneObject& made) {
+            made.transform.SetPose(position, rotation);
+            NetworkView* view = made.Find<NetworkView>();
+            if (!view) return;
+            view->isMine = true;
+            view->ownerActorNumber = actor;
+            if (InRoom() && impl->nextOwnedView < realtime::kViewsPerActor) {
+                viewId = actor * realtime::kViewsPerActor + impl->nextOwnedView++;
+                view->viewId = viewId;
+            }
+        });
+    if (viewId != 0) impl->connection.SendInstantiate(viewId, resourceName, position, rotation, group);
     return placed;
 }
 

@@ -349,6 +349,10 @@ void RealtimeConnection::Dispatch(Message& message) {
                 if (!player) return;
                 ApplyChanges(player->customProperties, m.properties);
                 listener.OnPlayerProperties(NetPlayer(*player), m.properties);
+            } else if constexpr (std::is_same_v<T, PlayerRenamed>) {
+                if (!InRoom()) return;
+                if (m.actor == local.actorNumber) return;
+                if (NetPlayer* player = Player(m.actor)) player->nickName = m.nickName;
             } else if constexpr (std::is_same_v<T, realtime::Instantiate> || std::is_same_v<T, realtime::Rpc> ||
                                  std::is_same_v<T, Stream> || std::is_same_v<T, LoadLevel>) {
                 if (!InRoom() || !others.contains(m.sender))
@@ -428,6 +432,13 @@ void RealtimeConnection::SetRoomOpen(bool open) {
     if (!InRoom()) return;
     room.isOpen = open;
     Send(realtime::SetRoomOpen{open});
+}
+
+void RealtimeConnection::SetNickName(std::string_view name) {
+    if (local.nickName == name) return;
+    local.nickName = name;
+    if (peer && state != RealtimeState::ConnectingToMaster && state != RealtimeState::PeerCreated)
+        Send(realtime::Rename{local.nickName});
 }
 
 void RealtimeConnection::SetPlayerProperties(const NetProperties& properties) {

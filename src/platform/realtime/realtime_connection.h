@@ -76,7 +76,8 @@ public:
     void SetRoomProperties(const NetProperties& properties, const NetProperties& expected);
     void SetRoomOpen(bool open);
     void SetPlayerProperties(const NetProperties& properties);
-    void SetNickName(std::string_view name) { local.nickName = name; }
+    /// Once connected, the service and the room hear of the new name too.
+    void SetNickName(std::string_view name);
     /// How long the connection survives without a word from the other end, as while the application is paused.
     void SetTimeout(double seconds);
     void SendInstantiate(int viewId, std::string_view resource, Vec3 position, Quat rotation, int group);

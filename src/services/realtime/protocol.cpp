@@ -203,6 +203,13 @@ void Field(Io& io, PlayerChanged& m) {
     io.I32(m.actor);
     io.Properties(m.properties);
 }
+void Field(Io& io, Rename& m) {
+    io.Name(m.nickName);
+}
+void Field(Io& io, PlayerRenamed& m) {
+    io.I32(m.actor);
+    io.Name(m.nickName);
+}
 
 template <std::size_t... I>
 std::optional<Message> ReadAs(std::size_t kind, WireReader& reader, std::index_sequence<I...>) {

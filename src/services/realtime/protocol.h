@@ -115,6 +115,10 @@ struct LoadLevel {
 struct KeepFor {
     std::uint16_t timeoutSeconds = 60;
 };
+/// A new nickname, as for the greeting's.
+struct Rename {
+    std::string nickName;
+};
 
 // --- from the service to a client
 
@@ -162,11 +166,15 @@ struct PlayerChanged {
     std::int32_t actor = 0;
     NetProperties properties;
 };
+struct PlayerRenamed {
+    std::int32_t actor = 0;
+    std::string nickName;
+};
 
 using Message =
     std::variant<Hello, Ping, JoinRandom, CreateRoom, LeaveRoom, SetRoomProperties, SetRoomOpen, SetPlayerProperties,
                  Instantiate, Rpc, Stream, LoadLevel, Welcome, Refused, Pong, JoinFailed, Joined, Left, PlayerEntered,
-                 PlayerLeft, RoomChanged, RoomOpenChanged, PlayerChanged, KeepFor>;
+                 PlayerLeft, RoomChanged, RoomOpenChanged, PlayerChanged, KeepFor, Rename, PlayerRenamed>;
 
 /// The packet of a message; empty when something in it is over a limit.
 Bytes Encode(const Message& message);

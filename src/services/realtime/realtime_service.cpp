@@ -163,6 +163,11 @@ void RealtimeService::Handle(Peer& peer, const KeepFor& message) {
     if (hooks.setTimeout) hooks.setTimeout(peer.id, std::clamp<double>(message.timeoutSeconds, 2, 120));
 }
 
+void RealtimeService::Handle(Peer& peer, const Rename& message) {
+    peer.nickName = message.nickName;
+    if (peer.room) SendToRoom(*peer.room, PlayerRenamed{peer.actor, peer.nickName}, nullptr, Channel::Reliable);
+}
+
 void RealtimeService::Handle(Peer& peer, const Ping& message) {
     Send(peer, Pong{.clientTime = message.clientTime, .serverTime = hooks.now()});
 }

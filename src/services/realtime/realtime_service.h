@@ -77,6 +77,7 @@ private:
     void Handle(Peer& peer, Stream& message);
     void Handle(Peer& peer, LoadLevel& message);
     void Handle(Peer& peer, const KeepFor& message);
+    void Handle(Peer& peer, const Rename& message);
 
     void Enter(Peer& peer, Room& room);
     void Leave(Peer& peer);

@@ -117,6 +117,13 @@ void Realtime_PlayerManager::MakeRivalCar() {
     }
     Deactivate(object.FindChild("Proxy Shadow"));
     Deactivate(object.FindChild("Colliders/Trigger Collider"));
+    // Fitted once the car's parts have found their materials and wheels, which they do as they are created.
+    isRivalToBeFitted = true;
+}
+
+void Realtime_PlayerManager::OnFirstFrame() {
+    if (!isRivalToBeFitted) return;
+    isRivalToBeFitted = false;
     FitRivalModifications();
 }
 

@@ -27,9 +27,11 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnFirstFrame() override;
     void OnRaceStarted();
     void MakeRivalCar();
     void FitRivalModifications();
+    bool isRivalToBeFitted = false;
     void AddScoreKeeper();
 
     Ref<Realtime_PlayerScores_BASE> playerScores_Active;
