@@ -30,3 +30,11 @@ LogCapture::~LogCapture() {
 }
 
 }  // namespace polvera
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check at exit reads each thread's dynamic TLS as the address sanitizer recorded it, and a thread that the
+// graphics driver ended leaves a record that points nowhere. Without the record the check still sees every thread.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
