@@ -6,7 +6,7 @@ polvera=$1/polvera
 playtest=$1/playtest
 build=$1
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 cd "$scratch"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
@@ -308,6 +308,111 @@ wait 1'
         expected="$won $lost $score"
         [[ $(field "${lines[4]}" 'pilot | "\(.win) \(.lose) \(.weeklyRating)"') == "$expected" ]] ||
             fail "$player: wins, losses and rating $(field "${lines[4]}" pilot), expected $expected"
+    done
+}
+
+# Online races that go wrong, each pair of players on a service of its own, all at once: one player quits from the
+# pause menu, one is killed in the race, one service is killed under both, and one pair plays through a network of
+# 150 ms round trip that loses 5 % of its packets each way.
+online_race_endings() {
+    local search='tap "Play Button"
+until 2 visible "Play Panel/Buttons Panel/Multiplayer Button"
+wait 0.5
+tap "Multiplayer Button"
+until 10 visible "Multiplayer Panel/Select Race Mode/Race Types/CLASSIC Button"
+tap "Multiplayer Panel/Select Race Mode/Race Types/CLASSIC Button"
+until 2 visible "Multiplayer Panel/Search Button"
+tap "Multiplayer Panel/Search Button"
+until 60 event RaceStarted
+print online'
+    local leaving='drive 5
+tap "Race Buttons/Pause Button"
+until 2 visible "Pause Panel"
+tap "Pause Panel/Window/Home Button"
+until 30 scene MainMenu
+wait 2
+print online'
+    local staying='drive 40
+until 20 visible "Buttons Panel/Row/Rematch Button"
+print online'
+    local finishing='drive 150
+until 40 visible "Buttons Panel/Row/Rematch Button"
+print online'
+    local stranded='drive 10
+until 20 text "The connection failed"
+tap-text OK
+until 30 scene MainMenu
+wait 1
+print online'
+    local pair pairs=()
+    for pair in quit killed lost slow; do
+        mkdir $pair
+        (
+            trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+            cd $pair
+            online_service
+            if [[ $pair == slow ]]; then
+                "$build/netrelay" --listen 0 --to "$(jq -r .realtime.endpoint online.json)" --rtt 150 --loss 5 >relayed &
+                local relay=$!
+                until grep -qs listening relayed; do sleep 0.05; done
+                jq --arg to "$(grep -oE '[0-9.]+:[0-9]+$' relayed)" '.realtime.endpoint = $to' online.json >relayed.json
+                mv relayed.json online.json
+            fi
+            printf '%s\n%s\n%s\n' "$fresh_start" "$search" "$([[ $pair == lost ]] && echo "$stranded" || echo "$staying")" \
+                >alice.play
+            case $pair in
+                quit) printf '%s\n%s\n%s\n' "$fresh_start" "$search" "$leaving" >bob.play ;;
+                killed) printf '%s\n%s\n%s\n' "$fresh_start" "$search" 'drive 60' >bob.play ;;
+                lost) cp alice.play bob.play ;;
+                slow) printf '%s\n%s\n%s\n' "$fresh_start" "$search" "$finishing" | tee alice.play >bob.play ;;
+            esac
+            "$playtest" --realtime --config online.json --data-dir alice --seed 1 alice.play >alice.out 2>alice.err &
+            local alice=$!
+            sleep 1
+            "$playtest" --realtime --config online.json --data-dir bob --seed 2 bob.play >bob.out 2>bob.err &
+            local bob=$!
+            if [[ $pair == killed || $pair == lost ]]; then
+                # Once both have started, and a few seconds into the race, the player or the service goes.
+                until [[ -s alice.out && -s bob.out ]]; do
+                    kill -0 $alice && kill -0 $bob || fail "$pair: a player stopped before the start"
+                    sleep 0.2
+                done
+                sleep 4
+                if [[ $pair == killed ]]; then kill -KILL $bob; else kill -KILL $server; fi
+            fi
+            wait $alice || fail "$pair, alice: $(grep '^playtest:' alice.err)"
+            if [[ $pair == killed ]]; then
+                wait $bob || true
+                # The race that the killed game left unfinished counts as lost at its next start.
+                printf '%s\n' 'until 20 scene MainMenu' 'wait 2' 'print online' >again.play
+                "$playtest" --realtime --config online.json --data-dir bob again.play >bob.out 2>bob.err ||
+                    fail "killed, bob again: $(grep '^playtest:' bob.err)"
+            else
+                wait $bob || fail "$pair, bob: $(grep '^playtest:' bob.err)"
+            fi
+            [[ $pair == lost ]] || kill $server
+            [[ $pair != slow ]] || kill -INT $relay
+        ) &
+        pairs+=($!)
+    done
+    for pair in "${pairs[@]}"; do wait "$pair" || exit 1; done
+
+    local result
+    for pair in quit killed; do
+        result=$(tail -n 1 $pair/alice.out)
+        [[ $(field "$result" local.outcome)/$(field "$result" rival.quit) == WINNER/true ]] ||
+            fail "$pair: alice should win as her rival left: $result"
+        [[ $(field "$result" pilot.win) == 1 ]] || fail "$pair: alice's win is not counted: $result"
+        [[ $(field "$(tail -n 1 $pair/bob.out)" 'pilot | "\(.win) \(.lose)"') == "0 1" ]] ||
+            fail "$pair: bob's loss is not counted: $(tail -n 1 $pair/bob.out)"
+    done
+    local outcomes
+    outcomes=$(field "$(tail -n 1 slow/alice.out)" local.outcome)/$(field "$(tail -n 1 slow/bob.out)" local.outcome)
+    [[ $outcomes =~ ^(WINNER/LOSER|LOSER/WINNER|TIE/TIE)$ ]] || fail "slow: the race ended $outcomes"
+    for player in alice bob; do
+        result=$(tail -n 1 lost/$player.out)
+        [[ $(field "$result" 'pilot | "\(.win) \(.lose)"') == "0 0" ]] ||
+            fail "lost: $player has a result for a race that nobody finished: $result"
     done
 }
 
