@@ -312,8 +312,8 @@ wait 1'
 }
 
 # Online races that go wrong, each pair of players on a service of its own, all at once: one player quits from the
-# pause menu, one is killed in the race, one service is killed under both, and one pair plays through a network of
-# 150 ms round trip that loses 5 % of its packets each way.
+# pause menu, one is killed in the race, one is killed on the grid before the start, one service is killed under
+# both, and one pair plays through a network of 150 ms round trip that loses 5 % of its packets each way.
 online_race_endings() {
     local search='tap "Play Button"
 until 2 visible "Play Panel/Buttons Panel/Multiplayer Button"
@@ -345,7 +345,7 @@ until 30 scene MainMenu
 wait 1
 print online'
     local pair pairs=()
-    for pair in quit killed lost slow; do
+    for pair in quit killed early lost slow; do
         mkdir $pair
         (
             trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
@@ -364,6 +364,13 @@ print online'
                 quit) printf '%s\n%s\n%s\n' "$fresh_start" "$search" "$leaving" >bob.play ;;
                 killed) printf '%s\n%s\n%s\n' "$fresh_start" "$search" 'drive 60' >bob.play ;;
                 lost) cp alice.play bob.play ;;
+                early)
+                    printf '%s\n' "$fresh_start" "$(sed '/RaceStarted/,$d' <<<"$search")" 'until 60 event CarLoaded' \
+                        'print online' 'wait 60' >bob.play
+                    printf '%s\n' "$fresh_start" "$(sed '/RaceStarted/,$d' <<<"$search")" \
+                        'until 60 text "we have given your ticket back"' 'tap-text OK' 'until 30 scene MainMenu' \
+                        'wait 2' 'print online' >alice.play
+                    ;;
                 slow) printf '%s\n%s\n%s\n' "$fresh_start" "$search" "$finishing" | tee alice.play >bob.play ;;
             esac
             "$playtest" --realtime --config online.json --data-dir alice --seed 1 alice.play >alice.out 2>alice.err &
@@ -371,7 +378,14 @@ print online'
             sleep 1
             "$playtest" --realtime --config online.json --data-dir bob --seed 2 bob.play >bob.out 2>bob.err &
             local bob=$!
-            if [[ $pair == killed || $pair == lost ]]; then
+            if [[ $pair == early ]]; then
+                # As soon as bob's car stands on the grid, bob's game is gone.
+                until [[ -s bob.out ]]; do
+                    kill -0 $bob || fail "early: bob stopped before his car was placed"
+                    sleep 0.1
+                done
+                kill -KILL $bob
+            elif [[ $pair == killed || $pair == lost ]]; then
                 # Once both have started, and a few seconds into the race, the player or the service goes.
                 until [[ -s alice.out && -s bob.out ]]; do
                     kill -0 $alice && kill -0 $bob || fail "$pair: a player stopped before the start"
@@ -381,7 +395,7 @@ print online'
                 if [[ $pair == killed ]]; then kill -KILL $bob; else kill -KILL $server; fi
             fi
             wait $alice || fail "$pair, alice: $(grep '^playtest:' alice.err)"
-            if [[ $pair == killed ]]; then
+            if [[ $pair == killed || $pair == early ]]; then
                 wait $bob || true
                 # The race that the killed game left unfinished counts as lost at its next start.
                 printf '%s\n' 'until 20 scene MainMenu' 'wait 2' 'print online' >again.play
@@ -406,6 +420,10 @@ print online'
         [[ $(field "$(tail -n 1 $pair/bob.out)" 'pilot | "\(.win) \(.lose)"') == "0 1" ]] ||
             fail "$pair: bob's loss is not counted: $(tail -n 1 $pair/bob.out)"
     done
+    # The ticket that the rival's car cost comes back when the rival leaves before the start, and nobody has a result.
+    result=$(tail -n 1 early/alice.out)
+    [[ "$(field "$result" tickets) $(field "$result" 'pilot | "\(.win) \(.lose)"')" == "5 0 0" ]] ||
+        fail "early: alice should have her ticket back and no result: $result"
     local outcomes
     outcomes=$(field "$(tail -n 1 slow/alice.out)" local.outcome)/$(field "$(tail -n 1 slow/bob.out)" local.outcome)
     [[ $outcomes =~ ^(WINNER/LOSER|LOSER/WINNER|TIE/TIE)$ ]] || fail "slow: the race ended $outcomes"

@@ -194,7 +194,7 @@ void CalculateDistanceBetweenPlayers::OnFrame() {
     if (!player) return;
     meterBetweenPlayers = Distance(player->Position(), rival->Position());
     if (meterBetweenPlayers > 0) direction = (player->Position() - rival->Position()) / meterBetweenPlayers;
-    WriteText(distance, fmt::format("{:.0f} m", meterBetweenPlayers));
+    WriteText(distance, fmt::format("meter : {}", meterBetweenPlayers));
 }
 
 }  // namespace polvera

@@ -124,9 +124,9 @@ void Realtime_PlayerScores_Race::OnCheckPointEntered(int number) {
     lastCheckpoint = number;
 }
 
-void Realtime_PlayerScores_Race::EnteredCheckPoint(int number, const NetMessageInfo& info) {
+void Realtime_PlayerScores_Race::EnteredCheckPoint(int checkPointNumber, const NetMessageInfo& info) {
     if (!Race()) return;
-    (info.sender.isLocal ? Race()->LocalPlayer() : Race()->Rival()).CheckPointCounter = number;
+    (info.sender.isLocal ? Race()->LocalPlayer() : Race()->Rival()).CheckPointCounter = checkPointNumber;
     const int local = Race()->LocalPlayer().CheckPointCounter, rival = Race()->Rival().CheckPointCounter;
     if (local == rival) return;
     currentPosition = local < rival ? 2 : 1;

@@ -69,7 +69,7 @@ public:
 private:
     void OnEnable() override;
     void OnCheckPointEntered(int number);
-    void EnteredCheckPoint(int number, const NetMessageInfo& info);
+    void EnteredCheckPoint(int checkPointNumber, const NetMessageInfo& info);
 
     int currentPosition = 0;
     int lastCheckpoint = 0;
