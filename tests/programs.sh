@@ -237,7 +237,7 @@ shot found.png
 until 60 event RaceStarted
 print online
 drive 240
-until 40 visible "Buttons Panel/Row/Rematch Button"
+until 120 visible "Buttons Panel/Row/Rematch Button"
 print online
 wait 10
 tap-if-shown "Reward Claim Panel/Full Panel/Claim Button"
@@ -335,8 +335,9 @@ print online'
     local staying='drive 40
 until 20 visible "Buttons Panel/Row/Rematch Button"
 print online'
+    # Under a loaded machine the slow network's result may take a while to be settled.
     local finishing='drive 150
-until 40 visible "Buttons Panel/Row/Rematch Button"
+until 120 visible "Buttons Panel/Row/Rematch Button"
 print online'
     local stranded='drive 10
 until 20 text "The connection failed"

@@ -81,20 +81,8 @@ bool RealtimeConnection::Open(std::string_view endpoint, std::string_view nickNa
 
 void RealtimeConnection::Close() {
     const bool wasOpen = host != nullptr;
-    if (peer) {
-        enet_peer_disconnect_now(peer, 0);
-        peer = nullptr;
-    }
-    if (host) {
-        enet_host_destroy(host);
-        host = nullptr;
-    }
-    sodium_memzero(ticket.data(), ticket.size());
-    ticket.clear();
-    others.clear();
-    held.clear();
-    room = {};
-    state = RealtimeState::Disconnected;
+    if (peer) enet_peer_disconnect_now(peer, 0);
+    Forget();
     if (wasOpen) {
         pendingDisconnect = true;
         pendingCause = DisconnectCause::DisconnectByClient;
@@ -102,6 +90,11 @@ void RealtimeConnection::Close() {
 }
 
 void RealtimeConnection::Finish(DisconnectCause cause) {
+    Forget();
+    listener.OnDisconnected(cause);
+}
+
+void RealtimeConnection::Forget() {
     peer = nullptr;
     if (host) {
         enet_host_destroy(host);
@@ -113,7 +106,6 @@ void RealtimeConnection::Finish(DisconnectCause cause) {
     held.clear();
     room = {};
     state = RealtimeState::Disconnected;
-    listener.OnDisconnected(cause);
 }
 
 double RealtimeConnection::Time() const {

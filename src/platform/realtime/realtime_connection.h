@@ -102,6 +102,8 @@ private:
     void Relay(realtime::Message& message);
     void Connected();
     void Finish(DisconnectCause cause);
+    /// Drops the host and everything known of the room, with no word to anyone.
+    void Forget();
     void SamplePong(const realtime::Pong& pong);
     NetPlayer* Player(int actor);
     NetMessageInfo InfoFrom(int sender, double time);
