@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <limits>
 
 #include "engine/ui/button.h"
@@ -26,6 +27,18 @@ std::string_view Shown(std::string_view category) {
     return category.empty() ? "General" : category;
 }
 
+/// An option's name in words: "ColorGradingDebug" reads "Color Grading Debug".
+std::string Spaced(std::string_view name) {
+    std::string words;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool wordStarts = i > 0 && std::isupper(static_cast<unsigned char>(name[i])) &&
+                                std::islower(static_cast<unsigned char>(name[i - 1]));
+        if (wordStarts) words += ' ';
+        words += name[i];
+    }
+    return words;
+}
+
 std::string RangeText(const DebugField& field) {
     if (field.choiceName) return fmt::format("{} to {}", field.choiceName(field.min), field.choiceName(field.max));
     const auto end = [](int value) {
@@ -39,7 +52,7 @@ std::string RangeText(const DebugField& field) {
 
 void AddFieldRow(DebugOptionsPanel& panel, SceneObject& page, const DebugField& field) {
     SceneObject& row = AddPanel(page, std::string(field.name), Sized(0, kRowHeight), Look::Card);
-    AddLabel(row, "Name", TopLeft({420, 54}, {24, 8}), Type::Button, std::string(field.name));
+    AddLabel(row, "Name", TopLeft({420, 54}, {24, 8}), Type::Button, Spaced(field.name));
     AddLabel(row, "Range", BottomLeft({420, 30}, {24, 8}), Type::Caption, RangeText(field),
              {.color = Colors().mutedText});
     Button& less = AddButton(row, "Less", Right({kRowHeight, kRowHeight}, {460, 0}), {.icon = "minus"});
@@ -59,8 +72,7 @@ void AddPage(DebugOptionsPanel& panel, SceneObject& pages, std::string_view cate
     }
     for (const DebugButton& entry : DebugOptions::Buttons()) {
         if (entry.category != category) continue;
-        Button& button =
-            AddButton(page, std::string(entry.name), Sized(0, kRowHeight), {.text = std::string(entry.name)});
+        Button& button = AddButton(page, std::string(entry.name), Sized(0, kRowHeight), {.text = Spaced(entry.name)});
         button.onClick.Add(&panel, [&entry] { (DebugOptions::Current().*entry.press)(); });
     }
     panel.pages.push_back({category, page, {}});
